@@ -1,0 +1,37 @@
+#include "CardFaces.h"
+
+namespace {
+constexpr const char* SuitLetters = "SCDH";
+constexpr const char* SuitElements[] = {"spade", "club", "diamond", "heart"};
+} // namespace
+
+QString FaceResourceName(int rank, int suit) {
+    // The queen's rank text is "D" (Dame); "J" serves for both the jack and the joker.
+    static const QString rankTexts[] = {"J", "D", "K", "A"};
+    const QString rankText = rank <= 10 ? QString::number(rank) : rankTexts[rank - 11];
+    return rankText + QLatin1Char(SuitLetters[suit - 1]);
+}
+
+QString FaceElementName(int rank, int suit) {
+    static const QString courtElements[] = {"jack", "queen", "king"};
+    const QString rankElement = rank == 14   ? QStringLiteral("1")
+                                : rank <= 10 ? QString::number(rank)
+                                             : courtElements[rank - 11];
+    return rankElement + QLatin1Char('_') + QLatin1String(SuitElements[suit - 1]);
+}
+
+QString JokerResourceName() {
+    return QStringLiteral("JJ");
+}
+
+QList<TFaceSource> DeckFaces() {
+    QList<TFaceSource> faces;
+    for (int rank = 2; rank <= 14; ++rank) {
+        for (int suit = 1; suit <= 4; ++suit) {
+            faces.append({FaceResourceName(rank, suit), {FaceElementName(rank, suit)}});
+        }
+    }
+    // Decks name their jokers differently; the red one is taken when a deck has both.
+    faces.append({JokerResourceName(), {"red_joker", "joker", "black_joker"}});
+    return faces;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Tile.h"
+
+#include <cstdint>
+
+struct TLeatherRecipe {
+    TShade Colour;         // the hide's colour on the pebbles
+    TShade Crease;         // the colour deep in the creases
+    int Pebbles = 32;      // pebbles across the tile
+    double Wrinkles = 0.3; // strength of the long wrinkles
+    std::uint32_t Seed = 1;
+};
+
+/// Pebble-grained leather: small rounded pebbles between fine creases, with a few long wrinkles.
+TTile Leather(int size, const TLeatherRecipe& recipe);

@@ -1,0 +1,53 @@
+#include "Tile.h"
+
+#include <algorithm>
+#include <cmath>
+
+TShade Mix(const TShade& from, const TShade& to, double amount) {
+    return {from.Red + (to.Red - from.Red) * amount, from.Green + (to.Green - from.Green) * amount,
+            from.Blue + (to.Blue - from.Blue) * amount};
+}
+
+TShade Scaled(const TShade& shade, double factor) {
+    return {shade.Red * factor, shade.Green * factor, shade.Blue * factor};
+}
+
+TShade ShadeOf(unsigned rgb) {
+    return {double((rgb >> 16) & 0xFF), double((rgb >> 8) & 0xFF), double(rgb & 0xFF)};
+}
+
+double SmoothStep(double edge0, double edge1, double value) {
+    const double t = std::clamp((value - edge0) / (edge1 - edge0), 0.0, 1.0);
+    return t * t * (3 - 2 * t);
+}
+
+TTile::TTile(int size) : size(size), pixels(std::size_t(size) * std::size_t(size)) {}
+
+int TTile::Index(int x, int y) const {
+    const int column = ((x % size) + size) % size;
+    const int row = ((y % size) + size) % size;
+    return row * size + column;
+}
+
+const TShade& TTile::At(int x, int y) const {
+    return pixels[std::size_t(Index(x, y))];
+}
+
+void TTile::Set(int x, int y, const TShade& shade) {
+    pixels[std::size_t(Index(x, y))] = shade;
+}
+
+QImage TTile::ToImage() const {
+    QImage image(size, size, QImage::Format_RGB888);
+    const auto channel = [](double value) { return uchar(std::clamp(std::lround(value), 0L, 255L)); };
+    for (int y = 0; y < size; ++y) {
+        uchar* line = image.scanLine(y);
+        for (int x = 0; x < size; ++x) {
+            const TShade& shade = pixels[std::size_t(y * size + x)];
+            line[3 * x] = channel(shade.Red);
+            line[3 * x + 1] = channel(shade.Green);
+            line[3 * x + 2] = channel(shade.Blue);
+        }
+    }
+    return image;
+}

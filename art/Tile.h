@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QImage>
+#include <vector>
+
+// One colour of a texture in the making: sRGB channels on a 0..255 scale, kept as reals so that
+// several layers can be mixed before anything is rounded.
+struct TShade {
+    double Red = 0;
+    double Green = 0;
+    double Blue = 0;
+};
+
+/// The colour part way from one colour to another (amount 0 gives from, 1 gives to).
+TShade Mix(const TShade& from, const TShade& to, double amount);
+/// The colour with every channel multiplied by the factor (above 1 lightens, below 1 darkens).
+TShade Scaled(const TShade& shade, double factor);
+/// The colour of a 0xRRGGBB value.
+TShade ShadeOf(unsigned rgb);
+/// 0 below edge0, 1 above edge1, and a smooth S-curve between them.
+double SmoothStep(double edge0, double edge1, double value);
+
+// A square texture whose coordinates wrap at both edges: a texture that is drawn only through
+// this wrapping is seamless when the table repeats it as wallpaper.
+class TTile {
+public:
+    /// An empty tile of the given side, every pixel black.
+    explicit TTile(int size);
+
+    /// The side of the square in pixels.
+    int Size() const { return size; }
+    /// The pixel at (x, y), both taken modulo the side.
+    const TShade& At(int x, int y) const;
+    /// Replaces the pixel at (x, y), both taken modulo the side.
+    void Set(int x, int y, const TShade& shade);
+    /// The tile as a 24-bit picture, channels rounded and held to 0..255.
+    QImage ToImage() const;
+
+private:
+    int Index(int x, int y) const;
+
+    int size;
+    std::vector<TShade> pixels;
+};

@@ -1,0 +1,111 @@
+#include "WoodTextures.h"
+
+#include "TileNoise.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// The colour of wood at a point of one board. along and across give the point's place in the board in
+// pixels (along runs with the grain); grainU and grainV give its place in the tile, turned the same way,
+// for the grain's slow wandering, which must repeat with the tile.
+TShade Grain(double along, double across, double boardWidth, double grainU, double grainV,
+             const TWoodRecipe& recipe, std::uint32_t board) {
+    const TFractalNoise wander{1, 4, 4, 0.5, recipe.Seed};
+    const TFractalNoise pores{4, 128, 3, 0.7, recipe.Seed + 1};
+    // A board is sawn at a slight slant to the rings, so they drift across it; the drift differs from
+    // board to board, which also makes the grain break at a joint.
+    const double drift = (HashUnit(int(board), recipe.Seed + 2) - 0.5) * 0.5;
+    const double offset = HashUnit(int(board), recipe.Seed + 3);
+    const double phase = recipe.Rings * (across / boardWidth + drift * along / 256.0) + offset +
+                         recipe.Figure * FractalNoise(grainU, grainV, wander);
+    const double ring = phase - std::floor(phase);
+    // Late wood darkens gradually through the year and ends where the next year's light wood begins,
+    // within about a pixel, so that the edge is sharp but not jagged; thinner lines within a ring come
+    // from the years' uneven growth.
+    const double fine = 4 * phase - std::floor(4 * phase);
+    const double dark = 0.8 * std::pow(ring, 3) * (1 - SmoothStep(0.9, 1.0, ring)) +
+                        0.2 * std::pow(fine, 4) * (1 - SmoothStep(0.6, 1.0, fine));
+    const TShade shade = Mix(recipe.Light, recipe.Dark, dark);
+    const double tone = 1 + 0.16 * (HashUnit(int(board), recipe.Seed + 4) - 0.5);
+    return Scaled(shade, tone * (1 + 0.12 * FractalNoise(grainU, grainV, pores)));
+}
+} // namespace
+
+TTile Planks(int size, const TWoodRecipe& recipe) {
+    TTile tile(size);
+    const int boardHeight = size / recipe.Boards;
+    for (int y = 0; y < size; ++y) {
+        const int board = y / boardHeight;
+        const int row = y % boardHeight;
+        const int joint = int(HashUnit(board, recipe.Seed + 5) * size);
+        for (int x = 0; x < size; ++x) {
+            // Measured from the joint, a board runs on through the tile's edge and ends at its own joint.
+            const int along = ((x - joint) % size + size) % size;
+            TShade shade = Grain(along, row, boardHeight, (x + 0.5) / size, (y + 0.5) / size, recipe,
+                                 std::uint32_t(board));
+            if (row == 0 || along == 0) {
+                shade = Scaled(shade, 0.45);
+            } else if (row == 1 || along == 1) {
+                shade = Scaled(shade, 1.08);
+            } else if (row == boardHeight - 1 || along == size - 1) {
+                shade = Scaled(shade, 0.85);
+            }
+            tile.Set(x, y, shade);
+        }
+    }
+    return tile;
+}
+
+TTile Parquet(int size, const TWoodRecipe& recipe) {
+    TTile tile(size);
+    // Four blocks a side: an even count keeps the alternation of the blocks unbroken at the tile's edge.
+    const int block = size / 4;
+    const int slatWidth = block / recipe.Boards;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const int blockColumn = x / block;
+            const int blockRow = y / block;
+            const bool lengthwise = (blockColumn + blockRow) % 2 == 0;
+            const int inBlockX = x % block;
+            const int inBlockY = y % block;
+            const int along = lengthwise ? inBlockX : inBlockY;
+            const int across = lengthwise ? inBlockY : inBlockX;
+            const int slat = across / slatWidth;
+            const int slatRow = across % slatWidth;
+            const auto slatSeed = std::uint32_t((blockRow * 4 + blockColumn) * recipe.Boards + slat);
+            const double u = (x + 0.5) / size;
+            const double v = (y + 0.5) / size;
+            TShade shade =
+                Grain(along, slatRow, slatWidth, lengthwise ? u : v, lengthwise ? v : u, recipe, slatSeed);
+            if (slatRow == 0 || along == 0) {
+                shade = Scaled(shade, 0.5);
+            } else if (slatRow == slatWidth - 1 || along == block - 1) {
+                shade = Scaled(shade, 0.85);
+            }
+            tile.Set(x, y, shade);
+        }
+    }
+    return tile;
+}
+
+TTile Cork(int size, const TCorkRecipe& recipe) {
+    TTile tile(size);
+    const TFractalNoise clouds{3, 3, 3, 0.5, recipe.Seed};
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const double u = (x + 0.5) / size;
+            const double v = (y + 0.5) / size;
+            const TCellDistances coarse = CellNoise(u, v, recipe.Granules, recipe.Seed + 1);
+            const TCellDistances fine = CellNoise(u, v, recipe.Granules * 2, recipe.Seed + 2);
+            const double tone =
+                double(coarse.NearestId & 0xFF) / 255.0 * 0.7 + double(fine.NearestId & 0xFF) / 255.0 * 0.3;
+            TShade shade = Mix(recipe.Dark, recipe.Light, tone);
+            // The gaps between granules are dark pits.
+            const double gap = std::min(1.0, (coarse.Second - coarse.Nearest) / 0.12);
+            shade = Scaled(shade, (0.7 + 0.3 * gap) * (1 + 0.08 * FractalNoise(u, v, clouds)));
+            tile.Set(x, y, shade);
+        }
+    }
+    return tile;
+}

@@ -1,0 +1,546 @@
+// The packer draws every library the program opens: card faces from SVG decks, table backgrounds,
+// the string table. Its faults would show only as a wrong card on the table, a seam in the wallpaper or
+// a library the program cannot read, so each part is checked here on small fixtures.
+#include "AppPictures.h"
+#include "Backgrounds.h"
+#include "CardFaces.h"
+#include "CardLibrary.h"
+#include "PackCommand.h"
+#include "PictureLibrary.h"
+#include "StringTable.h"
+#include "TileNoise.h"
+#include "ZipWriter.h"
+
+#include <QColor>
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+#include <numeric>
+#include <zip.h>
+
+namespace {
+// Every entry of a ZIP archive, read with plain libzip: name to data, in the archive's order.
+QList<QPair<QString, QByteArray>> ReadArchive(const QString& fileName) {
+    QList<QPair<QString, QByteArray>> entries;
+    int error = 0;
+    zip_t* archive = zip_open(QFile::encodeName(fileName).constData(), ZIP_RDONLY, &error);
+    if (archive == nullptr) {
+        return entries;
+    }
+    for (zip_int64_t index = 0; index < zip_get_num_entries(archive, 0); ++index) {
+        zip_stat_t stat;
+        zip_stat_index(archive, zip_uint64_t(index), 0, &stat);
+        QByteArray data(qsizetype(stat.size), '\0');
+        zip_file_t* file = zip_fopen_index(archive, zip_uint64_t(index), 0);
+        const zip_int64_t read = file == nullptr ? -1 : zip_fread(file, data.data(), stat.size);
+        if (file != nullptr) {
+            zip_fclose(file);
+        }
+        entries.append({QString::fromUtf8(stat.name), read == zip_int64_t(stat.size) ? data : QByteArray()});
+    }
+    zip_close(archive);
+    return entries;
+}
+
+// The colour that the fixture deck paints element number index with: all different, none grey.
+QColor FixtureColour(int index) {
+    return QColor(
+        QColor::fromHsv((index * 37) % 360, 120 + (index * 53) % 130, 110 + (index * 29) % 140).rgb());
+}
+
+// A small deck in the KDE layout: every element a group holding one 20 x 30 card at its own place,
+// filled with its own colour and with rounded corners.
+QByteArray FixtureDeck(const QStringList& elements) {
+    QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1200\" height=\"400\">\n";
+    for (int index = 0; index < elements.size(); ++index) {
+        svg += QStringLiteral("<g id=\"%1\"><rect x=\"%2\" y=\"%3\" width=\"20\" height=\"30\" rx=\"4\" "
+                              "fill=\"%4\"/></g>\n")
+                   .arg(elements[index])
+                   .arg((index % 40) * 25)
+                   .arg((index / 40) * 35)
+                   .arg(FixtureColour(index).name())
+                   .toUtf8();
+    }
+    return svg + "</svg>\n";
+}
+
+QStringList OrdinaryElements() {
+    QStringList elements;
+    for (const TFaceSource& face : DeckFaces()) {
+        if (face.ResourceName != JokerResourceName()) {
+            elements.append(face.ElementNames.first());
+        }
+    }
+    return elements;
+}
+
+QString WriteFile(const QTemporaryDir& folder, const QString& name, const QByteArray& data) {
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size()) {
+        return {};
+    }
+    return path;
+}
+
+QColor CentreColour(const QImage& picture) {
+    return picture.pixelColor(picture.width() / 2, picture.height() / 2);
+}
+
+QList<QList<double>> Luminance(const QImage& picture) {
+    QList<QList<double>> luminance(picture.height(), QList<double>(picture.width()));
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor colour = picture.pixelColor(x, y);
+            luminance[y][x] = 0.299 * colour.red() + 0.587 * colour.green() + 0.114 * colour.blue();
+        }
+    }
+    return luminance;
+}
+
+// How much each column steps to the next, for every column; the last entry is the step from the right
+// edge back to the left one, which the wallpaper shows where two tiles meet. The signed steps are
+// averaged over runs of 16 rows before their size is taken: grain steps up and down at random and
+// cancels out, while a seam, where two unrelated areas meet, keeps its sign along the run and stays.
+QList<double> ColumnSteps(const QList<QList<double>>& luminance) {
+    constexpr int run = 16;
+    const int height = int(luminance.size());
+    const int width = int(luminance.first().size());
+    QList<double> steps(width);
+    for (int x = 0; x < width; ++x) {
+        double sum = 0;
+        for (int y = 0; y < height; ++y) {
+            double step = 0;
+            for (int row = y; row < y + run; ++row) {
+                step += luminance[row % height][(x + 1) % width] - luminance[row % height][x];
+            }
+            sum += std::abs(step / run);
+        }
+        steps[x] = sum / height;
+    }
+    return steps;
+}
+
+QList<QList<double>> Transposed(const QList<QList<double>>& rows) {
+    QList<QList<double>> columns(rows.first().size(), QList<double>(rows.size()));
+    for (int y = 0; y < rows.size(); ++y) {
+        for (int x = 0; x < rows[y].size(); ++x) {
+            columns[x][y] = rows[y][x];
+        }
+    }
+    return columns;
+}
+} // namespace
+
+class TestPacker : public QObject {
+    Q_OBJECT
+private slots:
+    void faceNames_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("rank");
+        QTest::addColumn<int>("suit");
+        QTest::addColumn<QString>("resource");
+        QTest::addColumn<QString>("element");
+        QTest::newRow("deuce of spades") << 1 << 2 << 1 << "2S"
+                                         << "2_spade";
+        QTest::newRow("deuce of hearts") << 4 << 2 << 4 << "2H"
+                                         << "2_heart";
+        QTest::newRow("three of spades") << 5 << 3 << 1 << "3S"
+                                         << "3_spade";
+        QTest::newRow("ten of hearts") << 36 << 10 << 4 << "10H"
+                                       << "10_heart";
+        QTest::newRow("jack of spades") << 37 << 11 << 1 << "JS"
+                                        << "jack_spade";
+        QTest::newRow("queen of spades") << 41 << 12 << 1 << "DS"
+                                         << "queen_spade";
+        QTest::newRow("queen of diamonds") << 43 << 12 << 3 << "DD"
+                                           << "queen_diamond";
+        QTest::newRow("king of diamonds") << 47 << 13 << 3 << "KD"
+                                          << "king_diamond";
+        QTest::newRow("king of clubs") << 46 << 13 << 2 << "KC"
+                                       << "king_club";
+        QTest::newRow("ace of spades") << 49 << 14 << 1 << "AS"
+                                       << "1_spade";
+        QTest::newRow("ace of clubs") << 50 << 14 << 2 << "AC"
+                                      << "1_club";
+        QTest::newRow("ace of hearts") << 52 << 14 << 4 << "AH"
+                                       << "1_heart";
+    }
+
+    void faceNames() {
+        QFETCH(int, code);
+        QFETCH(int, rank);
+        QFETCH(int, suit);
+        QFETCH(QString, resource);
+        QFETCH(QString, element);
+        QCOMPARE(FaceResourceName(rank, suit), resource);
+        QCOMPARE(FaceElementName(rank, suit), element);
+        // The faces come in card-code order, so a library and its contact sheet list them as the game counts.
+        const TFaceSource face = DeckFaces().at(code - 1);
+        QCOMPARE(face.ResourceName, resource);
+        QCOMPARE(face.ElementNames, QStringList{element});
+    }
+
+    void deckFacesCoverEveryCardOnce() {
+        const QList<TFaceSource> faces = DeckFaces();
+        QCOMPARE(faces.size(), 53);
+        QSet<QString> names;
+        QSet<QString> elements;
+        for (const TFaceSource& face : faces) {
+            names.insert(face.ResourceName.toUpper());
+            elements.insert(face.ElementNames.first());
+        }
+        QCOMPARE(names.size(), 53);
+        QCOMPARE(elements.size(), 53);
+        QCOMPARE(faces.last().ResourceName, QStringLiteral("JJ"));
+        QCOMPARE(faces.last().ElementNames, (QStringList{"red_joker", "joker", "black_joker"}));
+    }
+
+    void cardLibraryDrawsEachFaceFromItsElement() {
+        QTemporaryDir folder;
+        QStringList elements = OrdinaryElements();
+        elements << "back";
+        const QString deck = WriteFile(folder, "deck.svg", FixtureDeck(elements));
+        TCardLibraryOrder order{deck, QSize(20, 30), {}, QColor(1, 2, 3), {}};
+        QString error;
+        const QList<TNamedPicture> pictures = CardLibraryPictures(order, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(pictures.size(), 58);
+        const QList<TFaceSource> faces = DeckFaces();
+        for (int index = 0; index < 52; ++index) {
+            const TNamedPicture& picture = pictures[index];
+            QCOMPARE(picture.Name, faces[index].ResourceName);
+            QCOMPARE(picture.Picture.size(), QSize(20, 30));
+            QVERIFY2(CentreColour(picture.Picture) == FixtureColour(index),
+                     qPrintable(picture.Name + " is not drawn from " + elements[index]));
+            // The rounded corner is transparent in the deck and shows the ground colour.
+            QCOMPARE(picture.Picture.pixelColor(0, 0), QColor(1, 2, 3));
+        }
+        // The deck has no joker, so one is drawn: a white card that is neither the ground nor a deck element.
+        QCOMPARE(pictures[52].Name, QStringLiteral("JJ"));
+        QCOMPARE(pictures[52].Picture.size(), QSize(20, 30));
+        QCOMPARE(pictures[52].Picture.pixelColor(10, 2), QColor(Qt::white));
+        QCOMPARE(pictures[53].Name, QStringLiteral("BK1"));
+        QCOMPARE(CentreColour(pictures[53].Picture), FixtureColour(52));
+        // With no further decks the other four backs are the own back in four other hues.
+        QSet<QRgb> backColours;
+        for (int slot = 0; slot < 5; ++slot) {
+            QCOMPARE(pictures[53 + slot].Name, QStringLiteral("BK%1").arg(slot + 1));
+            backColours.insert(CentreColour(pictures[53 + slot].Picture).rgb());
+        }
+        QCOMPARE(backColours.size(), 5);
+    }
+
+    void cardLibraryTakesTheBacksOfFurtherDecks() {
+        QTemporaryDir folder;
+        QStringList elements = OrdinaryElements();
+        elements << "back";
+        const QString deck = WriteFile(folder, "deck.svg", FixtureDeck(elements));
+        // A further deck of a single element named "back": its back gets the fixture's first colour.
+        const QString other = WriteFile(folder, "other.svg", FixtureDeck({"back"}));
+        TCardLibraryOrder order{deck, QSize(24, 32), {other, other}, QColor(Qt::black), {}};
+        QString error;
+        const QList<TNamedPicture> pictures = CardLibraryPictures(order, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(CentreColour(pictures[53].Picture), FixtureColour(52));
+        QCOMPARE(CentreColour(pictures[54].Picture), FixtureColour(0));
+        QCOMPARE(CentreColour(pictures[55].Picture), FixtureColour(0));
+        QVERIFY(CentreColour(pictures[56].Picture) != FixtureColour(52));
+        QVERIFY(CentreColour(pictures[57].Picture) != CentreColour(pictures[56].Picture));
+    }
+
+    void cardLibraryChoosesTheJoker_data() {
+        QTest::addColumn<QStringList>("jokers");
+        QTest::addColumn<int>("chosen");
+        QTest::newRow("red and black") << QStringList{"black_joker", "red_joker"} << 1;
+        QTest::newRow("one joker") << QStringList{"joker"} << 0;
+        QTest::newRow("black only") << QStringList{"black_joker"} << 0;
+    }
+
+    void cardLibraryChoosesTheJoker() {
+        QFETCH(QStringList, jokers);
+        QFETCH(int, chosen);
+        QTemporaryDir folder;
+        const QString deck =
+            WriteFile(folder, "deck.svg", FixtureDeck(OrdinaryElements() + QStringList{"back"} + jokers));
+        QString error;
+        const QList<TNamedPicture> pictures =
+            CardLibraryPictures({deck, QSize(20, 30), {}, QColor(Qt::black), {}}, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(pictures[52].Name, QStringLiteral("JJ"));
+        QCOMPARE(CentreColour(pictures[52].Picture), FixtureColour(53 + chosen));
+    }
+
+    void cardLibraryWithOnlySomeFaces() {
+        QTemporaryDir folder;
+        const QString deck = WriteFile(folder, "deck.svg", FixtureDeck(OrdinaryElements()));
+        QString error;
+        const QList<TNamedPicture> pictures =
+            CardLibraryPictures({deck, QSize(20, 30), {}, QColor(Qt::black), {"AS", "2S", "dd"}}, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QStringList names;
+        for (const TNamedPicture& picture : pictures) {
+            names << picture.Name;
+        }
+        // No backs are asked for, so a deck without a back serves.
+        QCOMPARE(names, (QStringList{"2S", "DD", "AS"}));
+    }
+
+    void cardLibraryRefusesBadOrders_data() {
+        QTest::addColumn<QByteArray>("deck");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QStringList>("faces");
+        QTest::addColumn<QString>("error");
+        const QByteArray complete = FixtureDeck(OrdinaryElements() + QStringList{"back"});
+        QTest::newRow("not svg") << QByteArray("PK\x03\x04 not a deck") << QSize(20, 30) << QStringList()
+                                 << "cannot read";
+        QTest::newRow("a card missing") << FixtureDeck(OrdinaryElements().mid(1) + QStringList{"back"})
+                                        << QSize(20, 30) << QStringList() << "no element \"2_spade\"";
+        QTest::newRow("no back") << FixtureDeck(OrdinaryElements()) << QSize(20, 30) << QStringList()
+                                 << "no element \"back\"";
+        QTest::newRow("too small") << complete << QSize(15, 30) << QStringList() << "16 to 1024";
+        QTest::newRow("too large") << complete << QSize(71, 1025) << QStringList() << "16 to 1024";
+        QTest::newRow("unknown face")
+            << complete << QSize(20, 30) << QStringList{"QS"} << "no face named \"QS\"";
+    }
+
+    void cardLibraryRefusesBadOrders() {
+        QFETCH(QByteArray, deck);
+        QFETCH(QSize, size);
+        QFETCH(QStringList, faces);
+        QFETCH(QString, error);
+        QTemporaryDir folder;
+        const QString deckFile = WriteFile(folder, "deck.svg", deck);
+        QString reason;
+        QVERIFY(CardLibraryPictures({deckFile, size, {}, QColor(Qt::black), faces}, &reason).isEmpty());
+        QVERIFY2(reason.contains(error), qPrintable(reason));
+    }
+
+    void noiseRepeatsWithTheTile() {
+        // Every texture is built from these, so their repeating is what keeps the wallpaper seamless.
+        const TFractalNoise noise{3, 5, 4, 0.5, 77};
+        for (double u = 0; u < 1; u += 0.0731) {
+            for (double v = 0; v < 1; v += 0.0917) {
+                const QString where = QStringLiteral("at %1, %2").arg(u).arg(v);
+                QVERIFY2(
+                    qFuzzyCompare(1 + GradientNoise(u, v, 3, 5, 9), 1 + GradientNoise(u + 1, v - 1, 3, 5, 9)),
+                    qPrintable(where));
+                QVERIFY2(qFuzzyCompare(1 + FractalNoise(u, v, noise), 1 + FractalNoise(u - 1, v + 2, noise)),
+                         qPrintable(where));
+                QVERIFY2(qFuzzyCompare(1 + Turbulence(u, v, noise), 1 + Turbulence(u + 3, v + 1, noise)),
+                         qPrintable(where));
+                const TCellDistances cell = CellNoise(u, v, 7, 5);
+                const TCellDistances shifted = CellNoise(u + 1, v + 1, 7, 5);
+                QVERIFY2(qFuzzyCompare(1 + cell.Nearest, 1 + shifted.Nearest), qPrintable(where));
+                QVERIFY2(qFuzzyCompare(1 + cell.Second, 1 + shifted.Second), qPrintable(where));
+                QCOMPARE(cell.NearestId, shifted.NearestId);
+            }
+        }
+    }
+
+    void backgrounds_data() {
+        QTest::addColumn<int>("set");
+        QTest::addColumn<int>("number");
+        for (int set = 1; set <= BackgroundSetCount; ++set) {
+            for (int number = 1; number <= BackgroundsPerSet; ++number) {
+                QTest::addRow("set %d DT%d %s", set, number, qPrintable(BackgroundTitle(set, number)))
+                    << set << number;
+            }
+        }
+    }
+
+    void backgrounds() {
+        QFETCH(int, set);
+        QFETCH(int, number);
+        const QImage picture = BackgroundPicture(set, number);
+        QVERIFY(picture.width() >= 128 && picture.width() <= 256);
+        QCOMPARE(picture.height(), picture.width());
+        QVERIFY(!picture.hasAlphaChannel());
+        // Drawn from fixed seeds: a second drawing gives the same pixels.
+        QCOMPARE(BackgroundPicture(set, number), picture);
+
+        const QList<QList<double>> luminance = Luminance(picture);
+        // Seamless: the step from the right edge back to the left one is no larger than the steps inside.
+        for (const auto& [direction, steps] : {std::pair{"across", ColumnSteps(luminance)},
+                                               std::pair{"down", ColumnSteps(Transposed(luminance))}}) {
+            const double wrap = steps.last();
+            const double inside = *std::max_element(steps.begin(), steps.end() - 1);
+            QVERIFY2(wrap <= inside, qPrintable(QStringLiteral("seam %1: %2, largest step inside %3")
+                                                    .arg(direction)
+                                                    .arg(wrap)
+                                                    .arg(inside)));
+        }
+        // Calm and mid-dark, so that the cards and the table's messages stay the brightest things on it.
+        double sum = 0;
+        for (const QList<double>& row : luminance) {
+            sum += std::accumulate(row.begin(), row.end(), 0.0);
+        }
+        const double mean = sum / (picture.width() * picture.height());
+        QVERIFY2(mean >= 30 && mean <= 120, qPrintable(QStringLiteral("mean luminance %1").arg(mean)));
+    }
+
+    void archiveEntriesReadBack() {
+        QTemporaryDir folder;
+        const QString fileName = folder.filePath("library.dll");
+        QByteArray binary(3000, '\0');
+        for (int index = 0; index < binary.size(); ++index) {
+            binary[index] = char(index * 7 % 256);
+        }
+        const QList<TArchiveEntry> entries{{"strings.txt", QString("1\tСдать\n201\tDeal\n").toUtf8(), true},
+                                           {"AS.png", binary, false},
+                                           {"empty.txt", QByteArray(), true}};
+        // A file of that name that is no archive at all is replaced, as a stale library would be.
+        QVERIFY(!WriteFile(folder, "library.dll", "not a ZIP archive").isEmpty());
+        QString error;
+        QVERIFY2(WriteArchive(fileName, entries, &error), qPrintable(error));
+        const auto read = ReadArchive(fileName);
+        QCOMPARE(read.size(), entries.size());
+        for (int index = 0; index < entries.size(); ++index) {
+            QCOMPARE(read[index].first, entries[index].Name);
+            QCOMPARE(read[index].second, entries[index].Data);
+        }
+        // Fixed time stamps: the same entries give the same file, so a rebuilt library is byte for byte the
+        // old one.
+        QFile first(fileName);
+        QVERIFY(first.open(QIODevice::ReadOnly));
+        const QByteArray firstBytes = first.readAll();
+        first.close();
+        QVERIFY(WriteArchive(fileName, entries, &error));
+        QVERIFY(first.open(QIODevice::ReadOnly));
+        QCOMPARE(first.readAll(), firstBytes);
+    }
+
+    void archiveFailuresAreReported() {
+        QTemporaryDir folder;
+        QString error;
+        QVERIFY(!WriteArchive(folder.filePath("missing/library.dll"), {{"a.txt", "a", true}}, &error));
+        QVERIFY2(error.contains("library.dll"), qPrintable(error));
+        error.clear();
+        QVERIFY(!WriteArchive(folder.filePath("empty.dll"), {}, &error));
+        QVERIFY(!error.isEmpty());
+    }
+
+    void pictureLibraryHoldsPngEntriesWithoutAlpha() {
+        QTemporaryDir folder;
+        QImage withAlpha(5, 4, QImage::Format_ARGB32);
+        withAlpha.fill(QColor(10, 20, 30, 128));
+        QImage plain(3, 2, QImage::Format_RGB888);
+        plain.fill(QColor(200, 100, 50));
+        QString error;
+        QVERIFY2(
+            WritePictureLibrary(folder.filePath("dtop.dll"), {{"DT1", withAlpha}, {"BK2", plain}}, &error),
+            qPrintable(error));
+        const auto read = ReadArchive(folder.filePath("dtop.dll"));
+        QCOMPARE(read.size(), 2);
+        QCOMPARE(read[0].first, QStringLiteral("DT1.png"));
+        QCOMPARE(read[1].first, QStringLiteral("BK2.png"));
+        const QImage first = QImage::fromData(read[0].second, "PNG");
+        const QImage second = QImage::fromData(read[1].second, "PNG");
+        QCOMPARE(first.size(), QSize(5, 4));
+        QVERIFY(!first.hasAlphaChannel());
+        QCOMPARE(second.pixelColor(2, 1), QColor(200, 100, 50));
+    }
+
+    void stringTable_data() {
+        QTest::addColumn<QByteArray>("source");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QByteArray>("packed");
+        const QByteArray longest = "5\t" + QByteArray(49, 'x') + "\n";
+        QTest::newRow("sorted, comments and blank lines dropped")
+            << QString("# Russian\n\n2\tДеньги\r\n1\tСдать\n201\tDeal\n").toUtf8() << QString()
+            << QString("1\tСдать\n2\tДеньги\n201\tDeal\n").toUtf8();
+        QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF"
+                                                       "365\tend")
+                                         << QString() << QByteArray("365\tend\n");
+        QTest::newRow("empty text") << QByteArray("161\t\n") << QString() << QByteArray("161\t\n");
+        QTest::newRow("49 characters") << longest << QString() << longest;
+        QTest::newRow("50 characters")
+            << "5\t" + QByteArray(50, 'x') << "line 1: text 5 has 50 characters" << QByteArray();
+        QTest::newRow("49 Cyrillic letters") << "7\t" + QString(49, QChar(0x0416)).toUtf8() << QString()
+                                             << "7\t" + QString(49, QChar(0x0416)).toUtf8() + "\n";
+        QTest::newRow("no tab") << QByteArray("1\tDeal\n2 Check\n") << "line 2: no tab" << QByteArray();
+        QTest::newRow("id 0") << QByteArray("0\tx") << "line 1: \"0\" is not an id" << QByteArray();
+        QTest::newRow("id 166") << QByteArray("166\tx") << "\"166\" is not an id" << QByteArray();
+        QTest::newRow("id 200") << QByteArray("200\tx") << "\"200\" is not an id" << QByteArray();
+        QTest::newRow("id 366") << QByteArray("366\tx") << "\"366\" is not an id" << QByteArray();
+        QTest::newRow("id with a sign") << QByteArray("+5\tx") << "\"+5\" is not an id" << QByteArray();
+        QTest::newRow("id with a space") << QByteArray(" 5\tx") << "\" 5\" is not an id" << QByteArray();
+        QTest::newRow("id given twice")
+            << QByteArray("5\ta\n6\tb\n5\tc\n") << "line 3: id 5 was given on line 1" << QByteArray();
+        QTest::newRow("control character") << QByteArray("5\ta\x01"
+                                                         "b")
+                                           << "control character" << QByteArray();
+        QTest::newRow("not UTF-8") << QByteArray("5\t\xC4"
+                                                 "ealer\n")
+                                   << "not UTF-8" << QByteArray();
+    }
+
+    void stringTable() {
+        QFETCH(QByteArray, source);
+        QFETCH(QString, error);
+        QFETCH(QByteArray, packed);
+        QList<TStringEntry> entries;
+        QString reason;
+        const bool parsed = ParseStringTable(source, &entries, &reason);
+        if (error.isEmpty()) {
+            QVERIFY2(parsed, qPrintable(reason));
+            QCOMPARE(StringTableText(entries), packed);
+        } else {
+            QVERIFY(!parsed);
+            QVERIFY2(reason.contains(error), qPrintable(reason));
+        }
+    }
+
+    void appPictures() {
+        const QImage bank = DrawBankPicture();
+        QCOMPARE(bank.size(), QSize(32, 43));
+        QVERIFY(!bank.hasAlphaChannel());
+        // The bank display fills its frame with the colour of pixel (1, 1): it must be the light grey ground.
+        const QColor ground = bank.pixelColor(1, 1);
+        QVERIFY2(ground.lightness() > 180 && ground.hslSaturation() < 40, qPrintable(ground.name()));
+        const QImage player = DrawBrainPicture(false);
+        const QImage computer = DrawBrainPicture(true);
+        QCOMPARE(player.size(), QSize(32, 32));
+        QCOMPARE(computer.size(), QSize(32, 32));
+        QVERIFY(player != computer);
+        // The markers stand on a panel of the desktop's colour, so their corners are see-through.
+        QCOMPARE(player.pixelColor(0, 0).alpha(), 0);
+        QCOMPARE(player.pixelColor(16, 12).alpha(), 255);
+        for (int side : IconSides()) {
+            QCOMPARE(DrawIconPicture(side).size(), QSize(side, side));
+        }
+    }
+
+    void packCommand() {
+        QTemporaryDir folder;
+        const QString deck =
+            WriteFile(folder, "deck.svg", FixtureDeck(OrdinaryElements() + QStringList{"back"}));
+        const QString table = WriteFile(folder, "strings.txt", "2\tCheck\n1\tDeal\n");
+        const QString library = folder.filePath("coloda09.col");
+        const QString strings = folder.filePath("langlib.dll");
+        const QString sheet = folder.filePath("sheet.png");
+        QCOMPARE(RunPackCommand(
+                     {"pokerpack", "deck", deck, "--size", "20x30", "--out", library, "--sheet", sheet}),
+                 0);
+        QCOMPARE(ReadArchive(library).size(), 58);
+        QCOMPARE(QImage(sheet).isNull(), false);
+        QCOMPARE(RunPackCommand({"pokerpack", "strings", table, "--out", strings}), 0);
+        const auto read = ReadArchive(strings);
+        QCOMPARE(read.size(), 1);
+        QCOMPARE(read[0].first, QStringLiteral("strings.txt"));
+        QCOMPARE(read[0].second, QByteArray("1\tDeal\n2\tCheck\n"));
+        // Mistakes in the command write nothing.
+        const QString unwritten = folder.filePath("unwritten.col");
+        QCOMPARE(RunPackCommand({"pokerpack", "deck", deck, "--out", unwritten}), 1);
+        QCOMPARE(RunPackCommand({"pokerpack", "deck", deck, "--size", "20 by 30", "--out", unwritten}), 1);
+        QCOMPARE(RunPackCommand({"pokerpack", "desktop", "--set", "3", "--out", unwritten}), 1);
+        QCOMPARE(RunPackCommand({"pokerpack", "shuffle", "--out", unwritten}), 1);
+        QVERIFY(!QFile::exists(unwritten));
+    }
+};
+
+QTEST_MAIN(TestPacker)
+#include "tst_packer.moc"
