@@ -7,8 +7,9 @@ namespace engine {
 
 namespace {
 
-enum class LastMove { Any, None, Raised, Checked };
-enum class RankClass { Any, Low, High };
+// Plain enumerations, so that the table below reads as a table.
+enum LastMove { AnyMove, NoMove, Raised, Checked };
+enum RankClass { AnyRank, Low, High };
 
 struct BetRow {
     char FirstCategory, LastCategory;
@@ -19,29 +20,32 @@ struct BetRow {
 
 // The computer's betting temper. Rank class low is a main card of nine or less, high ten or more.
 // Category A after the player's check has no row: it checks in turn.
+// clang-format off
 constexpr BetRow BetRows[] = {
-    {'A', 'A', LastMove::None, RankClass::Any, {0, 0.8, 0.9, 0.95, 1, 1}, {0, 0.7, 0.8, 0.9, 1, 1}},
-    {'A', 'A', LastMove::Raised, RankClass::Low, {0.3, 0.9, 1, 1, 1, 1}, {0.1, 0.8, 1, 1, 1, 1}},
-    {'A', 'A', LastMove::Raised, RankClass::High, {0.1, 0.7, 1, 1, 1, 1}, {0.01, 0.7, 1, 1, 1, 1}},
-    {'B', 'B', LastMove::None, RankClass::Any, {0.01, 0.2, 0.6, 0.8, 0.9, 0.95}, {0, 0.5, 0.7, 0.8, 0.9, 0.95}},
-    {'B', 'B', LastMove::Raised, RankClass::Low, {0.1, 0.6, 0.7, 0.8, 0.9, 1}, {0, 0.7, 0.8, 0.9, 0.95, 1}},
-    {'B', 'B', LastMove::Raised, RankClass::High, {0.1, 0.6, 0.7, 0.8, 0.9, 1}, {0, 0.4, 0.6, 0.7, 0.8, 0.9}},
-    {'B', 'B', LastMove::Checked, RankClass::Any, {0, 0.3, 0.9, 0.95, 1, 1}, {0, 0.3, 0.4, 0.8, 1, 1}},
-    {'C', 'C', LastMove::Any, RankClass::Any, {0, 0.2, 0.5, 0.6, 0.8, 0.9}, {0, 0.4, 0.7, 0.8, 0.9, 1}},
-    {'D', 'D', LastMove::Any, RankClass::Low, {0, 0.3, 0.4, 0.5, 0.8, 0.9}, {0, 0.3, 0.7, 0.8, 0.85, 1}},
-    {'D', 'D', LastMove::Any, RankClass::High, {0, 0.3, 0.4, 0.5, 0.8, 0.9}, {0, 0.2, 0.4, 0.7, 0.8, 0.9}},
-    {'E', 'F', LastMove::Any, RankClass::Any, {0, 0.1, 0.3, 0.4, 0.6, 0.8}, {0, 0.1, 0.3, 0.4, 0.6, 0.8}},
-    {'G', 'J', LastMove::Any, RankClass::Any, {0, 0, 0.1, 0.3, 0.4, 0.7}, {0, 0, 0.1, 0.3, 0.4, 0.7}},
+    // categories, player's last move, rank class, thresholds before the exchange, after the exchange
+    {'A', 'A', NoMove,  AnyRank, {0,    0.8, 0.9, 0.95, 1,    1},    {0,    0.7, 0.8, 0.9, 1,    1}},
+    {'A', 'A', Raised,  Low,     {0.3,  0.9, 1,   1,    1,    1},    {0.1,  0.8, 1,   1,   1,    1}},
+    {'A', 'A', Raised,  High,    {0.1,  0.7, 1,   1,    1,    1},    {0.01, 0.7, 1,   1,   1,    1}},
+    {'B', 'B', NoMove,  AnyRank, {0.01, 0.2, 0.6, 0.8,  0.9,  0.95}, {0,    0.5, 0.7, 0.8, 0.9,  0.95}},
+    {'B', 'B', Raised,  Low,     {0.1,  0.6, 0.7, 0.8,  0.9,  1},    {0,    0.7, 0.8, 0.9, 0.95, 1}},
+    {'B', 'B', Raised,  High,    {0.1,  0.6, 0.7, 0.8,  0.9,  1},    {0,    0.4, 0.6, 0.7, 0.8,  0.9}},
+    {'B', 'B', Checked, AnyRank, {0,    0.3, 0.9, 0.95, 1,    1},    {0,    0.3, 0.4, 0.8, 1,    1}},
+    {'C', 'C', AnyMove, AnyRank, {0,    0.2, 0.5, 0.6,  0.8,  0.9},  {0,    0.4, 0.7, 0.8, 0.9,  1}},
+    {'D', 'D', AnyMove, Low,     {0,    0.3, 0.4, 0.5,  0.8,  0.9},  {0,    0.3, 0.7, 0.8, 0.85, 1}},
+    {'D', 'D', AnyMove, High,    {0,    0.3, 0.4, 0.5,  0.8,  0.9},  {0,    0.2, 0.4, 0.7, 0.8,  0.9}},
+    {'E', 'F', AnyMove, AnyRank, {0,    0.1, 0.3, 0.4,  0.6,  0.8},  {0,    0.1, 0.3, 0.4, 0.6,  0.8}},
+    {'G', 'J', AnyMove, AnyRank, {0,    0,   0.1, 0.3,  0.4,  0.7},  {0,    0,   0.1, 0.3, 0.4,  0.7}},
 };
+// clang-format on
 
 // On its last move the computer never raises: with no combination it folds one time in ten.
 constexpr ThresholdTable LastMoveHighCard = {0.1, 1, 1, 1, 1, 1};
 
 LastMove KindOfMove(int playerLastMove) {
     if (playerLastMove == NoMoveYet) {
-        return LastMove::None;
+        return NoMove;
     }
-    return playerLastMove == CheckOrCall ? LastMove::Checked : LastMove::Raised;
+    return playerLastMove == CheckOrCall ? Checked : Raised;
 }
 
 struct DrawBand {
@@ -82,15 +86,13 @@ BetAction ChooseBet(const HandCode& computerCode, int playerLastMove, int exchan
         return category == 'A' ? PickByThresholds(LastMoveHighCard, random) : CheckOrCall;
     }
     const LastMove move = KindOfMove(playerLastMove);
-    if (category == 'A' && move == LastMove::Checked) {
+    if (category == 'A' && move == Checked) {
         return CheckOrCall;
     }
-    const RankClass rankClass =
-        computerCode.size() > 1 && computerCode[1] > RankLetter(9) ? RankClass::High : RankClass::Low;
+    const RankClass rankClass = computerCode.size() > 1 && computerCode[1] > RankLetter(9) ? High : Low;
     for (const BetRow& row : BetRows) {
         if (category >= row.FirstCategory && category <= row.LastCategory &&
-            (row.Move == LastMove::Any || row.Move == move) &&
-            (row.Class == RankClass::Any || row.Class == rankClass)) {
+            (row.Move == AnyMove || row.Move == move) && (row.Class == AnyRank || row.Class == rankClass)) {
             return PickByThresholds(exchangeCount > 0 ? row.AfterExchange : row.BeforeExchange, random);
         }
     }

@@ -57,8 +57,8 @@ PairResult AnalysePairs(const Hand& hand) {
     int groupCount = 0;
     for (const HandCard& card : hand) {
         const auto end = groups.begin() + groupCount;
-        const auto group =
-            std::find_if(groups.begin(), end, [&](const RankGroup& known) { return known.Rank == card.Rank; });
+        const auto group = std::find_if(groups.begin(), end,
+                                        [&](const RankGroup& known) { return known.Rank == card.Rank; });
         if (group == end) {
             *group = {card.Rank, 0};
             ++groupCount;
@@ -172,8 +172,8 @@ FlushResult AnalyseFlush(const Hand& hand) {
     }
     const int jokers = JokerCount(hand);
     // max_element gives the first of equal counts, so ties go to the lower suit number.
-    const int leadingSuit = static_cast<int>(std::max_element(suitCounts.begin() + 1, suitCounts.end()) -
-                                             suitCounts.begin());
+    const int leadingSuit =
+        static_cast<int>(std::max_element(suitCounts.begin() + 1, suitCounts.end()) - suitCounts.begin());
 
     FlushResult result;
     const int length = suitCounts[leadingSuit] + jokers;
@@ -296,8 +296,8 @@ HandCode EvaluateHand(Hand& hand, bool exchanged, Random& random) {
     if (pairs.Category == HandCategory::OnePair) {
         // With a pair of tens or lower and four to a flush, the computer draws to the flush half of the
         // time; once the exchange is over there is nothing left to draw to.
-        const bool drawToFlush = flush.Kind == FlushDraw::FourToAFlush && pairs.MainRank <= 10 && !exchanged &&
-                                 random.NextReal() <= 0.5;
+        const bool drawToFlush = flush.Kind == FlushDraw::FourToAFlush && pairs.MainRank <= 10 &&
+                                 !exchanged && random.NextReal() <= 0.5;
         SetMarks(hand, drawToFlush ? flush.Kept : pairs.Kept);
         return pairs.Code;
     }

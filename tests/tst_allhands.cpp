@@ -15,22 +15,22 @@ namespace {
 // Keeps the pair in the one case the evaluator asks, and counts what it is asked.
 class SteadyRandom final : public engine::Random {
 public:
-    void Reseed() override { ++reseeds; }
+    void Reseed() override { ++Reseeds; }
     int NextInt(int) override {
-        ++integers;
+        ++Integers;
         return 0;
     }
     double NextReal() override {
-        ++reals;
+        ++Reals;
         return 0.99;
     }
-    int reseeds = 0, integers = 0, reals = 0;
+    int Reseeds = 0, Integers = 0, Reals = 0;
 };
 
 struct Reference {
-    int Category = 0;  // 0 high card .. 8 straight flush
-    unsigned Key = 0;  // a greater key is a stronger hand; equal keys tie
-    unsigned Marks = 0; // bit i: position i belongs to the combination (or to four cards of one suit)
+    int Category = 0;          // 0 high card .. 8 straight flush
+    unsigned Key = 0;          // a greater key is a stronger hand; equal keys tie
+    unsigned Marks = 0;        // bit i: position i belongs to the combination (or to four cards of one suit)
     bool DrawsToFlush = false; // a pair of tens or lower with four cards of one suit
 };
 
@@ -87,7 +87,8 @@ Reference ReferenceRanking(const std::array<int, 5>& codes) {
         reference.Key |= static_cast<unsigned>(order[index]) << (16 - 4 * index);
     }
 
-    const int fourSuit = static_cast<int>(std::find(suitCounts.begin(), suitCounts.end(), 4) - suitCounts.begin());
+    const int fourSuit =
+        static_cast<int>(std::find(suitCounts.begin(), suitCounts.end(), 4) - suitCounts.begin());
     for (int position = 0; position < 5; ++position) {
         const bool marked = reference.Category == 8 || reference.Category == 6 || reference.Category == 5 ||
                             reference.Category == 4 ||
@@ -107,64 +108,39 @@ QString MarksOf(unsigned marks) {
     return text;
 }
 
-struct HandClass {
-    engine::HandCode Code;
-    engine::Hand Sample;
-};
-
-} // namespace
-
-class TestAllHands : public QObject {
-    Q_OBJECT
-private slots:
-    void everyHandAgreesWithTheReference() {
-        SteadyRandom random;
-        std::unordered_map<unsigned, HandClass> classes;
-        int hands = 0, expectedDraws = 0;
-        std::array<int, 5> codes{};
-        for (codes[0] = 1; codes[0] <= 48; ++codes[0]) {
-            for (codes[1] = codes[0] + 1; codes[1] <= 49; ++codes[1]) {
-                for (codes[2] = codes[1] + 1; codes[2] <= 50; ++codes[2]) {
-                    for (codes[3] = codes[2] + 1; codes[3] <= 51; ++codes[3]) {
-                        for (codes[4] = codes[3] + 1; codes[4] <= 52; ++codes[4]) {
-                            // Turn the hand a step further each time, so the cards come in every order
-                            // of rank, not only ascending.
-                            std::array<int, 5> dealt = codes;
-                            std::rotate(dealt.begin(), dealt.begin() + hands % 5, dealt.end());
-                            ++hands;
-                            engine::Hand hand;
-                            for (int position = 0; position < 5; ++position) {
-                                hand[position] = engine::MakeHandCard(static_cast<engine::CardCode>(dealt[position]));
-                            }
-                            const engine::HandCode code = engine::EvaluateHand(hand, false, random);
-                            const Reference reference = ReferenceRanking(dealt);
-                            expectedDraws += reference.DrawsToFlush;
-
-                            unsigned kept = 0;
-                            for (int position = 0; position < 5; ++position) {
-                                kept |= static_cast<unsigned>(hand[position].Keep) << position;
-                            }
-                            if (code.size() != 6 || code[0] != 'A' + reference.Category || kept != reference.Marks) {
-                                QFAIL(qPrintable(QStringLiteral("%1: code %2 marks %3, expected category %4 marks %5")
-                                                     .arg(HandText(hand), QString::fromStdString(code),
-                                                          MarksOf(kept), QChar('A' + reference.Category),
-                                                          MarksOf(reference.Marks))));
-                            }
-                            const auto [known, added] = classes.try_emplace(reference.Key, HandClass{code, hand});
-                            if (!added && known->second.Code != code) {
-                                QFAIL(qPrintable(QStringLiteral("%1 (%2) and %3 (%4) tie but have different codes")
-                                                     .arg(HandText(known->second.Sample),
-                                                          QString::fromStdString(known->second.Code),
-                                                          HandText(hand), QString::fromStdString(code))));
-                            }
-                        }
-                    }
-                }
-            }
+// Walks the hands one by one, keeping one sample hand of every class of equal reference strength.
+class AllHandsCheck {
+public:
+    // What is wrong with this hand, or an empty text.
+    QString CheckHand(const std::array<int, 5>& dealt) {
+        engine::Hand hand;
+        for (int position = 0; position < 5; ++position) {
+            hand[position] = engine::MakeHandCard(static_cast<engine::CardCode>(dealt[position]));
         }
-        QCOMPARE(hands, 2598960);
-        QCOMPARE(classes.size(), size_t(7462));
+        const engine::HandCode code = engine::EvaluateHand(hand, false, Generator);
+        const Reference reference = ReferenceRanking(dealt);
+        ExpectedDraws += reference.DrawsToFlush;
 
+        unsigned kept = 0;
+        for (int position = 0; position < 5; ++position) {
+            kept |= static_cast<unsigned>(hand[position].Keep) << position;
+        }
+        if (code.size() != 6 || code[0] != 'A' + reference.Category || kept != reference.Marks) {
+            return QStringLiteral("%1: code %2 marks %3, expected category %4 marks %5")
+                .arg(HandText(hand), QString::fromStdString(code), MarksOf(kept),
+                     QChar('A' + reference.Category), MarksOf(reference.Marks));
+        }
+        const auto [known, added] = classes.try_emplace(reference.Key, HandClass{code, hand});
+        if (!added && known->second.Code != code) {
+            return QStringLiteral("%1 (%2) and %3 (%4) tie but have different codes")
+                .arg(HandText(known->second.Sample), QString::fromStdString(known->second.Code),
+                     HandText(hand), QString::fromStdString(code));
+        }
+        return {};
+    }
+
+    // Whether the codes of the classes, taken from the weakest to the strongest, strictly ascend.
+    QString CheckOrder() const {
         std::vector<std::pair<unsigned, const HandClass*>> ordered;
         for (const auto& [key, handClass] : classes) {
             ordered.emplace_back(key, &handClass);
@@ -174,15 +150,62 @@ private slots:
             const HandClass& weaker = *ordered[index - 1].second;
             const HandClass& stronger = *ordered[index].second;
             if (engine::CompareHands(stronger.Code, weaker.Code) != 1) {
-                QFAIL(qPrintable(QStringLiteral("%1 (%2) should beat %3 (%4)")
-                                     .arg(HandText(stronger.Sample), QString::fromStdString(stronger.Code),
-                                          HandText(weaker.Sample), QString::fromStdString(weaker.Code))));
+                return QStringLiteral("%1 (%2) should beat %3 (%4)")
+                    .arg(HandText(stronger.Sample), QString::fromStdString(stronger.Code),
+                         HandText(weaker.Sample), QString::fromStdString(weaker.Code));
             }
         }
+        return {};
+    }
 
-        QCOMPARE(random.reseeds, 0);
-        QCOMPARE(random.integers, 0);
-        QCOMPARE(random.reals, expectedDraws);
+    SteadyRandom Generator;
+    int ExpectedDraws = 0;
+    size_t ClassCount() const { return classes.size(); }
+
+private:
+    struct HandClass {
+        engine::HandCode Code;
+        engine::Hand Sample;
+    };
+    std::unordered_map<unsigned, HandClass> classes;
+};
+
+} // namespace
+
+class TestAllHands : public QObject {
+    Q_OBJECT
+private slots:
+    void everyHandAgreesWithTheReference() {
+        AllHandsCheck check;
+        int hands = 0;
+        std::array<int, 5> codes{};
+        for (codes[0] = 1; codes[0] <= 48; ++codes[0]) {
+            for (codes[1] = codes[0] + 1; codes[1] <= 49; ++codes[1]) {
+                for (codes[2] = codes[1] + 1; codes[2] <= 50; ++codes[2]) {
+                    for (codes[3] = codes[2] + 1; codes[3] <= 51; ++codes[3]) {
+                        for (codes[4] = codes[3] + 1; codes[4] <= 52; ++codes[4]) {
+                            // Turn each hand a step further than the one before, so that the cards come
+                            // in many orders, not only ascending.
+                            std::array<int, 5> dealt = codes;
+                            std::rotate(dealt.begin(), dealt.begin() + hands % 5, dealt.end());
+                            ++hands;
+                            const QString fault = check.CheckHand(dealt);
+                            if (!fault.isEmpty()) {
+                                QFAIL(qPrintable(fault));
+                            }
+                        }
+                    }
+                }
+            }
+        }
+        QCOMPARE(hands, 2598960);
+        QCOMPARE(check.ClassCount(), size_t(7462));
+        const QString fault = check.CheckOrder();
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        // The evaluator draws one real for each small pair with four to a flush, and nothing else.
+        QCOMPARE(check.Generator.Reseeds, 0);
+        QCOMPARE(check.Generator.Integers, 0);
+        QCOMPARE(check.Generator.Reals, check.ExpectedDraws);
     }
 };
 

@@ -85,8 +85,9 @@ private slots:
         QCOMPARE(names.size(), size_t(52));
     }
 
-    // The script plays the given exchanges first and then exchanges of a position with itself, which
-    // move nothing; "changed" lists the positions that end up holding another card than position + 1.
+    // The script plays the given exchanges first and then exchanges of position 5 with itself, which
+    // move nothing; "changed" gives, as position and card, every position that ends up holding another
+    // card than position + 1.
     void shuffleDeck_data() {
         QTest::addColumn<int>("lastPosition");
         QTest::addColumn<QList<int>>("exchanges");
@@ -176,14 +177,16 @@ private slots:
         QTest::addColumn<QList<int>>("keeps");
         QTest::addColumn<QList<int>>("sortedCodes");
         QTest::addColumn<QList<int>>("sortedKeeps");
-        QTest::newRow("jokers last, 53 before 54") << QList<int>{54, 12, 53, 3, 40} << QList<int>{1, 0, 0, 1, 0}
-                                                   << QList<int>{3, 12, 40, 53, 54} << QList<int>{1, 0, 0, 0, 1};
+        QTest::newRow("jokers last, 53 before 54")
+            << QList<int>{54, 12, 53, 3, 40} << QList<int>{1, 0, 0, 1, 0} << QList<int>{3, 12, 40, 53, 54}
+            << QList<int>{1, 0, 0, 0, 1};
         QTest::newRow("reversed") << QList<int>{52, 40, 30, 20, 1} << QList<int>{1, 1, 0, 0, 0}
                                   << QList<int>{1, 20, 30, 40, 52} << QList<int>{0, 0, 0, 1, 1};
         QTest::newRow("already sorted") << QList<int>{2, 3, 4, 5, 6} << QList<int>{0, 1, 0, 1, 0}
                                         << QList<int>{2, 3, 4, 5, 6} << QList<int>{0, 1, 0, 1, 0};
-        QTest::newRow("equal codes keep their order") << QList<int>{5, 5, 5, 2, 2} << QList<int>{1, 0, 1, 0, 1}
-                                                      << QList<int>{2, 2, 5, 5, 5} << QList<int>{0, 1, 1, 0, 1};
+        QTest::newRow("equal codes keep their order")
+            << QList<int>{5, 5, 5, 2, 2} << QList<int>{1, 0, 1, 0, 1} << QList<int>{2, 2, 5, 5, 5}
+            << QList<int>{0, 1, 1, 0, 1};
     }
     void sortHand() {
         QFETCH(QList<int>, codes);
@@ -220,19 +223,24 @@ private slots:
         QTest::addColumn<QString>("result");
         QTest::addColumn<int>("endPosition");
         QTest::newRow("two of three unmarked: the first two in hand order")
-            << "4S KH 5D KS 9C" << "01010" << 2 << "7H 9D QS" << false << false << "7H KH 9D KS 9C" << 2;
+            << "4S KH 5D KS 9C"
+            << "01010" << 2 << "7H 9D QS" << false << false << "7H KH 9D KS 9C" << 2;
         QTest::newRow("jokers off: jokers in the deck passed over")
-            << "4S KH 5D KS 9C" << "01010" << 2 << "* 7H * 9D" << false << false << "7H KH 9D KS 9C" << 4;
+            << "4S KH 5D KS 9C"
+            << "01010" << 2 << "* 7H * 9D" << false << false << "7H KH 9D KS 9C" << 4;
         QTest::newRow("jokers on: a joker is taken")
-            << "4S KH 5D KS 9C" << "01010" << 2 << "* 7H" << true << false << "* KH 7H KS 9C" << 2;
-        QTest::newRow("none to change") << "4S KH 5D KS 9C" << "01010" << 0 << "7H" << false << false
-                                        << "4S KH 5D KS 9C" << 0;
-        QTest::newRow("all marked") << "TS JS QS KS AS" << "11111" << 1 << "7H" << false << false
-                                    << "TS JS QS KS AS" << 0;
+            << "4S KH 5D KS 9C"
+            << "01010" << 2 << "* 7H" << true << false << "* KH 7H KS 9C" << 2;
+        QTest::newRow("none to change") << "4S KH 5D KS 9C"
+                                        << "01010" << 0 << "7H" << false << false << "4S KH 5D KS 9C" << 0;
+        QTest::newRow("all marked") << "TS JS QS KS AS"
+                                    << "11111" << 1 << "7H" << false << false << "TS JS QS KS AS" << 0;
         QTest::newRow("count beyond the unmarked changes every unmarked card")
-            << "4S KH 5D KS 9C" << "01010" << 5 << "7H 9D QS 2C" << false << false << "7H KH 9D KS QS" << 3;
+            << "4S KH 5D KS 9C"
+            << "01010" << 5 << "7H 9D QS 2C" << false << false << "7H KH 9D KS QS" << 3;
         QTest::newRow("sorted after the exchange")
-            << "4S KH 5D KS 9C" << "01010" << 2 << "7H 9D" << false << true << "7H 9C 9D KS KH" << 2;
+            << "4S KH 5D KS 9C"
+            << "01010" << 2 << "7H 9D" << false << true << "7H 9C 9D KS KH" << 2;
     }
     void exchangeCards() {
         QFETCH(QString, cards);

@@ -47,8 +47,8 @@ private slots:
         QCOMPARE(random.Calls(), ReseedThenReal);
     }
 
-    // Each row names the table it reaches through a real that only that table turns into this action
-    // (its neighbours in the table give another); "r" -1 means no draw may happen.
+    // Each row reaches one table with a real that, where it can, gives another action in the tables next
+    // to it (before and after the exchange, low and high rank class); "r" -1 means no draw may happen.
     void chooseBet_data() {
         QTest::addColumn<QString>("code");
         QTest::addColumn<int>("playerLastMove");
@@ -59,10 +59,12 @@ private slots:
         const double noDraw = -1;
         QTest::newRow("last move, pair: call, no draw") << "BLMFBA" << 3 << 0 << true << noDraw << 6;
         QTest::newRow("last move, straight: call, no draw") << "EHAAAA" << 0 << 1 << true << noDraw << 6;
-        QTest::newRow("last move, five of a kind: call, no draw") << "JIAAAA" << 5 << 1 << true << noDraw << 6;
+        QTest::newRow("last move, five of a kind: call, no draw")
+            << "JIAAAA" << 5 << 1 << true << noDraw << 6;
         QTest::newRow("last move, high card, r 0.1: fold") << "AMLHFC" << 2 << 0 << true << 0.1 << 7;
         QTest::newRow("last move, high card, r 0.99: call") << "AMLHFC" << 0 << 0 << true << 0.99 << 6;
-        QTest::newRow("high card after a check: check, no draw") << "AMLHFC" << 6 << 0 << false << noDraw << 6;
+        QTest::newRow("high card after a check: check, no draw")
+            << "AMLHFC" << 6 << 0 << false << noDraw << 6;
         QTest::newRow("high card after a check, after exchange: no draw")
             << "AHGFDA" << 6 << 1 << false << noDraw << 6;
 
@@ -102,7 +104,8 @@ private slots:
         const bool draws = r >= 0;
         ScriptedRandom random({}, draws ? std::deque<double>{r} : std::deque<double>{});
 
-        const int chosen = engine::ChooseBet(code.toStdString(), playerLastMove, exchangeCount, lastCircle, random);
+        const int chosen =
+            engine::ChooseBet(code.toStdString(), playerLastMove, exchangeCount, lastCircle, random);
 
         QCOMPARE(chosen, action);
         QCOMPARE(random.Calls(), draws ? ReseedThenReal : QStringList());
@@ -114,7 +117,8 @@ private slots:
             for (const double r : {0.0, 0.5, JustBelowOne}) {
                 ScriptedRandom random({}, {r});
                 const int chosen = engine::ChooseBet(code, 2, 1, true, random);
-                QVERIFY2(chosen == 6 || chosen == 7, qPrintable(QStringLiteral("%1, r %2: %3").arg(code).arg(r).arg(chosen)));
+                QVERIFY2(chosen == 6 || chosen == 7,
+                         qPrintable(QStringLiteral("%1, r %2: %3").arg(code).arg(r).arg(chosen)));
             }
         }
     }

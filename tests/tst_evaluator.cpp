@@ -53,15 +53,19 @@ private slots:
         row("joker pair of queens and four to a flush: no draw", "* 4H 9H QH 2S", "BKHCAA", "10010");
 
         QTest::newRow("sixes and four hearts, r 0.5: draw to the flush")
-            << "6S 6H 9H QH 2H" << false << QList<double>{0.5} << "BEKHAA" << "01111" << 1;
+            << "6S 6H 9H QH 2H" << false << QList<double>{0.5} << "BEKHAA"
+            << "01111" << 1;
         QTest::newRow("sixes and four hearts, r 0.51: keep the pair")
-            << "6S 6H 9H QH 2H" << false << QList<double>{0.51} << "BEKHAA" << "11000" << 1;
+            << "6S 6H 9H QH 2H" << false << QList<double>{0.51} << "BEKHAA"
+            << "11000" << 1;
         QTest::newRow("sixes and four hearts after the exchange: no draw")
-            << "6S 6H 9H QH 2H" << true << none << "BEKHAA" << "11000" << 0;
+            << "6S 6H 9H QH 2H" << true << none << "BEKHAA"
+            << "11000" << 0;
         QTest::newRow("tens still draw, r 0") << "TS TH 9H QH 2H" << false << QList<double>{0.0} << "BIKHAA"
                                               << "01111" << 1;
         QTest::newRow("joker pair of nines, r 0.4: joker stays with the flush")
-            << "* 4H 9H 7H 2S" << false << QList<double>{0.4} << "BHFCAA" << "11110" << 1;
+            << "* 4H 9H 7H 2S" << false << QList<double>{0.4} << "BHFCAA"
+            << "11110" << 1;
     }
     void evaluateHand() {
         QFETCH(QString, cards);
@@ -85,15 +89,24 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
         QTest::addColumn<int>("order");
-        QTest::newRow("kicker decides") << "BLMFBA" << "BLMFAA" << 1;
-        QTest::newRow("kicker decides, other way") << "BLMFAA" << "BLMFBA" << -1;
-        QTest::newRow("equal codes") << "CKDLAA" << "CKDLAA" << 0;
-        QTest::newRow("straight below flush") << "EDAAAA" << "FMHFCA" << -1;
-        QTest::newRow("ace-low straight below six-high") << "EDAAAA" << "EEAAAA" << -1;
-        QTest::newRow("straight flush over four aces") << "IFAAAA" << "HMLAAA" << 1;
-        QTest::newRow("straight flush over the best flush") << "IDAAAA" << "FMLKJH" << 1;
-        QTest::newRow("five of a kind over the royal flush") << "JAAAAA" << "IMAAAA" << 1;
-        QTest::newRow("only six characters count") << "BLMFBAZ" << "BLMFBAA" << 0;
+        QTest::newRow("kicker decides") << "BLMFBA"
+                                        << "BLMFAA" << 1;
+        QTest::newRow("kicker decides, other way") << "BLMFAA"
+                                                   << "BLMFBA" << -1;
+        QTest::newRow("equal codes") << "CKDLAA"
+                                     << "CKDLAA" << 0;
+        QTest::newRow("straight below flush") << "EDAAAA"
+                                              << "FMHFCA" << -1;
+        QTest::newRow("ace-low straight below six-high") << "EDAAAA"
+                                                         << "EEAAAA" << -1;
+        QTest::newRow("straight flush over four aces") << "IFAAAA"
+                                                       << "HMLAAA" << 1;
+        QTest::newRow("straight flush over the best flush") << "IDAAAA"
+                                                            << "FMLKJH" << 1;
+        QTest::newRow("five of a kind over the royal flush") << "JAAAAA"
+                                                             << "IMAAAA" << 1;
+        QTest::newRow("only six characters count") << "BLMFBAZ"
+                                                   << "BLMFBAA" << 0;
     }
     void compareHands() {
         QFETCH(QString, first);

@@ -16,7 +16,8 @@ private slots:
         QTest::newRow("bit 16 is lost") << 367 + 65536 << QList<int>{0, 1, 2, 3, 5, 6, 8} << 367;
         QTest::newRow("empty") << 0 << QList<int>{} << 0;
         QTest::newRow("bit 15 is kept") << 32768 << QList<int>{15} << 32768;
-        QTest::newRow("all sixteen") << 65535 << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}
+        QTest::newRow("all sixteen") << 65535
+                                     << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}
                                      << 65535;
         QTest::newRow("minus one keeps the low sixteen bits")
             << -1 << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15} << 65535;
