@@ -8,6 +8,7 @@
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -17,10 +18,10 @@ constexpr int BannerLength = 10;
 // A flip runs ten frames to the sliver and ten frames back.
 constexpr int FlipHalfSteps = 10;
 
-// The pixel height of a font of the given point size on the screen, rounded as the desktop's font sizes are.
+// The pixel height of a font of the given point size on the screen, rounded as the desktop's font sizes are
+// (at least one pixel).
 int PointsToPixels(int points) {
-    const int product = points * CurrentHost().PixelsPerInch();
-    return product >= 0 ? (product + 36) / 72 : (product - 36) / 72;
+    return std::max(1, (points * CurrentHost().PixelsPerInch() + 36) / 72);
 }
 } // namespace
 
@@ -79,8 +80,8 @@ void TCustomCard::mousePressEvent(QMouseEvent* event) {
 }
 
 void TCustomCard::mouseReleaseEvent(QMouseEvent* event) {
-    const bool clicked = event->button() == Qt::LeftButton && leftButtonDown &&
-                         rect().contains(event->position().toPoint());
+    const bool clicked =
+        event->button() == Qt::LeftButton && leftButtonDown && rect().contains(event->position().toPoint());
     if (event->button() == Qt::LeftButton) {
         leftButtonDown = false;
     }
@@ -261,7 +262,7 @@ void THotCard::SetHotMouseColor(TColor value) {
     FHotMouseColor = value;
 }
 
-void THotCard::DrawBanner(const QString& text, TColor textColor, TColor bandColor, int size, bool bold) {
+void THotCard::DrawBanner(const QString& text, TColor textColor, TColor bandColor, int fontSize, bool bold) {
     const QString shown = text.left(BannerLength);
     if (FHotMouse) {
         SetHotMouse(false);
@@ -271,7 +272,7 @@ void THotCard::DrawBanner(const QString& text, TColor textColor, TColor bandColo
     if (!FPicture.isNull()) {
         QPainter painter(&FPicture);
         TCanvas canvas(painter);
-        QFont font = FontWithPixelHeight(QStringLiteral("Times New Roman"), PointsToPixels(size));
+        QFont font = FontWithPixelHeight(QStringLiteral("Times New Roman"), PointsToPixels(fontSize));
         font.setBold(bold);
         canvas.Font.Font = font;
         canvas.Font.Color = textColor;

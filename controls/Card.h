@@ -105,7 +105,7 @@ public:
     virtual void SetHotMouse(bool value);
     virtual void SetHotMouseColor(TColor value);
     /// Writes up to 10 characters on a band across the middle of the shown picture; switches HotMouse off.
-    virtual void DrawBanner(const QString& text, TColor textColor, TColor bandColor, int size, bool bold);
+    virtual void DrawBanner(const QString& text, TColor textColor, TColor bandColor, int fontSize, bool bold);
     /// Shows the plain face again when the face is up (removes a highlight or a banner).
     virtual void RestoreFace();
 

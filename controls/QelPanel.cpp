@@ -221,7 +221,10 @@ void TQelPanel::paintEvent(QPaintEvent*) {
     const int innerWidth = w - 2 * FrameWidth;
     const int innerHeight = h - 2 * FrameWidth;
     if (innerWidth <= 0 || innerHeight <= 0) {
-        return; // the frame covers the whole panel
+        // Too small for an inside: all frame (the outlines alone leave a 1x1 panel unpainted).
+        canvas.Brush = {FBColor, TCanvas::BrushStyle::Solid};
+        canvas.FillRect(0, 0, w, h);
+        return;
     }
     if (FFillMode == pfPicture && FTileHeight > 0) {
         if (FDirty) {

@@ -8,13 +8,15 @@ bool IsIndexed(QImage::Format format) {
            format == QImage::Format_MonoLSB;
 }
 
-// The byte-per-channel format that pixel work uses for this bitmap.
-QImage::Format WorkingFormat(const QImage& bitmap) {
-    return bitmap.hasAlphaChannel() ? QImage::Format_RGBA8888 : QImage::Format_RGB888;
-}
-
-int BytesPerPixel(QImage::Format workingFormat) {
-    return workingFormat == QImage::Format_RGBA8888 ? 4 : 3;
+// Puts the bitmap into the byte-per-channel format that pixel work uses: 24 bits, or red, green, blue and
+// alpha bytes when it has transparent parts. Returns the bytes per pixel.
+int ConvertToWorkingFormat(QImage& bitmap) {
+    if (bitmap.hasAlphaChannel()) {
+        bitmap.convertTo(QImage::Format_RGBA8888);
+        return 4;
+    }
+    ConvertTo24Bit(bitmap);
+    return 3;
 }
 } // namespace
 
@@ -26,22 +28,25 @@ void ConvertTo24Bit(QImage& bitmap) {
 
 void ConvertToPaintable(QImage& bitmap) {
     if (IsIndexed(bitmap.format())) {
-        bitmap.convertTo(WorkingFormat(bitmap));
+        ConvertToWorkingFormat(bitmap);
     }
 }
 
+// Pixels are moved whole in the bitmap's own format (three bytes at a time for a 24-bit picture), so every
+// format, alpha and colour table come back exactly; only one-bit pictures are widened to a byte first.
 void RotateBitmap(QImage& bitmap, int angle) {
     if (bitmap.isNull() || (angle != 90 && angle != 180 && angle != 270)) {
         return;
     }
     const QImage::Format format = bitmap.format();
-    const QImage::Format working = WorkingFormat(bitmap);
-    const int pixelBytes = BytesPerPixel(working);
-    const QImage source = bitmap.convertToFormat(working);
+    const QImage source = bitmap.depth() < 8 ? bitmap.convertToFormat(QImage::Format_Indexed8) : bitmap;
+    const int pixelBytes = source.depth() / 8;
     const int width = source.width();
     const int height = source.height();
 
-    QImage turned = angle == 180 ? QImage(width, height, working) : QImage(height, width, working);
+    QImage turned =
+        angle == 180 ? QImage(width, height, source.format()) : QImage(height, width, source.format());
+    turned.setColorTable(source.colorTable());
     uchar* targetBits = turned.bits();
     const qsizetype targetLine = turned.bytesPerLine();
     for (int row = 0; row < height; ++row) {
@@ -63,20 +68,17 @@ void RotateBitmap(QImage& bitmap, int angle) {
                         sourceLine + column * pixelBytes, pixelBytes);
         }
     }
-
-    // A palette picture keeps its own colour table, so its colours come back unchanged.
-    bitmap = IsIndexed(format) ? turned.convertToFormat(format, bitmap.colorTable()) : turned.convertToFormat(format);
+    bitmap = turned.format() == format ? turned : turned.convertToFormat(format, turned.colorTable());
 }
 
 void TintBitmap(QImage& bitmap, TColor color, int keepPercent) {
     if (bitmap.isNull()) {
         return;
     }
-    const QImage::Format working = WorkingFormat(bitmap);
-    const int pixelBytes = BytesPerPixel(working);
-    bitmap.convertTo(working);
+    const int pixelBytes = ConvertToWorkingFormat(bitmap);
     const int tintPercent = 100 - keepPercent;
-    const int tint[3] = {RedOf(color) * tintPercent, GreenOf(color) * tintPercent, BlueOf(color) * tintPercent};
+    const int tint[3] = {RedOf(color) * tintPercent, GreenOf(color) * tintPercent,
+                         BlueOf(color) * tintPercent};
     // Whole percentages keep the arithmetic exact: in doubles 0 x 0.65 + 180 x 0.35 truncates to 62, not 63.
     for (int row = 0; row < bitmap.height(); ++row) {
         uchar* pixel = bitmap.scanLine(row);

@@ -10,9 +10,9 @@
 
 /// Converts the bitmap in place to 24 bits per pixel; an empty bitmap stays empty.
 void ConvertTo24Bit(QImage& bitmap);
-/// Converts a palette or one-bit bitmap to 24 bits so that a QPainter can draw on it; others stay as they are.
+/// Converts a palette or one-bit bitmap to the pixel-work format so that a QPainter can draw on it.
 void ConvertToPaintable(QImage& bitmap);
-/// Turns the bitmap in place by 90, 180 or 270 degrees anticlockwise and gives it back its pixel format.
+/// Turns the bitmap in place by 90, 180 or 270 degrees anticlockwise; its pixel format stays the same.
 void RotateBitmap(QImage& bitmap, int angle);
 /// Mixes every pixel with the plain RGB of the colour (keepPercent 0..100):
 /// channel := truncated (channel x keepPercent / 100 + colour channel x (100 - keepPercent) / 100).

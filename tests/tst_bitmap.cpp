@@ -9,7 +9,7 @@ namespace {
 // Six pixels named a..f, laid out as
 //   a b c
 //   d e f
-const QRgb Named[6] = {qRgb(200, 10, 10), qRgb(10, 200, 10), qRgb(10, 10, 200),
+const QRgb Named[6] = {qRgb(200, 10, 10),  qRgb(10, 200, 10),  qRgb(10, 10, 200),
                        qRgb(200, 200, 10), qRgb(10, 200, 200), qRgb(200, 10, 200)};
 
 QImage NamedPicture(QImage::Format format) {
@@ -31,7 +31,8 @@ QStringList Names(const QImage& image) {
         QString row;
         for (int x = 0; x < image.width(); ++x) {
             const QRgb pixel = image.pixel(x, y);
-            const QRgb* found = std::find(std::begin(Named), std::end(Named), qRgb(qRed(pixel), qGreen(pixel), qBlue(pixel)));
+            const QRgb* found =
+                std::find(std::begin(Named), std::end(Named), qRgb(qRed(pixel), qGreen(pixel), qBlue(pixel)));
             row += found == std::end(Named) ? QChar('?') : QChar('a' + int(found - std::begin(Named)));
         }
         rows << row;
@@ -66,7 +67,6 @@ private slots:
         ConvertTo24Bit(image);
         QCOMPARE(image.format(), QImage::Format_RGB888);
         QCOMPARE(Names(image), QStringList({"abc", "def"}));
-        QCOMPARE(image.bytesPerLine() >= 9, true);
         const uchar* line = image.constScanLine(1);
         // Scan lines hold red, green, blue bytes: f is (200, 10, 200) at bytes 6..8 of row 1.
         QCOMPARE(QList<int>({line[6], line[7], line[8]}), QList<int>({200, 10, 200}));
@@ -86,9 +86,9 @@ private slots:
         QTest::addColumn<QImage::Format>("format");
         QTest::addColumn<QStringList>("expected");
         const QList<QPair<const char*, QImage::Format>> formats = {{"24-bit", QImage::Format_RGB888},
-                                                                  {"32-bit", QImage::Format_RGB32},
-                                                                  {"alpha", QImage::Format_ARGB32},
-                                                                  {"palette", QImage::Format_Indexed8}};
+                                                                   {"32-bit", QImage::Format_RGB32},
+                                                                   {"alpha", QImage::Format_ARGB32},
+                                                                   {"palette", QImage::Format_Indexed8}};
         for (const auto& [name, format] : formats) {
             // 90: the top edge becomes the left edge, the top-right corner the top-left corner.
             QTest::addRow("90 %s", name) << 90 << format << QStringList({"cf", "be", "ad"});
@@ -114,18 +114,30 @@ private slots:
     }
 
     void rotateBackAndForth_data() {
+        QTest::addColumn<QImage::Format>("format");
         QTest::addColumn<QList<int>>("angles");
-        QTest::newRow("90 then 270") << QList<int>{90, 270};
-        QTest::newRow("270 then 90") << QList<int>{270, 90};
-        QTest::newRow("180 twice") << QList<int>{180, 180};
-        QTest::newRow("90 four times") << QList<int>{90, 90, 90, 90};
+        QTest::newRow("24-bit, 90 then 270") << QImage::Format_RGB888 << QList<int>{90, 270};
+        QTest::newRow("24-bit, 270 then 90") << QImage::Format_RGB888 << QList<int>{270, 90};
+        QTest::newRow("24-bit, 180 twice") << QImage::Format_RGB888 << QList<int>{180, 180};
+        QTest::newRow("24-bit, 90 four times") << QImage::Format_RGB888 << QList<int>{90, 90, 90, 90};
+        QTest::newRow("16-bit, 90 then 270") << QImage::Format_RGB16 << QList<int>{90, 270};
+        QTest::newRow("one-bit, 90 then 270") << QImage::Format_Mono << QList<int>{90, 270};
+        QTest::newRow("premultiplied alpha, 270 then 90")
+            << QImage::Format_ARGB32_Premultiplied << QList<int>{270, 90};
     }
     void rotateBackAndForth() {
+        QFETCH(QImage::Format, format);
         QFETCH(QList<int>, angles);
-        const QImage original = Speckled24(13, 7);
+        QImage original = Speckled24(13, 7).convertToFormat(format);
+        if (original.hasAlphaChannel()) {
+            original.setPixel(3, 2, qPremultiply(qRgba(90, 60, 30, 77)));
+        }
         QImage image = original;
-        for (int angle : angles) {
-            RotateBitmap(image, angle);
+        RotateBitmap(image, angles.first());
+        QCOMPARE(image.format(), format);
+        QCOMPARE(image.size(), angles.first() == 180 ? QSize(13, 7) : QSize(7, 13));
+        for (qsizetype i = 1; i < angles.size(); ++i) {
+            RotateBitmap(image, angles[i]);
         }
         QCOMPARE(image, original);
     }
@@ -147,9 +159,10 @@ private slots:
         // The card highlight: 65 % of the picture, 35 % of the colour, truncated.
         QTest::newRow("white under yellow") << qRgb(255, 255, 255) << clYellow << 65 << qRgb(255, 255, 165);
         QTest::newRow("black under yellow") << qRgb(0, 0, 0) << clYellow << 65 << qRgb(89, 89, 0);
-        QTest::newRow("mixed channels") << qRgb(100, 200, 30) << RGBColor(200, 0, 81) << 65
-                                        << qRgb(135, 130, 47);
-        // Exactly 63 and 22: doubles would truncate 0 x 0.65 + 180 x 0.35 to 62 and 1 x 0.65 + 61 x 0.35 to 21.
+        QTest::newRow("mixed channels")
+            << qRgb(100, 200, 30) << RGBColor(200, 0, 81) << 65 << qRgb(135, 130, 47);
+        // Exactly 63 and 22: doubles would truncate 0 x 0.65 + 180 x 0.35 to 62 and 1 x 0.65 + 61 x 0.35
+        // to 21.
         QTest::newRow("exact sums") << qRgb(0, 1, 2) << RGBColor(180, 61, 102) << 65 << qRgb(63, 22, 37);
         // A system colour is used as its bytes, not translated.
         QTest::newRow("system colour as bytes") << qRgb(0, 0, 0) << clBtnFace << 65 << qRgb(5, 0, 0);
