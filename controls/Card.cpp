@@ -300,9 +300,8 @@ void THotCard::enterEvent(QEnterEvent* event) {
     if (!FHotMouse || CardState() != 1) {
         return;
     }
-    QImage highlighted = FPicture;
-    TintBitmap(highlighted, FHotMouseColor, HighlightKeepPercent);
-    FPicture = highlighted;
+    // Tinting detaches FPicture from the stored face, which stays clean.
+    TintBitmap(FPicture, FHotMouseColor, HighlightKeepPercent);
     PictureChanged();
 }
 

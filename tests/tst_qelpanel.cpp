@@ -224,36 +224,39 @@ private slots:
         QCOMPARE(panel.RBright(), stored);
     }
 
-    void pictureFillOnlyThroughSetPicture() {
-        TQelPanel panel;
-        panel.SetFillMode(pfGradient);
-        panel.SetFillMode(pfPicture);
-        QCOMPARE(panel.FillMode(), pfGradient);
-    }
-
     void changesRepaintOnlyWhatIsShown_data() {
         QTest::addColumn<TPanelFill>("shown");
         QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("dirty");
         QTest::addColumn<bool>("repainted");
-        QTest::newRow("top colour of a shown gradient") << pfGradient << "GStart" << true;
-        QTest::newRow("bottom colour of a shown gradient") << pfGradient << "GFin" << true;
-        QTest::newRow("top colour while the rainbow shows") << pfRainbow << "GStart" << false;
-        QTest::newRow("bottom colour of a solid panel") << pfSolid << "GFin" << false;
-        QTest::newRow("brightness of a shown rainbow") << pfRainbow << "RBright" << true;
-        QTest::newRow("brightness while the gradient shows") << pfGradient << "RBright" << false;
-        QTest::newRow("frame colour of a solid panel") << pfSolid << "BColor" << true;
-        QTest::newRow("frame colour of a rainbow panel") << pfRainbow << "BColor" << true;
-        QTest::newRow("solid colour") << pfSolid << "Color" << true;
+        QTest::newRow("top colour of a shown gradient") << pfGradient << "GStart" << true << true;
+        QTest::newRow("bottom colour of a shown gradient") << pfGradient << "GFin" << true << true;
+        // A change to a fill that is not shown only marks the column for rebuilding.
+        QTest::newRow("top colour while the rainbow shows") << pfRainbow << "GStart" << true << false;
+        QTest::newRow("brightness while the gradient shows") << pfGradient << "RBright" << true << false;
+        QTest::newRow("bottom colour of a picture panel") << pfPicture << "GFin" << true << false;
+        QTest::newRow("brightness of a shown rainbow") << pfRainbow << "RBright" << true << true;
+        QTest::newRow("frame colour of a picture panel") << pfPicture << "BColor" << true << true;
+        QTest::newRow("frame colour of a rainbow panel") << pfRainbow << "BColor" << true << true;
+        QTest::newRow("solid colour") << pfGradient << "Color" << false << true;
+        QTest::newRow("rainbow on a gradient panel") << pfGradient << "FillMode rainbow" << true << true;
+        // A picture fill comes only with a picture.
+        QTest::newRow("picture fill asked for") << pfGradient << "FillMode picture" << false << false;
     }
     void changesRepaintOnlyWhatIsShown() {
         QFETCH(TPanelFill, shown);
         QFETCH(QString, change);
+        QFETCH(bool, dirty);
         QFETCH(bool, repainted);
         ShownPanel shownPanel(QSize(60, 40));
         TQelPanel& panel = shownPanel.panel;
-        panel.SetFillMode(shown);
+        if (shown == pfPicture) {
+            panel.SetPicture(CoordinatePicture(QSize(20, 20)));
+        } else {
+            panel.SetFillMode(shown);
+        }
         QCoreApplication::processEvents();
-        QVERIFY(!panel.Dirty() || shown == pfSolid);
+        QVERIFY(!panel.Dirty()); // the paint has built the column
         PaintCounter counter(panel);
         if (change == "GStart") {
             panel.SetGStart(clNavy);
@@ -263,12 +266,13 @@ private slots:
             panel.SetRBright(4);
         } else if (change == "BColor") {
             panel.SetBColor(clNavy);
-        } else {
+        } else if (change == "Color") {
             panel.SetColor(clNavy);
+        } else {
+            panel.SetFillMode(change.endsWith("rainbow") ? pfRainbow : pfPicture);
         }
-        if (change != "Color") {
-            QVERIFY(panel.Dirty()); // a hidden fill is only marked for rebuilding
-        }
+        QCOMPARE(panel.Dirty(), dirty);
+        QCOMPARE(panel.FillMode(), change == "FillMode rainbow" ? pfRainbow : shown);
         QCoreApplication::processEvents();
         QCOMPARE(counter.Paints > 0, repainted);
     }
