@@ -2,10 +2,10 @@
 // at once, then its pause), its quarter turns, the mouse-over highlight and the exchange banner.
 #include "Card.h"
 #include "QelPanel.h"
+#include "support/ControlTesting.h"
 #include "support/RecordingHost.h"
 #include "support/TestPictures.h"
 
-#include <QDir>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QtTest>
@@ -748,12 +748,9 @@ THotCard* DealtCard(QWidget* table, QPoint place, int state) {
 } // namespace
 
 void TestCard::renderPictures() {
-    const QString folder = qEnvironmentVariable("POKER_RENDER_DIR");
-    if (folder.isEmpty()) {
+    if (PictureFolder().isEmpty()) {
         QSKIP("POKER_RENDER_DIR is not set");
     }
-    QVERIFY(QDir().mkpath(folder));
-    const QDir out(folder);
 
     {
         QWidget window;
@@ -772,7 +769,7 @@ void TestCard::renderPictures() {
         sidewaysBack->Rotate();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(window.grab().save(out.filePath("card-states.png")));
+        QVERIFY(SavePicture(window.grab().toImage(), "card-states"));
     }
 
     for (const bool horizontally : {true, false}) {
@@ -789,8 +786,8 @@ void TestCard::renderPictures() {
             every << camera.Frames[i];
         }
         every << window.grab().toImage();
-        const QString name = horizontally ? "card-flipover-across.png" : "card-flipover-down.png";
-        QVERIFY(FilmStrip(every, QRect(14, 8, 91, 114), Qt::Horizontal).save(out.filePath(name)));
+        const QString name = horizontally ? "card-flipover-across" : "card-flipover-down";
+        QVERIFY(SavePicture(FilmStrip(every, QRect(14, 8, 91, 114), Qt::Horizontal), name));
     }
 
     {
@@ -802,8 +799,8 @@ void TestCard::renderPictures() {
         CameraHost camera(window);
         card->FlipMoveTo(330, 17, 1, 60);
         camera.Frames << window.grab().toImage();
-        QVERIFY(FilmStrip(camera.Frames, QRect(0, 0, 420, 130), Qt::Vertical)
-                    .save(out.filePath("card-flipmoveto.png")));
+        QVERIFY(
+            SavePicture(FilmStrip(camera.Frames, QRect(0, 0, 420, 130), Qt::Vertical), "card-flipmoveto"));
     }
 }
 

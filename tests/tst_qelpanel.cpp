@@ -1,9 +1,9 @@
 // The background panel: the gradient and rainbow rows as numbers, the frame and the four fills, the
 // column copied across the panel, the picture tiled as wallpaper, and what is rebuilt or repainted when.
 #include "QelPanel.h"
+#include "support/ControlTesting.h"
 #include "support/TestPictures.h"
 
-#include <QDir>
 #include <QPainter>
 #include <QtTest>
 
@@ -510,34 +510,31 @@ private slots:
 
     // Pictures of the panel's fills, for looking at; written only when POKER_RENDER_DIR names a folder.
     void renderPictures() {
-        const QString folder = qEnvironmentVariable("POKER_RENDER_DIR");
-        if (folder.isEmpty()) {
+        if (PictureFolder().isEmpty()) {
             QSKIP("POKER_RENDER_DIR is not set");
         }
-        QVERIFY(QDir().mkpath(folder));
-        const QDir out(folder);
-        auto save = [&out](TQelPanel& panel, const char* name) {
-            QVERIFY(Painted(panel).save(out.filePath(QString::fromLatin1(name))));
+        auto save = [](TQelPanel& panel, const char* name) {
+            QVERIFY(SavePicture(Painted(panel), QString::fromLatin1(name)));
         };
         TQelPanel panel;
         panel.resize(300, 200);
         panel.SetBColor(clRed);
         panel.SetColor(RGBColor(20, 110, 60));
-        save(panel, "panel-solid.png");
+        save(panel, "panel-solid");
         panel.SetGStart(RGBColor(0, 40, 120));
         panel.SetGFin(RGBColor(120, 200, 255));
         panel.SetFillMode(pfGradient);
-        save(panel, "panel-gradient.png");
+        save(panel, "panel-gradient");
         panel.SetFillMode(pfRainbow);
         for (const auto& [brightness, name] :
-             {std::pair{-10, "panel-rainbow-minus10.png"}, std::pair{0, "panel-rainbow-0.png"},
-              std::pair{10, "panel-rainbow-10.png"}}) {
+             {std::pair{-10, "panel-rainbow-minus10"}, std::pair{0, "panel-rainbow-0"},
+              std::pair{10, "panel-rainbow-10"}}) {
             panel.SetRBright(brightness);
             save(panel, name);
         }
         panel.resize(573, 363);
         panel.SetPicture(FeltTile());
-        save(panel, "panel-picture.png");
+        save(panel, "panel-picture");
 
         QImage menu = Bitmap24(32, 32);
         DrawRainbow(0, menu);
@@ -549,7 +546,7 @@ private slots:
         painter.drawImage(0, 0, menu);
         painter.drawImage(40, 0, menuGradient);
         painter.end();
-        QVERIFY(sheet.save(out.filePath("panel-menu-pictures.png")));
+        QVERIFY(SavePicture(sheet, "panel-menu-pictures"));
     }
 };
 
