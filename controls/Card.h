@@ -1,0 +1,119 @@
+#pragma once
+
+#include "Color.h"
+
+#include <QImage>
+#include <QList>
+#include <QWidget>
+#include <cstdint>
+
+class QEnterEvent;
+
+// The playing card on the table, in three layers: TCustomCard paints one picture; TCard knows which card it
+// is, holds its face and back, can lie sideways and runs the slide and turn-over animations; THotCard adds
+// the mouse-over highlight and the exchange banner. The card is a child widget without a native window;
+// where its picture covers it, it paints every pixel itself and the table under it is not painted.
+class TCustomCard : public QWidget {
+    Q_OBJECT
+public:
+    explicit TCustomCard(QWidget* parent = nullptr);
+
+    /// The picture the control paints.
+    const QImage& Picture() const { return FPicture; }
+    bool Stretch() const { return FStretch; }
+    /// Paints the picture stretched over the control (true) or unscaled from the top-left corner (false).
+    void SetStretch(bool value);
+    /// The colour table of the picture; empty when the picture has none.
+    QList<QRgb> GetPalette() const;
+
+    int Tag = 0;
+
+signals:
+    /// The left mouse button was pressed and released on the control.
+    void Click();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+    // To be called after FPicture changed: adjusts opacity and invalidates the control.
+    void PictureChanged();
+
+    QImage FPicture;
+
+private:
+    void UpdateOpacity();
+
+    bool FStretch = false;
+    bool leftButtonDown = false;
+};
+
+class TCard : public TCustomCard {
+    Q_OBJECT
+public:
+    explicit TCard(QWidget* parent = nullptr);
+
+    /// 0 no card, 1..52 the ordinary cards, 53 and above the jokers.
+    std::uint8_t CardCode() const { return FCardCode; }
+    /// 0 no card, 1..4 for an ordinary card, 5 for a joker.
+    std::uint8_t Suit() const { return FSuit; }
+    /// 0 no card, 2..14 for an ordinary card (14 the ace), 15 for a joker.
+    std::uint8_t Rank() const { return FRank; }
+    /// The face as it is shown (already turned when the card lies sideways).
+    const QImage& FacePicture() const { return FFacePicture; }
+    /// The back as it is shown (already turned when the card lies sideways).
+    const QImage& BackPicture() const { return FBackPicture; }
+    /// 0 shows the back, 1 the face; other values leave the shown picture alone.
+    std::uint8_t CardState() const { return FCardState; }
+    bool Sideways() const { return FSideways; }
+
+    virtual void SetCardState(std::uint8_t state);
+    virtual void SetFacePicture(const QImage& bitmap);
+    virtual void SetBackPicture(const QImage& bitmap);
+    virtual void SetSuitRank(std::uint8_t suit, std::uint8_t rank, std::uint8_t state);
+    virtual void UpdatePicture();
+    virtual void SetCardCode(std::uint8_t code, std::uint8_t state);
+    virtual void MoveTo(int left, int top, int pause, int step, bool turnOver);
+    virtual void FlipMoveTo(int left, int top, int pause, int step);
+    virtual void FlipOver(int pause, bool horizontally);
+    virtual void Rotate();
+
+private:
+    // One frame of an animation: the new bounds, painted at once, then the pause.
+    void AnimationStep(int left, int top, int width, int height, int pause);
+
+    std::uint8_t FCardCode = 0;
+    std::uint8_t FSuit = 0;
+    std::uint8_t FRank = 0;
+    QImage FFacePicture;
+    QImage FBackPicture;
+    std::uint8_t FCardState = 0;
+    bool FSideways = false;
+};
+
+class THotCard : public TCard {
+    Q_OBJECT
+public:
+    explicit THotCard(QWidget* parent = nullptr);
+
+    bool HotMouse() const { return FHotMouse; }
+    /// Used as plain RGB: a system colour is not translated.
+    TColor HotMouseColor() const { return FHotMouseColor; }
+
+    virtual void SetHotMouse(bool value);
+    virtual void SetHotMouseColor(TColor value);
+    /// Writes up to 10 characters on a band across the middle of the shown picture; switches HotMouse off.
+    virtual void DrawBanner(const QString& text, TColor textColor, TColor bandColor, int fontSize, bool bold);
+    /// Shows the plain face again when the face is up (removes a highlight or a banner).
+    virtual void RestoreFace();
+
+protected:
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    bool FHotMouse = false;
+    TColor FHotMouseColor = clYellow;
+};

@@ -1,0 +1,275 @@
+#include "QelPanel.h"
+
+#include "Bitmap.h"
+#include "Canvas.h"
+#include "Rounding.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+constexpr int FrameWidth = 2;
+constexpr int MaxColumnWidth = 128;
+constexpr int RainbowBands = 11;
+constexpr int MaxBrightness = 10;
+
+void FillRow(QPainter& painter, int row, int width, int red, int green, int blue) {
+    painter.fillRect(0, row, width, 1, QColor(red, green, blue));
+}
+
+// Copies whole rows of a 24-bit bitmap onto other rows of the same bitmap; the ranges must not overlap.
+void CopyRows(QImage& bitmap, int fromRow, int toRow, int count) {
+    uchar* bits = bitmap.bits();
+    const qsizetype lineBytes = bitmap.bytesPerLine();
+    const qsizetype rowBytes = qsizetype(bitmap.width()) * 3;
+    for (int i = 0; i < count; ++i) {
+        std::memcpy(bits + (toRow + i) * lineBytes, bits + (fromRow + i) * lineBytes, rowBytes);
+    }
+}
+} // namespace
+
+void DrawGradient(TColor from, TColor to, QImage& bitmap) {
+    if (bitmap.height() <= 0 || bitmap.width() <= 0) {
+        return;
+    }
+    ConvertToPaintable(bitmap);
+    const int height = bitmap.height();
+    const int start[3] = {RedOf(from), GreenOf(from), BlueOf(from)};
+    const int finish[3] = {RedOf(to), GreenOf(to), BlueOf(to)};
+    double step[3];
+    for (int channel = 0; channel < 3; ++channel) {
+        step[channel] = double(finish[channel] - start[channel]) / height;
+    }
+    QPainter painter(&bitmap);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (int row = 0; row < height; ++row) {
+        FillRow(painter, row, bitmap.width(), Rounded(start[0] + row * step[0]),
+                Rounded(start[1] + row * step[1]), Rounded(start[2] + row * step[2]));
+    }
+}
+
+// Eleven equal bands: the first is the red end, every later pair of bands is one ramp of 256 (red to yellow,
+// yellow to green, green to cyan, cyan to blue, blue to magenta). A ramp is held once it reaches its end, so
+// a brightness other than 0 reaches the end of each ramp early.
+void DrawRainbow(int brightness, QImage& bitmap) {
+    if (bitmap.height() < RainbowBands || bitmap.width() <= 0) {
+        return;
+    }
+    ConvertToPaintable(bitmap);
+    const int height = bitmap.height();
+    const double band = double(height) / RainbowBands;
+    const double step = 128 / band;
+    if (brightness < -MaxBrightness || brightness > MaxBrightness) {
+        brightness = 0;
+    }
+    const int lo = brightness > 0 ? 10 * brightness : 0;
+    const int hi = brightness < 0 ? 255 + 10 * brightness : 255;
+    double u = hi;
+    double v = lo;
+    double w = lo;
+    int segment = 0;
+    QPainter painter(&bitmap);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (int row = 0; row < height; ++row) {
+        if (row >= (segment + 1) * band) {
+            ++segment;
+        }
+        switch (segment) {
+        case 0:
+            FillRow(painter, row, bitmap.width(), hi, lo, lo);
+            break;
+        case 1:
+        case 2:
+            v = std::min(v + step, double(hi));
+            FillRow(painter, row, bitmap.width(), hi, Rounded(v), lo);
+            break;
+        case 3:
+        case 4:
+            u = std::max(u - step, double(lo));
+            FillRow(painter, row, bitmap.width(), Rounded(u), hi, lo);
+            break;
+        case 5:
+        case 6:
+            w = std::min(w + step, double(hi));
+            FillRow(painter, row, bitmap.width(), lo, hi, Rounded(w));
+            break;
+        case 7:
+        case 8:
+            v = std::max(v - step, double(lo));
+            FillRow(painter, row, bitmap.width(), lo, Rounded(v), hi);
+            break;
+        default:
+            u = std::min(u + step, double(hi));
+            FillRow(painter, row, bitmap.width(), Rounded(u), lo, hi);
+            break;
+        }
+    }
+}
+
+TQelPanel::TQelPanel(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TQelPanel::SetFillMode(TPanelFill kind) {
+    if (kind == pfPicture) {
+        return;
+    }
+    FFillMode = kind;
+    FDirty = true;
+    update();
+}
+
+void TQelPanel::SetGStart(TColor value) {
+    FGStart = value;
+    FDirty = true;
+    if (FFillMode == pfGradient) {
+        update();
+    }
+}
+
+void TQelPanel::SetGFin(TColor value) {
+    FGFin = value;
+    FDirty = true;
+    if (FFillMode == pfGradient) {
+        update();
+    }
+}
+
+void TQelPanel::SetRBright(int value) {
+    FRBright = std::clamp(value, -MaxBrightness, MaxBrightness);
+    FDirty = true;
+    if (FFillMode == pfRainbow) {
+        update();
+    }
+}
+
+void TQelPanel::SetBColor(TColor value) {
+    FBColor = value;
+    FDirty = true;
+    update();
+}
+
+void TQelPanel::SetColor(TColor value) {
+    FColor = value;
+    update();
+}
+
+// A panel without an inner area yet (not laid out) cannot cut the picture; it keeps it whole, and the
+// first paint cuts the tile to the panel's height.
+void TQelPanel::SetPicture(const QImage& picture) {
+    const int innerWidth = width() - 2 * FrameWidth;
+    const int innerHeight = height() - 2 * FrameWidth;
+    if (picture.isNull()) {
+        FStrip = QImage();
+        FTileHeight = -1;
+    } else {
+        const int stripWidth = innerWidth > 0 && picture.width() >= innerWidth ? innerWidth : picture.width();
+        FTileHeight = innerHeight > 0 && picture.height() > innerHeight ? innerHeight : picture.height();
+        FStrip = picture.copy(0, 0, stripWidth, FTileHeight).convertToFormat(QImage::Format_RGB888);
+    }
+    FFillMode = pfPicture;
+    FDirty = true;
+    update();
+}
+
+void TQelPanel::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FDirty = true;
+}
+
+// Repeats the first tile down the column. A panel that was once lower than the tile cuts the tile to that
+// height for good.
+void TQelPanel::RetilePicture(int stripHeight) {
+    FStrip = FStrip.copy(0, 0, FStrip.width(), stripHeight);
+    FTileHeight = std::min(FTileHeight, stripHeight);
+    const int tiles = stripHeight / FTileHeight;
+    for (int k = 1; k < tiles; ++k) {
+        CopyRows(FStrip, 0, k * FTileHeight, FTileHeight);
+    }
+    const int rest = stripHeight % FTileHeight;
+    if (rest > 0) {
+        CopyRows(FStrip, 0, tiles * FTileHeight, rest);
+    }
+    FDirty = false;
+}
+
+void TQelPanel::TileAcross(QPainter& painter) {
+    const int innerWidth = width() - 2 * FrameWidth;
+    const int columnWidth = FStrip.width();
+    const int copies = innerWidth / columnWidth;
+    const int rest = copies >= 1 ? innerWidth % columnWidth : innerWidth;
+    for (int k = 0; k < copies; ++k) {
+        painter.drawImage(FrameWidth + k * columnWidth, FrameWidth, FStrip);
+    }
+    if (rest > 0) {
+        painter.drawImage(QPoint(FrameWidth + copies * columnWidth, FrameWidth), FStrip,
+                          QRect(0, 0, rest, FStrip.height()));
+    }
+}
+
+void TQelPanel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    TCanvas canvas(painter);
+    const int w = width();
+    const int h = height();
+    canvas.Pen = {FBColor, 1, TCanvas::PenStyle::Solid};
+    canvas.Polyline({QPoint(0, 0), QPoint(w - 1, 0), QPoint(w - 1, h - 1), QPoint(0, h - 1), QPoint(0, 0)});
+    canvas.Polyline({QPoint(1, 1), QPoint(w - 2, 1), QPoint(w - 2, h - 2), QPoint(1, h - 2), QPoint(1, 1)});
+
+    const int innerWidth = w - 2 * FrameWidth;
+    const int innerHeight = h - 2 * FrameWidth;
+    if (innerWidth <= 0 || innerHeight <= 0) {
+        // Too small for an inside: all frame (the outlines alone leave a 1x1 panel unpainted).
+        canvas.Brush = {FBColor, TCanvas::BrushStyle::Solid};
+        canvas.FillRect(0, 0, w, h);
+        return;
+    }
+    if (FFillMode == pfPicture && FTileHeight > 0) {
+        if (FDirty) {
+            RetilePicture(innerHeight);
+        }
+        TileAcross(painter);
+    } else if (FFillMode == pfGradient || (FFillMode == pfRainbow && innerHeight >= RainbowBands)) {
+        if (FDirty) {
+            FStrip = QImage(std::min(MaxColumnWidth, innerWidth), innerHeight, QImage::Format_RGB888);
+            if (FFillMode == pfGradient) {
+                DrawGradient(FGStart, FGFin, FStrip);
+            } else {
+                DrawRainbow(FRBright, FStrip);
+            }
+            FDirty = false;
+        }
+        TileAcross(painter);
+    } else {
+        // The solid colour, also for a picture that a library lacked and a panel too low for a rainbow.
+        canvas.Brush = {FColor, TCanvas::BrushStyle::Solid};
+        canvas.FillRect(FrameWidth, FrameWidth, w - FrameWidth, h - FrameWidth);
+    }
+}
+
+TPictPanel::TPictPanel(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TPictPanel::SetDDrawPanel(bool value) {
+    if (value == FDDrawPanel) {
+        return;
+    }
+    FDDrawPanel = value;
+    update();
+}
+
+void TPictPanel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (!FDDrawPanel && OnQelPaint) {
+        OnQelPaint(*this, painter);
+        return;
+    }
+    // The panel paints every pixel: where the bitmap does not reach (or nothing is drawn), its face colour.
+    painter.fillRect(rect(), ToQColor(clBtnFace));
+    if (FDDrawPanel) {
+        painter.drawImage(0, 0, FPanelBitmap);
+    }
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace engine {
+
+// The random source of the game. Every shuffle and every decision takes it as a parameter,
+// so a test can replay them with scripted values.
+class Random {
+public:
+    virtual ~Random() = default;
+    /// Seeds the generator again from the local time of day, to the millisecond.
+    virtual void Reseed() = 0;
+    /// Returns a uniform integer in 0 .. range - 1 (0 when range is below 1).
+    virtual int NextInt(int range) = 0;
+    /// Returns a uniform real in [0, 1).
+    virtual double NextReal() = 0;
+};
+
+/// The one process-wide generator (a Mersenne Twister), seeded from the clock at first use.
+Random& ProcessRandom();
+
+} // namespace engine

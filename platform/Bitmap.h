@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Color.h"
+
+#include <QImage>
+
+// Pixel work on bitmaps goes through scan lines of 24-bit pictures (QImage::Format_RGB888: red, green and
+// blue bytes, three per pixel). A picture with an alpha channel is worked on as Format_RGBA8888 instead,
+// so that transparent parts (the rounded corners of a card) stay transparent.
+
+/// Converts the bitmap in place to 24 bits per pixel; an empty bitmap stays empty.
+void ConvertTo24Bit(QImage& bitmap);
+/// Converts a palette or one-bit bitmap to the pixel-work format so that a QPainter can draw on it.
+void ConvertToPaintable(QImage& bitmap);
+/// Turns the bitmap in place by 90, 180 or 270 degrees anticlockwise; its pixel format stays the same.
+void RotateBitmap(QImage& bitmap, int angle);
+/// Mixes every pixel with the plain RGB of the colour (keepPercent 0..100):
+/// channel := truncated (channel x keepPercent / 100 + colour channel x (100 - keepPercent) / 100).
+void TintBitmap(QImage& bitmap, TColor color, int keepPercent);

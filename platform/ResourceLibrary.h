@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QHash>
+#include <QImage>
+#include <QString>
+#include <memory>
+#include <optional>
+
+struct zip;
+
+// A picture or string library: a ZIP archive found by its file name alone. Players build their own decks
+// and backgrounds with an image editor and a ZIP tool, so the format is kept that simple:
+//
+//   coloda05.col                 (any file name; the extension means nothing to the reader)
+//   +-- BK1.png                  bitmap resource "BK1"
+//   +-- bk2.PNG                  bitmap resource "BK2": names match without regard to case
+//   +-- 10H.bmp                  bitmap resource "10H": NAME.bmp is read when there is no usable NAME.png
+//   +-- strings.txt              string resources (the string library only)
+//
+// - Bitmaps are the top-level entries NAME.png (a PNG) and NAME.bmp (a BMP); the extension names the format,
+//   and an entry inside a folder of the archive is not a resource. When two entries have one name, whatever
+//   the case of its letters, the first in the archive counts. Pictures with transparency are laid on white,
+//   because every bitmap of the program is opaque; all bitmaps come back as QImage::Format_RGB888.
+// - strings.txt is UTF-8, one text a line: `id<TAB>text`, the id a decimal number 0..65535 without sign or
+//   spaces, the text everything after the first tab up to the line end (LF or CRLF), kept whole: cutting
+//   texts to their slots is the caller's business. A byte-order mark at the start, blank lines and lines
+//   starting with '#' are skipped, and so is every bad line: no tab, a bad id, text that is not UTF-8. The
+//   first line of an id counts.
+// - The library cannot be loaded when no file of that name lies in the program's folder or, failing that,
+//   in the current directory, when the first file found is not a readable ZIP archive, or when the name is
+//   not a bare file name (empty, ".", "..", or with a '/' or '\' in it): the settings file holds a bare name,
+//   and a name typed into it must not reach any other folder.
+// - An entry that cannot be used counts as missing, never as a failure of the library: a picture entry over
+//   32 MiB or a strings.txt over 1 MiB (uncompressed), data that does not decompress to what the archive
+//   says (damaged, encrypted, unknown method), a picture that does not decode, or one wider or higher than
+//   4096 pixels.
+class ResourceLibrary {
+public:
+    /// Opens a library by file name: the program's folder first, then the current directory. Null when it
+    /// cannot be loaded.
+    static std::unique_ptr<ResourceLibrary> Open(const QString& fileName);
+    /// The bitmap of that resource name (case-insensitive), empty when missing, oversized or undecodable.
+    QImage LoadBitmap(const QString& name) const;
+    /// True when the library holds a readable bitmap of that name.
+    bool HasBitmap(const QString& name) const;
+    /// The text of a string id, empty when missing.
+    QString LoadString(int id) const;
+    ~ResourceLibrary(); // closes the archive
+
+    ResourceLibrary(const ResourceLibrary&) = delete;
+    ResourceLibrary& operator=(const ResourceLibrary&) = delete;
+
+private:
+    explicit ResourceLibrary(zip* archive);
+
+    // The uncompressed bytes of an entry (its name in lower case); nothing when it is missing, larger than
+    // the limit or unreadable.
+    std::optional<QByteArray> ReadEntry(const QString& entryName, qint64 limit) const;
+
+    zip* Archive;
+    QHash<QString, quint64> EntryIndex; // lower-case entry name -> index of its first entry
+    // strings.txt is parsed at the first LoadString, once for the whole life of the library.
+    mutable std::optional<QHash<int, QString>> Strings;
+};

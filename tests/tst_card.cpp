@@ -1,0 +1,808 @@
+// The card control: which card it is, which side it shows, how its animations step (every frame painted
+// at once, then its pause), its quarter turns, the mouse-over highlight and the exchange banner.
+#include "Card.h"
+#include "QelPanel.h"
+#include "support/ControlTesting.h"
+#include "support/RecordingHost.h"
+#include "support/TestPictures.h"
+
+#include <QPainter>
+#include <QSignalSpy>
+#include <QtTest>
+#include <memory>
+
+namespace {
+// A 24-bit picture whose pixels differ from each other and, with another seed, from another picture.
+QImage Pattern24(int width, int height, int seed) {
+    QImage image(width, height, QImage::Format_RGB888);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            image.setPixel(x, y,
+                           qRgb((x * 7 + seed) & 255, (y * 5 + seed * 3) & 255, (x * y + seed * 11) & 255));
+        }
+    }
+    return image;
+}
+
+QImage Plain24(int width, int height, QRgb colour) {
+    QImage image(width, height, QImage::Format_RGB888);
+    image.fill(colour);
+    return image;
+}
+
+// A shown table with one card on it and a recording host, so that animations run without waiting. Every
+// paint of the card goes into the host's call list as "paint left,top widthxheight side[ stretched]", in
+// order with the pauses ("sleep 5").
+class Table : public QObject {
+public:
+    explicit Table(QSize faceSize = QSize(59, 80)) {
+        table.resize(600, 400);
+        card = new THotCard(&table);
+        card->SetFacePicture(Pattern24(faceSize.width(), faceSize.height(), 1));
+        card->SetBackPicture(Pattern24(faceSize.width(), faceSize.height(), 2));
+        card->UpdatePicture();
+        table.show();
+        if (!QTest::qWaitForWindowExposed(&table)) {
+            qWarning("the table window was not exposed");
+        }
+        QCoreApplication::processEvents();
+        card->installEventFilter(this);
+        host.Calls.clear();
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            const QRect bounds = card->geometry();
+            host.Calls << QStringLiteral("paint %1,%2 %3x%4 %5%6")
+                              .arg(bounds.x())
+                              .arg(bounds.y())
+                              .arg(bounds.width())
+                              .arg(bounds.height())
+                              .arg(Side(), card->Stretch() ? QStringLiteral(" stretched") : QString());
+        }
+        return false;
+    }
+
+    QString Side() const {
+        if (card->Picture() == card->FacePicture()) {
+            return QStringLiteral("face");
+        }
+        return card->Picture() == card->BackPicture() ? QStringLiteral("back") : QStringLiteral("other");
+    }
+
+    // The bounds of every painted frame.
+    QList<QRect> PaintedBounds() const {
+        QList<QRect> bounds;
+        for (const QString& call : host.CallsOf(QStringLiteral("paint"))) {
+            const QStringList parts = call.split(QLatin1Char(' '));
+            const QStringList corner = parts[1].split(QLatin1Char(','));
+            const QStringList size = parts[2].split(QLatin1Char('x'));
+            bounds << QRect(corner[0].toInt(), corner[1].toInt(), size[0].toInt(), size[1].toInt());
+        }
+        return bounds;
+    }
+
+    RecordingHost host;
+    QWidget table;
+    THotCard* card = nullptr;
+};
+
+void Enter(QWidget& widget) {
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QCoreApplication::sendEvent(&widget, &enter);
+}
+
+void Leave(QWidget& widget) {
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&widget, &leave);
+}
+} // namespace
+
+class TestCard : public QObject {
+    Q_OBJECT
+private slots:
+    void newCard() {
+        THotCard card;
+        QCOMPARE(card.size(), QSize(59, 80));
+        QCOMPARE(int(card.CardState()), 0);
+        QCOMPARE(int(card.CardCode()), 0);
+        QCOMPARE(int(card.Suit()), 0);
+        QCOMPARE(int(card.Rank()), 0);
+        QVERIFY(!card.Sideways());
+        QVERIFY(!card.Stretch());
+        QVERIFY(card.Picture().isNull());
+        QVERIFY(card.FacePicture().isNull());
+        QVERIFY(card.BackPicture().isNull());
+        QVERIFY(!card.HotMouse());
+        QCOMPARE(card.HotMouseColor(), clYellow);
+        QCOMPARE(card.Tag, 0);
+        QVERIFY(!card.testAttribute(Qt::WA_NativeWindow));
+    }
+
+    void cardCodeGivesSuitAndRank_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("suit");
+        QTest::addColumn<int>("rank");
+        QTest::newRow("no card") << 0 << 0 << 0;
+        QTest::newRow("1: first suit, deuce") << 1 << 1 << 2;
+        QTest::newRow("4: fourth suit, deuce") << 4 << 4 << 2;
+        QTest::newRow("5: first suit, three") << 5 << 1 << 3;
+        QTest::newRow("51: third suit, ace") << 51 << 3 << 14;
+        QTest::newRow("52: fourth suit, ace") << 52 << 4 << 14;
+        QTest::newRow("53: joker") << 53 << 5 << 15;
+        QTest::newRow("54: second joker") << 54 << 5 << 15;
+        QTest::newRow("255: joker") << 255 << 5 << 15;
+    }
+    void cardCodeGivesSuitAndRank() {
+        QFETCH(int, code);
+        QFETCH(int, suit);
+        QFETCH(int, rank);
+        THotCard card;
+        card.SetCardCode(std::uint8_t(code), 0);
+        QCOMPARE(int(card.CardCode()), code);
+        QCOMPARE(int(card.Suit()), suit);
+        QCOMPARE(int(card.Rank()), rank);
+    }
+
+    void suitAndRankGiveCode_data() {
+        QTest::addColumn<int>("suit");
+        QTest::addColumn<int>("rank");
+        QTest::addColumn<int>("code");
+        QTest::newRow("suit 7 is a joker whatever the rank") << 7 << 9 << 53;
+        QTest::newRow("suit 5, rank 15") << 5 << 15 << 53;
+        QTest::newRow("first suit, deuce") << 1 << 2 << 1;
+        QTest::newRow("fourth suit, ace") << 4 << 14 << 52;
+        QTest::newRow("second suit, ten") << 2 << 10 << 34;
+        QTest::newRow("rank 1 wraps round in 8 bits") << 1 << 1 << 253;
+    }
+    void suitAndRankGiveCode() {
+        QFETCH(int, suit);
+        QFETCH(int, rank);
+        QFETCH(int, code);
+        THotCard card;
+        card.SetFacePicture(Pattern24(59, 80, 1));
+        card.SetSuitRank(std::uint8_t(suit), std::uint8_t(rank), 1);
+        QCOMPARE(int(card.CardCode()), code);
+        QCOMPARE(int(card.CardState()), 1);
+        QCOMPARE(card.Picture(), card.FacePicture());
+    }
+
+    void stateChoosesPicture_data() {
+        QTest::addColumn<int>("shownBefore");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("0 shows the back") << 1 << 0 << "back";
+        QTest::newRow("1 shows the face") << 0 << 1 << "face";
+        QTest::newRow("2 keeps the face") << 1 << 2 << "face";
+        QTest::newRow("2 keeps the back") << 0 << 2 << "back";
+    }
+    void stateChoosesPicture() {
+        QFETCH(int, shownBefore);
+        QFETCH(int, state);
+        QFETCH(QString, shown);
+        Table scene;
+        scene.card->SetCardState(std::uint8_t(shownBefore));
+        scene.card->SetCardState(std::uint8_t(state));
+        QCOMPARE(int(scene.card->CardState()), state);
+        QCOMPARE(scene.Side(), shown);
+        // Invalidated only: nothing is painted until the event loop runs.
+        QCOMPARE(scene.host.CallsOf("paint").size(), 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(scene.host.CallsOf("paint"), QStringList({"paint 0,0 59x80 " + shown}));
+    }
+
+    void picturesAndSize_data() {
+        QTest::addColumn<bool>("sideways");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("upright card takes the face's size") << false << QSize(71, 96);
+        QTest::newRow("sideways card takes it turned") << true << QSize(96, 71);
+    }
+    void picturesAndSize() {
+        QFETCH(bool, sideways);
+        QFETCH(QSize, size);
+        THotCard card;
+        if (sideways) {
+            card.Rotate();
+        }
+        const QSize before = card.size();
+        const QImage back = Pattern24(40, 50, 2);
+        card.SetBackPicture(back);
+        QCOMPARE(card.size(), before);
+
+        const QImage face = Pattern24(71, 96, 1);
+        card.SetFacePicture(face);
+        QCOMPARE(card.size(), size);
+        QVERIFY(card.Picture().isNull()); // shown only after a state change or UpdatePicture
+        if (sideways) {
+            // Turned anticlockwise: the top-right corner is now the top-left one.
+            QCOMPARE(card.FacePicture().size(), QSize(96, 71));
+            QCOMPARE(card.FacePicture().pixel(0, 0), face.pixel(70, 0));
+            QCOMPARE(card.BackPicture().size(), QSize(50, 40));
+            QCOMPARE(card.BackPicture().pixel(0, 0), back.pixel(39, 0));
+        } else {
+            QCOMPARE(card.FacePicture(), face);
+            QCOMPARE(card.BackPicture(), back);
+        }
+    }
+
+    void missingFaceKeepsTheSize() {
+        THotCard card;
+        card.SetFacePicture(Pattern24(71, 96, 1));
+        card.SetFacePicture(QImage());
+        QCOMPARE(card.size(), QSize(71, 96));
+        card.SetCardState(1);
+        QVERIFY(card.Picture().isNull());
+    }
+
+    void moveTo_data() {
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");
+        QTest::addColumn<int>("pause");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("to its own place: placed only")
+            << QPoint(30, 40) << QPoint(30, 40) << 5 << 50 << QStringList{"paint 30,40 59x80 back"};
+        QTest::newRow("25 / 50 rounds to no step")
+            << QPoint(0, 0) << QPoint(25, 0) << 5 << 50 << QStringList{"paint 25,0 59x80 back"};
+        QTest::newRow("100 in two steps of 50")
+            << QPoint(0, 0) << QPoint(100, 0) << 5 << 50
+            << QStringList{"paint 50,0 59x80 back", "sleep 5", "paint 100,0 59x80 back", "sleep 5",
+                           "paint 100,0 59x80 back"};
+        QTest::newRow("diagonal 50 in five steps")
+            << QPoint(0, 0) << QPoint(30, 40) << 1 << 10
+            << QStringList{"paint 6,8 59x80 back",   "sleep 1", "paint 12,16 59x80 back", "sleep 1",
+                           "paint 18,24 59x80 back", "sleep 1", "paint 24,32 59x80 back", "sleep 1",
+                           "paint 30,40 59x80 back", "sleep 1", "paint 30,40 59x80 back"};
+        // 125 / 50 = 2.5 gives 2 steps and 125 / 2 = 62.5 gives 62: halves go to the even neighbour.
+        QTest::newRow("halves to even")
+            << QPoint(0, 0) << QPoint(125, 0) << 0 << 50
+            << QStringList{"paint 62,0 59x80 back", "sleep 0", "paint 124,0 59x80 back", "sleep 0",
+                           "paint 125,0 59x80 back"};
+        // 99 / 40 = 2.475 gives 2 steps of 49.5, rounded to 50: the steps overshoot, the end is exact.
+        QTest::newRow("overshooting steps end on target")
+            << QPoint(0, 0) << QPoint(99, 0) << 2 << 40
+            << QStringList{"paint 50,0 59x80 back", "sleep 2", "paint 100,0 59x80 back", "sleep 2",
+                           "paint 99,0 59x80 back"};
+        // 141.42 rounds to 141, 141 / 50 = 2.82 to 3 steps, 100 / 3 = 33.3 to 33.
+        QTest::newRow("up and to the left")
+            << QPoint(300, 250) << QPoint(200, 150) << 3 << 50
+            << QStringList{"paint 267,217 59x80 back", "sleep 3", "paint 234,184 59x80 back", "sleep 3",
+                           "paint 201,151 59x80 back", "sleep 3", "paint 200,150 59x80 back"};
+        QTest::newRow("step 0 places at once")
+            << QPoint(0, 0) << QPoint(300, 0) << 5 << 0 << QStringList{"paint 300,0 59x80 back"};
+        QTest::newRow("negative step places at once")
+            << QPoint(0, 0) << QPoint(300, 0) << 5 << -50 << QStringList{"paint 300,0 59x80 back"};
+    }
+    void moveTo() {
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        QFETCH(int, pause);
+        QFETCH(int, step);
+        QFETCH(QStringList, calls);
+        Table scene;
+        scene.card->move(from);
+        scene.host.Calls.clear();
+        scene.card->MoveTo(to.x(), to.y(), pause, step, false);
+        QCOMPARE(scene.host.Calls, calls);
+        QCOMPARE(scene.card->geometry(), QRect(to, QSize(59, 80)));
+    }
+
+    void sideChanges_data() {
+        QTest::addColumn<QString>("animation");
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        // The slides turn 0 into 1 and everything else into 0; the flip turns 1 into 0 and everything else
+        // into 1.
+        for (const char* animation : {"MoveTo", "FlipMoveTo", "FlipOver"}) {
+            const bool flip = QByteArray(animation) == "FlipOver";
+            QTest::addRow("%s from 0", animation) << animation << 0 << 1;
+            QTest::addRow("%s from 1", animation) << animation << 1 << 0;
+            QTest::addRow("%s from 2", animation) << animation << 2 << (flip ? 1 : 0);
+        }
+    }
+    void sideChanges() {
+        QFETCH(QString, animation);
+        QFETCH(int, before);
+        QFETCH(int, after);
+        Table scene;
+        scene.card->SetCardState(std::uint8_t(before));
+        if (animation == "MoveTo") {
+            scene.card->MoveTo(100, 0, 0, 50, true);
+        } else if (animation == "FlipMoveTo") {
+            scene.card->FlipMoveTo(200, 0, 0, 20);
+        } else {
+            scene.card->FlipOver(0, true);
+        }
+        QCOMPARE(int(scene.card->CardState()), after);
+        QVERIFY(!scene.card->Stretch());
+        QCOMPARE(scene.card->size(), QSize(59, 80));
+    }
+
+    void turnOverBeforeSliding() {
+        Table scene;
+        scene.card->MoveTo(100, 0, 5, 50, true);
+        QCOMPARE(scene.host.Calls.first(), QStringLiteral("paint 50,0 59x80 face"));
+    }
+
+    void flipMoveTo_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QStringList>("calls");
+        // Half of 100 is 50; 50 / 40 = 1.25 rounds to 1: too short to animate.
+        QTest::newRow("one step each way is no animation")
+            << QSize(59, 80) << QPoint(0, 0) << QPoint(100, 0) << 40 << QStringList{"paint 100,0 59x80 face"};
+        // 50 / 20 = 2.5 rounds to 2: two frames narrowing by 59 div 2 = 29, two widening, 25 pixels each.
+        QTest::newRow("2 + 2 frames") << QSize(59, 80) << QPoint(0, 0) << QPoint(100, 0) << 20
+                                      << QStringList{"paint 25,0 30x80 back stretched",
+                                                     "sleep 3",
+                                                     "paint 50,0 1x80 back stretched",
+                                                     "sleep 3",
+                                                     "paint 50,0 1x80 face stretched",
+                                                     "paint 75,0 30x80 face stretched",
+                                                     "sleep 3",
+                                                     "paint 100,0 59x80 face stretched",
+                                                     "sleep 3",
+                                                     "paint 100,0 59x80 face"};
+        // 71 div 3 = 23: the card narrows to 2, restarts from 1, widens to 70 and gets its 71 back at the
+        // end.
+        QTest::newRow("width restored after 3 + 3 frames upwards")
+            << QSize(71, 96) << QPoint(100, 250) << QPoint(100, 100) << 25
+            << QStringList{"paint 100,225 48x96 back stretched",
+                           "sleep 3",
+                           "paint 100,200 25x96 back stretched",
+                           "sleep 3",
+                           "paint 100,175 2x96 back stretched",
+                           "sleep 3",
+                           "paint 100,175 1x96 face stretched",
+                           "paint 100,150 24x96 face stretched",
+                           "sleep 3",
+                           "paint 100,125 47x96 face stretched",
+                           "sleep 3",
+                           "paint 100,100 70x96 face stretched",
+                           "sleep 3",
+                           "paint 100,100 71x96 face"};
+        QTest::newRow("step 0 turns without animation")
+            << QSize(59, 80) << QPoint(0, 0) << QPoint(300, 0) << 0 << QStringList{"paint 300,0 59x80 face"};
+    }
+    void flipMoveTo() {
+        QFETCH(QSize, size);
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        QFETCH(int, step);
+        QFETCH(QStringList, calls);
+        Table scene(size);
+        scene.card->move(from);
+        scene.host.Calls.clear();
+        scene.card->FlipMoveTo(to.x(), to.y(), 3, step);
+        QCOMPARE(scene.host.Calls, calls);
+        QCOMPARE(scene.card->geometry(), QRect(to, size));
+        QVERIFY(!scene.card->Stretch());
+    }
+
+    void flipOver_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("horizontally");
+        QTest::addColumn<QList<int>>("offsets"); // left or top of each frame, from the card's corner
+        QTest::addColumn<QList<int>>("extents"); // width or height of each frame
+        // 59 div 20 = 2: ten frames 4 narrower down to 19, ten back; the squeeze stays centred.
+        QTest::newRow("59x80 across")
+            << QSize(59, 80) << true
+            << QList<int>{2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 18, 16, 14, 12, 10, 8, 6, 4, 2, 0}
+            << QList<int>{55, 51, 47, 43, 39, 35, 31, 27, 23, 19, 23, 27, 31, 35, 39, 43, 47, 51, 55, 59};
+        // 80 div 20 = 4: flattened to 0 pixels at the tenth frame, which has nothing to paint.
+        QTest::newRow("59x80 down") << QSize(59, 80) << false
+                                    << QList<int>{4,  8,  12, 16, 20, 24, 28, 32, 36, 40,
+                                                  36, 32, 28, 24, 20, 16, 12, 8,  4,  0}
+                                    << QList<int>{72, 64, 56, 48, 40, 32, 24, 16, 8,  0,
+                                                  8,  16, 24, 32, 40, 48, 56, 64, 72, 80};
+        // Narrower than 20: no visible squeeze, but all twenty pauses and the side change.
+        QTest::newRow("15 wide across") << QSize(15, 80) << true << QList<int>(20, 0) << QList<int>(20, 15);
+    }
+    void flipOver() {
+        QFETCH(QSize, size);
+        QFETCH(bool, horizontally);
+        QFETCH(QList<int>, offsets);
+        QFETCH(QList<int>, extents);
+        Table scene(size);
+        const QPoint corner(100, 100);
+        scene.card->move(corner);
+        scene.card->SetCardState(1);
+        QCoreApplication::processEvents();
+        scene.host.Calls.clear();
+
+        scene.card->FlipOver(4, horizontally);
+
+        QList<QRect> expected;
+        QStringList sides;
+        for (int i = 0; i < 20; ++i) {
+            const QRect frame = horizontally
+                                    ? QRect(corner.x() + offsets[i], corner.y(), extents[i], size.height())
+                                    : QRect(corner.x(), corner.y() + offsets[i], size.width(), extents[i]);
+            if (!frame.isEmpty()) {
+                expected << frame;
+                sides << (i < 10 ? "face" : "back");
+            }
+        }
+        QCOMPARE(scene.PaintedBounds(), expected);
+        QStringList paintedSides;
+        for (const QString& call : scene.host.CallsOf("paint")) {
+            QVERIFY2(call.endsWith(" stretched"), qPrintable(call));
+            paintedSides << call.section(QLatin1Char(' '), 3, 3);
+        }
+        QCOMPARE(paintedSides, sides);
+        QCOMPARE(scene.host.CallsOf("sleep"), QStringList(20, "sleep 4"));
+        QCOMPARE(scene.card->geometry(), QRect(corner, size));
+        QCOMPARE(int(scene.card->CardState()), 0);
+        QVERIFY(!scene.card->Stretch());
+        // The last placement and the end of stretching only invalidate; the event loop paints the result.
+        QVERIFY(scene.host.Calls.last().startsWith("sleep"));
+        QCoreApplication::processEvents();
+        QCOMPARE(scene.host.Calls.last(),
+                 QStringLiteral("paint 100,100 %1x%2 back").arg(size.width()).arg(size.height()));
+    }
+
+    void rotateTwiceRestores() {
+        Table scene(QSize(71, 96));
+        THotCard& card = *scene.card;
+        card.move(10, 20);
+        card.SetCardState(1);
+        const QImage face = card.FacePicture();
+        const QImage back = card.BackPicture();
+
+        card.Rotate();
+        QVERIFY(card.Sideways());
+        QCOMPARE(card.geometry(), QRect(10, 20, 96, 71));
+        QCOMPARE(card.FacePicture().size(), QSize(96, 71));
+        QCOMPARE(card.FacePicture().pixel(0, 0), face.pixel(70, 0));
+        QCOMPARE(card.FacePicture().pixel(95, 70), face.pixel(0, 95));
+        QCOMPARE(card.BackPicture().pixel(0, 0), back.pixel(70, 0));
+        QCOMPARE(card.Picture(), card.FacePicture());
+
+        card.Rotate();
+        QVERIFY(!card.Sideways());
+        QCOMPARE(card.geometry(), QRect(10, 20, 71, 96));
+        QCOMPARE(card.FacePicture(), face);
+        QCOMPARE(card.BackPicture(), back);
+        QCOMPARE(card.FacePicture().format(), QImage::Format_RGB888);
+        QCOMPARE(card.Picture(), face);
+    }
+
+    void rotateWithoutPictures() {
+        THotCard card;
+        card.Rotate();
+        QVERIFY(card.Sideways());
+        QCOMPARE(card.size(), QSize(80, 59));
+        QVERIFY(card.FacePicture().isNull());
+        QVERIFY(card.BackPicture().isNull());
+    }
+
+    void highlightBlendsTheFace_data() {
+        QTest::addColumn<QRgb>("pixel");
+        QTest::addColumn<TColor>("color");
+        QTest::addColumn<QRgb>("highlighted");
+        QTest::newRow("white under yellow") << qRgb(255, 255, 255) << clYellow << qRgb(255, 255, 165);
+        QTest::newRow("red under yellow") << qRgb(200, 16, 32) << clYellow << qRgb(219, 99, 20);
+        QTest::newRow("black under aqua") << qRgb(0, 0, 0) << clAqua << qRgb(0, 89, 89);
+        QTest::newRow("exact 63") << qRgb(0, 10, 20) << RGBColor(180, 0, 0) << qRgb(63, 6, 13);
+        QTest::newRow("system colour used as bytes") << qRgb(100, 100, 100) << clBtnFace << qRgb(70, 65, 65);
+    }
+    void highlightBlendsTheFace() {
+        QFETCH(QRgb, pixel);
+        QFETCH(TColor, color);
+        QFETCH(QRgb, highlighted);
+        THotCard card;
+        const QImage face = Plain24(3, 2, pixel);
+        card.SetFacePicture(face);
+        card.SetCardState(1);
+        card.SetHotMouse(true);
+        card.SetHotMouseColor(color);
+        QCOMPARE(card.Picture(), face); // the colour alone changes nothing
+
+        Enter(card);
+        QCOMPARE(card.Picture().pixel(0, 0), highlighted);
+        QCOMPARE(card.Picture().pixel(2, 1), highlighted);
+        QCOMPARE(card.FacePicture(), face);
+
+        Leave(card);
+        QCOMPARE(card.Picture(), face);
+    }
+
+    void highlightOnlyOnFaceUpHotCard_data() {
+        QTest::addColumn<bool>("hotMouse");
+        QTest::addColumn<int>("state");
+        QTest::newRow("face down") << true << 0;
+        QTest::newRow("state 2 over the back") << true << 2;
+        QTest::newRow("hot mouse off") << false << 1;
+    }
+    void highlightOnlyOnFaceUpHotCard() {
+        QFETCH(bool, hotMouse);
+        QFETCH(int, state);
+        THotCard card;
+        card.SetFacePicture(Plain24(3, 2, qRgb(255, 255, 255)));
+        card.SetBackPicture(Plain24(3, 2, qRgb(0, 0, 128)));
+        card.SetCardState(0);
+        card.SetCardState(std::uint8_t(state));
+        card.SetHotMouse(hotMouse);
+        const QImage shown = card.Picture();
+        Enter(card);
+        QCOMPARE(card.Picture(), shown);
+        Leave(card);
+        QCOMPARE(card.Picture(), shown);
+    }
+
+    void switchingHotMouseOffRestoresTheFace() {
+        THotCard card;
+        const QImage face = Plain24(3, 2, qRgb(255, 255, 255));
+        card.SetFacePicture(face);
+        card.SetCardState(1);
+        card.SetHotMouse(true);
+        Enter(card);
+        QVERIFY(card.Picture() != face);
+        card.SetHotMouse(false);
+        QCOMPARE(card.Picture(), face);
+    }
+
+    void bannerShowsAtMostTenCharacters_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("sameAsTen");
+        QTest::newRow("12 characters") << "ABCDEFGHIJKL" << true;
+        QTest::newRow("11 characters") << "ABCDEFGHIJW" << true;
+        QTest::newRow("9 characters") << "ABCDEFGHI" << false;
+    }
+    void bannerShowsAtMostTenCharacters() {
+        QFETCH(QString, text);
+        QFETCH(bool, sameAsTen);
+        // Wide enough for twelve characters, so that a longer text would show.
+        auto banner = [](const QString& bannerText) {
+            THotCard card;
+            card.SetFacePicture(Plain24(260, 96, qRgb(255, 255, 255)));
+            card.SetCardState(1);
+            card.DrawBanner(bannerText, clNavy, clAqua, 12, true);
+            return card.Picture();
+        };
+        const QImage ten = banner("ABCDEFGHIJ");
+        QCOMPARE(banner(text) == ten, sameAsTen);
+    }
+
+    void bannerBandAcrossTheMiddle_data() {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("face, 12 points bold") << 1 << 12 << true;
+        QTest::newRow("face, 10 points") << 1 << 10 << false;
+        QTest::newRow("back, 12 points bold") << 0 << 12 << true;
+    }
+    void bannerBandAcrossTheMiddle() {
+        QFETCH(int, state);
+        QFETCH(int, size);
+        QFETCH(bool, bold);
+        RecordingHost host; // 96 pixels per inch
+        THotCard card;
+        const QImage face = Plain24(71, 96, qRgb(255, 255, 255));
+        const QImage back = Plain24(71, 96, qRgb(0, 0, 0));
+        card.SetFacePicture(face);
+        card.SetBackPicture(back);
+        card.SetCardState(std::uint8_t(state));
+        card.SetHotMouse(true);
+        card.DrawBanner(QStringLiteral("Change"), clNavy, clAqua, size, bold);
+
+        QVERIFY(!card.HotMouse());
+        QCOMPARE(card.FacePicture(), face);
+        QCOMPARE(card.BackPicture(), back);
+        const QImage& shown = card.Picture();
+        const QRgb aqua = qRgb(0, 255, 255);
+        const QRgb paper = state == 1 ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+        QList<int> bandRows;
+        for (int y = 0; y < shown.height(); ++y) {
+            if (shown.pixel(1, y) == aqua) {
+                bandRows << y;
+            }
+            QCOMPARE(shown.pixel(0, y), paper); // the band leaves the outer columns alone
+            QCOMPARE(shown.pixel(70, y), paper);
+        }
+        QVERIFY(!bandRows.isEmpty());
+        const int top = bandRows.first();
+        const int height = int(bandRows.size());
+        QCOMPARE(bandRows.last(), top + height - 1);
+        // The band is the text's cell: as high as the font's line (16 or 13 pixels and their leading),
+        // centred.
+        QVERIFY2(height >= (size == 12 ? 16 : 13) && height <= 2 * size, qPrintable(QString::number(height)));
+        QCOMPARE(top, (96 - height) / 2);
+        // The text is written on the band: inside it, some pixels are not the band colour.
+        int written = 0;
+        for (int y = top; y < top + height; ++y) {
+            for (int x = 1; x < 70; ++x) {
+                written += shown.pixel(x, y) != aqua ? 1 : 0;
+            }
+        }
+        QVERIFY(written > 20);
+
+        card.RestoreFace();
+        QCOMPARE(card.Picture(), state == 1 ? face : shown);
+    }
+
+    void bannerOnEmptyPicture() {
+        THotCard card;
+        card.SetHotMouse(true);
+        card.DrawBanner(QStringLiteral("Change"), clNavy, clAqua, 12, true);
+        QVERIFY(card.Picture().isNull());
+        QVERIFY(!card.HotMouse());
+    }
+
+    void bannerOnPalettePicture() {
+        THotCard card;
+        QImage face = Plain24(71, 96, qRgb(255, 255, 255)).convertToFormat(QImage::Format_Indexed8);
+        card.SetFacePicture(face);
+        card.SetCardState(1);
+        card.DrawBanner(QStringLiteral("Change"), clNavy, clAqua, 12, true);
+        QCOMPARE(card.Picture().pixel(1, 48), qRgb(0, 255, 255));
+        QCOMPARE(card.FacePicture(), face);
+    }
+
+    void paletteOfThePicture() {
+        THotCard card;
+        QImage face = Plain24(4, 4, qRgb(10, 20, 30)).convertToFormat(QImage::Format_Indexed8);
+        card.SetFacePicture(face);
+        card.SetCardState(1);
+        QCOMPARE(card.GetPalette(), face.colorTable());
+        card.SetFacePicture(Plain24(4, 4, qRgb(10, 20, 30)));
+        card.UpdatePicture();
+        QVERIFY(card.GetPalette().isEmpty());
+    }
+
+    void clickNeedsPressAndReleaseOnTheCard() {
+        THotCard card;
+        QSignalSpy clicks(&card, &TCustomCard::Click);
+        QTest::mouseClick(&card, Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(clicks.size(), 1);
+        QTest::mousePress(&card, Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mouseRelease(&card, Qt::LeftButton, {}, QPoint(200, 10));
+        QCOMPARE(clicks.size(), 1);
+        QTest::mouseClick(&card, Qt::RightButton, {}, QPoint(10, 10));
+        QCOMPARE(clicks.size(), 1);
+    }
+
+    void opaqueWherePictureCovers_data() {
+        QTest::addColumn<QImage>("back");
+        QTest::addColumn<bool>("stretch");
+        QTest::addColumn<bool>("opaque");
+        QTest::newRow("back of the card's size") << Pattern24(59, 80, 2) << false << true;
+        QTest::newRow("smaller back") << Pattern24(50, 70, 2) << false << false;
+        QTest::newRow("smaller back stretched") << Pattern24(50, 70, 2) << true << true;
+        QTest::newRow("no back") << QImage() << false << false;
+        QTest::newRow("rounded corners") << LatticeBack(59, 80) << false << false;
+    }
+    void opaqueWherePictureCovers() {
+        QFETCH(QImage, back);
+        QFETCH(bool, stretch);
+        QFETCH(bool, opaque);
+        THotCard card;
+        card.SetBackPicture(back);
+        card.SetStretch(stretch);
+        card.UpdatePicture();
+        QCOMPARE(card.testAttribute(Qt::WA_OpaquePaintEvent), opaque);
+    }
+
+    // Pictures of the card in its states, for looking at; written only when POKER_RENDER_DIR names a folder.
+    void renderPictures();
+};
+
+namespace {
+// Takes a picture of the table at every pause of an animation.
+class CameraHost final : public Host {
+public:
+    explicit CameraHost(QWidget& scene) : scene(scene) { SetCurrentHost(this); }
+    ~CameraHost() override { SetCurrentHost(nullptr); }
+    CameraHost(const CameraHost&) = delete;
+    CameraHost& operator=(const CameraHost&) = delete;
+
+    void Sleep(int) override { Frames << scene.grab().toImage(); }
+    void ProcessMessages() override {}
+    void ShowMessage(const QString&) override {}
+    bool Confirm(const QString&) override { return false; }
+    int PixelsPerInch() override { return 96; }
+    QImage ScreenSnapshot(const QRect&) override { return {}; }
+    void OpenAddress(const QString&) override {}
+
+    QList<QImage> Frames;
+
+private:
+    QWidget& scene;
+};
+
+// Frames side by side (or one under the other), each cut to the part of the table that the card passes.
+QImage FilmStrip(const QList<QImage>& frames, const QRect& cut, Qt::Orientation orientation) {
+    const int count = int(frames.size());
+    const bool across = orientation == Qt::Horizontal;
+    const QSize size = across ? QSize(count * (cut.width() + 2) - 2, cut.height())
+                              : QSize(cut.width(), count * (cut.height() + 2) - 2);
+    QImage strip(size, QImage::Format_RGB32);
+    strip.fill(Qt::black);
+    QPainter painter(&strip);
+    for (int i = 0; i < count; ++i) {
+        const QPoint place = across ? QPoint(i * (cut.width() + 2), 0) : QPoint(0, i * (cut.height() + 2));
+        painter.drawImage(place, frames[i], cut);
+    }
+    return strip;
+}
+
+TQelPanel* FeltTable(QWidget& window, QSize size) {
+    window.resize(size);
+    auto* table = new TQelPanel(&window);
+    table->setGeometry(QRect(QPoint(0, 0), size));
+    table->SetBColor(clRed);
+    table->SetColor(RGBColor(20, 110, 60));
+    return table;
+}
+
+THotCard* DealtCard(QWidget* table, QPoint place, int state) {
+    auto* card = new THotCard(table);
+    card->SetFacePicture(AceOfHeartsFace());
+    card->SetBackPicture(LatticeBack());
+    card->SetCardCode(52, std::uint8_t(state));
+    card->move(place);
+    return card;
+}
+} // namespace
+
+void TestCard::renderPictures() {
+    if (PictureFolder().isEmpty()) {
+        QSKIP("POKER_RENDER_DIR is not set");
+    }
+
+    {
+        QWidget window;
+        TQelPanel* table = FeltTable(window, QSize(590, 136));
+        DealtCard(table, QPoint(12, 20), 0);
+        DealtCard(table, QPoint(95, 20), 1);
+        THotCard* hot = DealtCard(table, QPoint(178, 20), 1);
+        hot->SetHotMouse(true);
+        Enter(*hot);
+        THotCard* marked = DealtCard(table, QPoint(261, 20), 1);
+        RecordingHost dpi;
+        marked->DrawBanner(QStringLiteral("Change"), clNavy, clAqua, 12, true);
+        THotCard* sidewaysFace = DealtCard(table, QPoint(344, 32), 1);
+        sidewaysFace->Rotate();
+        THotCard* sidewaysBack = DealtCard(table, QPoint(452, 32), 0);
+        sidewaysBack->Rotate();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(SavePicture(window.grab().toImage(), "card-states"));
+    }
+
+    for (const bool horizontally : {true, false}) {
+        QWidget window;
+        TQelPanel* table = FeltTable(window, QSize(120, 130));
+        THotCard* card = DealtCard(table, QPoint(24, 17), 0);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        CameraHost camera(window);
+        card->FlipOver(1, horizontally);
+        QCOMPARE(camera.Frames.size(), 20);
+        QList<QImage> every;
+        for (int i = 0; i < 20; i += 2) {
+            every << camera.Frames[i];
+        }
+        every << window.grab().toImage();
+        const QString name = horizontally ? "card-flipover-across" : "card-flipover-down";
+        QVERIFY(SavePicture(FilmStrip(every, QRect(14, 8, 91, 114), Qt::Horizontal), name));
+    }
+
+    {
+        QWidget window;
+        TQelPanel* table = FeltTable(window, QSize(420, 130));
+        THotCard* card = DealtCard(table, QPoint(10, 17), 0);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        CameraHost camera(window);
+        card->FlipMoveTo(330, 17, 1, 60);
+        camera.Frames << window.grab().toImage();
+        QVERIFY(
+            SavePicture(FilmStrip(camera.Frames, QRect(0, 0, 420, 130), Qt::Vertical), "card-flipmoveto"));
+    }
+}
+
+QTEST_MAIN(TestCard)
+#include "tst_card.moc"

@@ -1,0 +1,172 @@
+// Checks the string table that the build packs into langlib.dll: every id of both languages is
+// there once, every text fits the room the game gives it, and the texts the game extends (an
+// amount, the Russian plural ending of the draw report) are shaped so that the result reads well.
+#include <QFile>
+#include <QHash>
+#include <QSet>
+#include <QStringDecoder>
+#include <QtTest>
+
+namespace {
+
+constexpr int TextCount = 165;
+constexpr int EnglishOffset = 200;
+constexpr int TextLimit = 49;
+constexpr int ShortSlotLimit = 20;
+constexpr int BannerLimit = 10;
+constexpr int BannerId = 162;
+constexpr int DrawReportHeadId = 67;
+constexpr int DrawReportTailId = 68;
+constexpr int MoneyUnitId = 71;
+constexpr int FirstMessageId = 72;
+constexpr int LastMessageId = 156;
+constexpr int VariantCount = 5;
+
+// Texts the game keeps in 20-character slots: captions, hand names, short labels, the money word.
+bool IsShortSlot(int id) {
+    static const QSet<int> shortIds = {2,  3,  6,  7,  8,  9,  10, 11, 12, 13,
+                                       14, 15, 16, 17, 56, 67, 68, 69, 70, 71};
+    return shortIds.contains(id);
+}
+
+struct StringTable {
+    QHash<int, QString> Texts;
+    QStringList Problems;
+};
+
+// Reads the file as the library reader does: '#' lines and blank lines are skipped, every other
+// line is a decimal id, one TAB and the text. Anything else is recorded as a problem.
+StringTable ReadStringTable(const QString& fileName) {
+    StringTable table;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        table.Problems << QStringLiteral("cannot open %1").arg(fileName);
+        return table;
+    }
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString content = decoder.decode(file.readAll());
+    if (decoder.hasError())
+        table.Problems << QStringLiteral("not valid UTF-8");
+    const QStringList lines = content.split(QLatin1Char('\n'));
+    for (qsizetype index = 0; index < lines.size(); ++index) {
+        const QString& line = lines.at(index);
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QString where = QStringLiteral("line %1").arg(index + 1);
+        const qsizetype tab = line.indexOf(QLatin1Char('\t'));
+        bool isNumber = false;
+        const int id = tab > 0 ? line.left(tab).toInt(&isNumber) : 0;
+        const bool known =
+            (id >= 1 && id <= TextCount) || (id > EnglishOffset && id <= EnglishOffset + TextCount);
+        if (!isNumber)
+            table.Problems << where + QStringLiteral(": not 'id<TAB>text'");
+        else if (!known)
+            table.Problems << where + QStringLiteral(": unknown id %1").arg(id);
+        else if (table.Texts.contains(id))
+            table.Problems << where + QStringLiteral(": id %1 repeated").arg(id);
+        else
+            table.Texts.insert(id, line.mid(tab + 1));
+    }
+    return table;
+}
+
+} // namespace
+
+class TestStrings : public QObject {
+    Q_OBJECT
+    StringTable Table;
+
+    void AddRowsForBothLanguages(int id) {
+        QTest::addRow("ru %d", id) << id;
+        QTest::addRow("en %d", id + EnglishOffset) << id + EnglishOffset;
+    }
+
+private slots:
+    void initTestCase() { Table = ReadStringTable(QStringLiteral(POKER_STRINGS_FILE)); }
+
+    void linesAreWellFormed() { QVERIFY2(Table.Problems.isEmpty(), qPrintable(Table.Problems.join(u"; "))); }
+
+    void everyIdIsPresent() {
+        QStringList missing;
+        for (int id = 1; id <= TextCount; ++id)
+            for (const int languageId : {id, id + EnglishOffset})
+                if (!Table.Texts.contains(languageId))
+                    missing << QString::number(languageId);
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("missing ids: ") + missing.join(u", ")));
+    }
+
+    void textFitsItsSlot_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<int>("limit");
+        for (int id = 1; id <= TextCount; ++id) {
+            const int limit = id == BannerId ? BannerLimit : IsShortSlot(id) ? ShortSlotLimit : TextLimit;
+            QTest::addRow("ru %d", id) << id << limit;
+            QTest::addRow("en %d", id + EnglishOffset) << id + EnglishOffset << limit;
+        }
+    }
+    void textFitsItsSlot() {
+        QFETCH(int, id);
+        QFETCH(int, limit);
+        const QString text = Table.Texts.value(id);
+        QVERIFY2(!text.isEmpty(), "empty or missing");
+        QVERIFY2(text == text.trimmed(), qPrintable(QStringLiteral("stray white space in '%1'").arg(text)));
+        QVERIFY2(text.size() <= limit,
+                 qPrintable(
+                     QStringLiteral("%1 characters, limit %2: '%3'").arg(text.size()).arg(limit).arg(text)));
+    }
+
+    // The game shows these as text, a space, the amount, a space and the money word.
+    void amountFollowsWithoutBreak_data() {
+        QTest::addColumn<int>("id");
+        for (const int firstId : {72, 77, 92, 102}) // showdown win and loss, raise, opening bet
+            for (int variant = 0; variant < VariantCount; ++variant)
+                AddRowsForBothLanguages(firstId + variant);
+    }
+    void amountFollowsWithoutBreak() {
+        QFETCH(int, id);
+        const QString text = Table.Texts.value(id);
+        QVERIFY2(!text.isEmpty(), "empty or missing");
+        const int moneyUnitId = MoneyUnitId + (id > EnglishOffset ? EnglishOffset : 0);
+        const QString shown = text + QStringLiteral(" 15 ") + Table.Texts.value(moneyUnitId);
+        QVERIFY2(!QStringLiteral(".!?…").contains(text.back()),
+                 qPrintable(QStringLiteral("sentence ends before the amount: '%1'").arg(shown)));
+    }
+
+    void variantsDiffer_data() {
+        QTest::addColumn<int>("firstId");
+        for (int firstId = FirstMessageId; firstId <= LastMessageId; firstId += VariantCount)
+            AddRowsForBothLanguages(firstId);
+    }
+    void variantsDiffer() {
+        QFETCH(int, firstId);
+        QSet<QString> variants;
+        for (int variant = 0; variant < VariantCount; ++variant)
+            variants.insert(Table.Texts.value(firstId + variant).toLower());
+        QCOMPARE(variants.size(), VariantCount);
+    }
+
+    // Russian appends "у" for one card and "ы" for two to four to the tail, nothing for 0 and 5.
+    void russianDrawReportAgrees_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("0") << 0 << QStringLiteral("0 карт");
+        QTest::newRow("1") << 1 << QStringLiteral("1 карту");
+        QTest::newRow("2") << 2 << QStringLiteral("2 карты");
+        QTest::newRow("4") << 4 << QStringLiteral("4 карты");
+        QTest::newRow("5") << 5 << QStringLiteral("5 карт");
+    }
+    void russianDrawReportAgrees() {
+        QFETCH(int, count);
+        QFETCH(QString, ending);
+        const QString suffix = count == 1                   ? QStringLiteral("у")
+                               : (count >= 2 && count <= 4) ? QStringLiteral("ы")
+                                                            : QString();
+        const QString report = Table.Texts.value(DrawReportHeadId) + QLatin1Char(' ') +
+                               QString::number(count) + QLatin1Char(' ') +
+                               Table.Texts.value(DrawReportTailId) + suffix;
+        QVERIFY2(report.endsWith(QLatin1Char(' ') + ending), qPrintable(report));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStrings)
+#include "tst_strings.moc"
