@@ -2,7 +2,6 @@
 
 #include "TileNoise.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 

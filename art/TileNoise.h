@@ -37,7 +37,7 @@ struct TCellDistances {
 /// Cellular noise with one random feature point per cell on a cells x cells lattice over the tile.
 TCellDistances CellNoise(double u, double v, int cells, std::uint32_t seed);
 
-// A small random source for placing things (fibres, pores, knots) in a recipe: the same seed gives the
+// A small random source for placing things in a recipe (the loose hairs of felt): the same seed gives the
 // same sequence on every run and every machine, unlike the standard library's distributions.
 class TSeededRandom {
 public:

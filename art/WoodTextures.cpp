@@ -13,8 +13,8 @@ TShade Grain(double along, double across, double boardWidth, double grainU, doub
              const TWoodRecipe& recipe, std::uint32_t board) {
     const TFractalNoise wander{1, 4, 4, 0.5, recipe.Seed};
     const TFractalNoise pores{4, 128, 3, 0.7, recipe.Seed + 1};
-    // A board is sawn at a slight slant to the rings, so they drift across it; the drift differs from
-    // board to board, which also makes the grain break at a joint.
+    // A board is sawn at a slight slant to the rings, so they drift across it (by drift rings in 256
+    // pixels of length); the drift differs from board to board, which also makes the grain break at a joint.
     const double drift = (HashUnit(int(board), recipe.Seed + 2) - 0.5) * 0.5;
     const double offset = HashUnit(int(board), recipe.Seed + 3);
     const double phase = recipe.Rings * (across / boardWidth + drift * along / 256.0) + offset +
