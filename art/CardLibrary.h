@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PictureLibrary.h"
+#include "PictureLibraryWriter.h"
 
 #include <QColor>
 #include <QList>

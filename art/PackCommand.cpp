@@ -4,7 +4,7 @@
 #include "Backgrounds.h"
 #include "CardLibrary.h"
 #include "ContactSheet.h"
-#include "PictureLibrary.h"
+#include "PictureLibraryWriter.h"
 #include "StringTable.h"
 #include "ZipWriter.h"
 

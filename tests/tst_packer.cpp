@@ -6,7 +6,7 @@
 #include "CardFaces.h"
 #include "CardLibrary.h"
 #include "PackCommand.h"
-#include "PictureLibrary.h"
+#include "PictureLibraryWriter.h"
 #include "StringTable.h"
 #include "TileNoise.h"
 #include "ZipWriter.h"

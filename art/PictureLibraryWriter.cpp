@@ -1,4 +1,4 @@
-#include "PictureLibrary.h"
+#include "PictureLibraryWriter.h"
 
 #include "ZipWriter.h"
 
