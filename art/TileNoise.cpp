@@ -57,14 +57,18 @@ double GradientNoise(double u, double v, int cellsAcross, int cellsDown, std::ui
     return Lerp(top, bottom, Fade(dy)) * std::numbers::sqrt2;
 }
 
-double FractalNoise(double u, double v, const TFractalNoise& noise) {
+namespace {
+// Octaves of gradient noise, each twice as fine and Gain times as strong as the one before, every octave
+// passed through the shaping function; the weighted mean of the shaped octaves.
+template <typename Shape> double SumOfOctaves(double u, double v, const TFractalNoise& noise, Shape shape) {
     double sum = 0;
     double amplitude = 1;
     double total = 0;
     int across = noise.CellsAcross;
     int down = noise.CellsDown;
     for (int octave = 0; octave < noise.Octaves; ++octave) {
-        sum += amplitude * GradientNoise(u, v, across, down, noise.Seed + std::uint32_t(octave) * 7919u);
+        sum +=
+            amplitude * shape(GradientNoise(u, v, across, down, noise.Seed + std::uint32_t(octave) * 7919u));
         total += amplitude;
         amplitude *= noise.Gain;
         across *= 2;
@@ -72,22 +76,14 @@ double FractalNoise(double u, double v, const TFractalNoise& noise) {
     }
     return sum / total;
 }
+} // namespace
+
+double FractalNoise(double u, double v, const TFractalNoise& noise) {
+    return SumOfOctaves(u, v, noise, [](double value) { return value; });
+}
 
 double Turbulence(double u, double v, const TFractalNoise& noise) {
-    double sum = 0;
-    double amplitude = 1;
-    double total = 0;
-    int across = noise.CellsAcross;
-    int down = noise.CellsDown;
-    for (int octave = 0; octave < noise.Octaves; ++octave) {
-        sum += amplitude *
-               std::abs(GradientNoise(u, v, across, down, noise.Seed + std::uint32_t(octave) * 7919u));
-        total += amplitude;
-        amplitude *= noise.Gain;
-        across *= 2;
-        down *= 2;
-    }
-    return sum / total;
+    return SumOfOctaves(u, v, noise, [](double value) { return std::abs(value); });
 }
 
 TCellDistances CellNoise(double u, double v, int cells, std::uint32_t seed) {
