@@ -18,6 +18,17 @@ QImage Paper24(int width, int height) {
     return image;
 }
 
+// The image after drawing on it through a canvas, which is released before the painter ends.
+template <typename Drawing> QImage Drawn(QImage image, Drawing draw) {
+    QPainter painter(&image);
+    {
+        TCanvas canvas(painter);
+        draw(canvas);
+    }
+    painter.end();
+    return image;
+}
+
 // Every pixel as one character: '.' paper, 'p' pen colour, 'b' brush colour, '?' anything else.
 QStringList Picture(const QImage& image, QRgb pen, QRgb brush) {
     QStringList rows;
@@ -54,57 +65,41 @@ private slots:
     }
 
     void rectangleExcludesRightAndBottom() {
-        QImage image = Paper24(7, 6);
-        QPainter painter(&image);
-        {
-            TCanvas canvas(painter);
+        const QImage image = Drawn(Paper24(7, 6), [](TCanvas& canvas) {
             canvas.Pen.Color = clRed;
             canvas.Brush.Color = clBlue;
             canvas.Rectangle(1, 1, 6, 5);
-        }
-        painter.end();
+        });
         const QStringList expected = {".......", ".ppppp.", ".pbbbp.", ".pbbbp.", ".ppppp.", "......."};
         QCOMPARE(Picture(image, qRgb(255, 0, 0), qRgb(0, 0, 255)), expected);
     }
 
     void fillRectAndClearPen() {
-        QImage image = Paper24(5, 4);
-        QPainter painter(&image);
-        {
-            TCanvas canvas(painter);
+        const QImage image = Drawn(Paper24(5, 4), [](TCanvas& canvas) {
             canvas.Brush.Color = clBlue;
             canvas.FillRect(1, 1, 3, 3);
             canvas.Pen.Style = TCanvas::PenStyle::Clear;
             canvas.Rectangle(3, 0, 5, 2); // fills one pixel less without a pen
-        }
-        painter.end();
+        });
         const QStringList expected = {"...b.", ".bb..", ".bb..", "....."};
         QCOMPARE(Picture(image, qRgb(255, 0, 0), qRgb(0, 0, 255)), expected);
     }
 
     void polylineStopsShortOfLastPoint() {
-        QImage image = Paper24(5, 4);
-        QPainter painter(&image);
-        {
-            TCanvas canvas(painter);
+        const QImage image = Drawn(Paper24(5, 4), [](TCanvas& canvas) {
             canvas.Pen.Color = clRed;
             canvas.Polyline({QPoint(0, 0), QPoint(4, 0), QPoint(4, 3)});
-        }
-        painter.end();
+        });
         const QStringList expected = {"ppppp", "....p", "....p", "....."};
         QCOMPARE(Picture(image, qRgb(255, 0, 0), qRgb(0, 0, 255)), expected);
     }
 
     void ellipseStaysInsideItsBox() {
-        QImage image = Paper24(12, 10);
-        QPainter painter(&image);
-        {
-            TCanvas canvas(painter);
+        const QImage image = Drawn(Paper24(12, 10), [](TCanvas& canvas) {
             canvas.Pen.Color = clRed;
             canvas.Brush.Color = clBlue;
             canvas.Ellipse(1, 1, 11, 9);
-        }
-        painter.end();
+        });
         QRect used;
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
@@ -118,14 +113,9 @@ private slots:
     }
 
     void focusRectangleInvertsEveryOtherPixel() {
-        QImage image = Paper24(6, 4);
-        image.fill(Qt::black);
-        QPainter painter(&image);
-        {
-            TCanvas canvas(painter);
-            canvas.DrawFocusRect(0, 0, 6, 4);
-        }
-        painter.end();
+        QImage blank = Paper24(6, 4);
+        blank.fill(Qt::black);
+        const QImage image = Drawn(blank, [](TCanvas& canvas) { canvas.DrawFocusRect(0, 0, 6, 4); });
         QStringList rows;
         for (int y = 0; y < 4; ++y) {
             QString row;
@@ -139,18 +129,14 @@ private slots:
     }
 
     void opaqueTextFillsItsCellWithTheBrush() {
-        QImage image = Paper24(80, 30);
         QSize extent;
-        QPainter painter(&image);
-        {
-            TCanvas canvas(painter);
+        const QImage image = Drawn(Paper24(80, 30), [&extent](TCanvas& canvas) {
             canvas.Font.Font = FontWithPixelHeight(QStringLiteral("Times New Roman"), 19);
             canvas.Font.Color = clRed;
             canvas.Brush.Color = clBlue;
             extent = canvas.TextExtent(QStringLiteral("Ab"));
             canvas.TextOut(2, 3, QStringLiteral("Ab"));
-        }
-        painter.end();
+        });
         QVERIFY(extent.width() > 0 && extent.height() >= 19);
         QCOMPARE(image.pixel(2, 3), qRgb(0, 0, 255));
         QCOMPARE(image.pixel(2 + extent.width() - 1, 3 + extent.height() - 1), qRgb(0, 0, 255));
