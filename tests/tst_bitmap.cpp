@@ -2,6 +2,7 @@
 // pictures with these and must get them back pixel for pixel.
 #include "Bitmap.h"
 #include "Color.h"
+#include "support/PixelRows.h"
 
 #include <QtTest>
 
@@ -26,18 +27,11 @@ QImage NamedPicture(QImage::Format format) {
 
 // The picture as rows of names; '?' for a pixel that is none of them.
 QStringList Names(const QImage& image) {
-    QStringList rows;
-    for (int y = 0; y < image.height(); ++y) {
-        QString row;
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            const QRgb* found =
-                std::find(std::begin(Named), std::end(Named), qRgb(qRed(pixel), qGreen(pixel), qBlue(pixel)));
-            row += found == std::end(Named) ? QChar('?') : QChar('a' + int(found - std::begin(Named)));
-        }
-        rows << row;
-    }
-    return rows;
+    return PixelRows(image, [](QRgb pixel) {
+        const QRgb* found =
+            std::find(std::begin(Named), std::end(Named), qRgb(qRed(pixel), qGreen(pixel), qBlue(pixel)));
+        return found == std::end(Named) ? QChar('?') : QChar('a' + int(found - std::begin(Named)));
+    });
 }
 
 QImage Speckled24(int width, int height) {

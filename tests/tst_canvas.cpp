@@ -3,6 +3,7 @@
 #include "Canvas.h"
 #include "Color.h"
 #include "Tag.h"
+#include "support/PixelRows.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -31,16 +32,9 @@ template <typename Drawing> QImage Drawn(QImage image, Drawing draw) {
 
 // Every pixel as one character: '.' paper, 'p' pen colour, 'b' brush colour, '?' anything else.
 QStringList Picture(const QImage& image, QRgb pen, QRgb brush) {
-    QStringList rows;
-    for (int y = 0; y < image.height(); ++y) {
-        QString row;
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            row += pixel == Paper ? '.' : pixel == pen ? 'p' : pixel == brush ? 'b' : '?';
-        }
-        rows << row;
-    }
-    return rows;
+    return PixelRows(image, [pen, brush](QRgb pixel) {
+        return pixel == Paper ? '.' : pixel == pen ? 'p' : pixel == brush ? 'b' : '?';
+    });
 }
 } // namespace
 
@@ -116,14 +110,8 @@ private slots:
         QImage blank = Paper24(6, 4);
         blank.fill(Qt::black);
         const QImage image = Drawn(blank, [](TCanvas& canvas) { canvas.DrawFocusRect(0, 0, 6, 4); });
-        QStringList rows;
-        for (int y = 0; y < 4; ++y) {
-            QString row;
-            for (int x = 0; x < 6; ++x) {
-                row += image.pixel(x, y) == qRgb(255, 255, 255) ? 'x' : '.';
-            }
-            rows << row;
-        }
+        const QStringList rows =
+            PixelRows(image, [](QRgb pixel) { return pixel == qRgb(255, 255, 255) ? 'x' : '.'; });
         const QStringList expected = {"x.x.x.", ".....x", "x.....", ".x.x.x"};
         QCOMPARE(rows, expected);
     }

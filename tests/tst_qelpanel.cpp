@@ -2,6 +2,7 @@
 // column copied across the panel, the picture tiled as wallpaper, and what is rebuilt or repainted when.
 #include "QelPanel.h"
 #include "support/ControlTesting.h"
+#include "support/PixelRows.h"
 #include "support/TestPictures.h"
 
 #include <QPainter>
@@ -283,15 +284,9 @@ private slots:
         panel.SetBColor(clRed);
         panel.SetColor(clBlue);
         const QImage image = Painted(panel);
-        QStringList rows;
-        for (int y = 0; y < image.height(); ++y) {
-            QString row;
-            for (int x = 0; x < image.width(); ++x) {
-                const QRgb pixel = image.pixel(x, y);
-                row += pixel == qRgb(255, 0, 0) ? 'f' : pixel == qRgb(0, 0, 255) ? 's' : '?';
-            }
-            rows << row;
-        }
+        const QStringList rows = PixelRows(image, [](QRgb pixel) {
+            return pixel == qRgb(255, 0, 0) ? 'f' : pixel == qRgb(0, 0, 255) ? 's' : '?';
+        });
         QCOMPARE(rows, QStringList({"fffffff", "fffffff", "ffsssff", "ffsssff", "fffffff", "fffffff"}));
     }
 
