@@ -15,6 +15,7 @@ class QEnterEvent;
 // where its picture covers it, it paints every pixel itself and the table under it is not painted.
 class TCustomCard : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(int Tag MEMBER Tag)
 public:
     explicit TCustomCard(QWidget* parent = nullptr);
 
