@@ -32,12 +32,15 @@ public:
 signals:
     /// The left mouse button was pressed and released on the control.
     void Click();
+    /// The left mouse button was pressed twice in quick succession; the second press makes no Click.
+    void DblClick();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
     // To be called after FPicture changed: adjusts opacity and invalidates the control.
     void PictureChanged();
