@@ -44,6 +44,7 @@ void TForm1::FormActivate() {
         return;
     }
     ++state.StartupDone;
+    ReadSettingsFile();
     MakeMenuPictures(100);
     MenuClick(settings.DeskTop);
     MakeRaisePictures();
@@ -107,6 +108,10 @@ void TForm1::CloseTable() {
 void TForm1::closeEvent(QCloseEvent* event) {
     closing = true;
     Timer1->stop();
+    if (!settingsWritten) {
+        settingsWritten = true;
+        WriteSettingsFile();
+    }
     event->accept();
 }
 

@@ -138,6 +138,9 @@ private:
     void HandTurnToComputer();
     void ClearMessage();
     void ShowCategory(TTableLabel& label, const engine::HandCode& code);
+    // The settings file: read at the first activation, written at the close.
+    void ReadSettingsFile();
+    void WriteSettingsFile();
     // Opens a picture library; when it cannot be loaded, says so with its name and the text.
     std::unique_ptr<ResourceLibrary> OpenLibrary(const QString& fileName, const QString& failureText);
     // The card-face library for a deal or a draw; on failure the table closes.
@@ -155,6 +158,7 @@ private:
     int cardHeight = 80;
     int playerRowTop = 0;
     bool closing = false;
+    bool settingsWritten = false;
 
     // The designed controls.
     QFrame* Panel1 = nullptr;

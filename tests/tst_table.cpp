@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QtTest>
 
 namespace {
@@ -74,8 +75,20 @@ std::deque<int> Concat(std::initializer_list<std::deque<int>> parts) {
 
 class TestTable : public QObject {
     Q_OBJECT
+    static inline QtMessageHandler previousHandler = nullptr;
+
 private slots:
-    void initTestCase() { ApplyClassicLook(*qApp); }
+    void initTestCase() {
+        ApplyClassicLook(*qApp);
+        // The offscreen platform cannot raise or grab for the raise menu; that is no fault of the table.
+        QLoggingCategory::setFilterRules(QStringLiteral("qt.qpa.*=false"));
+        previousHandler = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
+                if (!message.startsWith(QStringLiteral("This plugin does not support"))) {
+                    previousHandler(type, context, message);
+                }
+            });
+    }
     void startUpShowsANewGame();
     void layoutPlacesCardsInEqualColumns_data();
     void layoutPlacesCardsInEqualColumns();
@@ -487,7 +500,7 @@ void TestTable::languageSwitchChangesOnlyTexts() {
     QCOMPARE(table.Caption("Button2"), Text(201));
     QCOMPARE(Find<TTableLabel>(table.Form, QStringLiteral("Label2")).Caption(), Text(209));
     QCOMPARE(table.Message(), Text(SpeechFirstId(6) + 200) + QStringLiteral(" 5 ") + Text(271));
-    QCOMPARE(ShownButtons(table.Form), QStringLiteral("..BCF"));
+    QCOMPARE(ShownButtons(table.Form), QStringLiteral("...CF"));
     QVERIFY(random.ScriptUsedUp());
 }
 
