@@ -28,8 +28,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& geometry
 } // namespace
 
 TGameDlg::TGameDlg(QWidget* parent)
-    : QDialog(parent), //
-      OKBtn(MakeButton(this, "OKBtn", QRect(51, 116, 75, 23), QStringLiteral("OK"))),
+    : QDialog(parent), OKBtn(MakeButton(this, "OKBtn", QRect(51, 116, 75, 23), QStringLiteral("OK"))),
       CancelBtn(MakeButton(this, "CancelBtn", QRect(187, 116, 75, 23), QStringLiteral("Cancel"))),
       RadioGroup1(MakeRadioGroup(
           this, "RadioGroup1", QRect(8, 8, 97, 97), QStringLiteral("Circles"),
