@@ -22,14 +22,25 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QWindow>
 
 namespace {
 constexpr int BackCount = 5;
 constexpr int BevelMargin = 5;
 
+// The groups are laid out for a caption that sits on the frame's top line, as the classic desktop draws it;
+// Fusion puts it above the frame, where a group 34 pixels high has no room left. The style reaches only the
+// group boxes themselves, not what they hold.
+QStyle* ClassicGroupStyle() {
+    static QStyle* const style = QStyleFactory::create(QStringLiteral("Windows"));
+    return style;
+}
+
 QGroupBox* MakeGroup(QWidget* parent, const char* name, const QString& caption, const QRect& bounds) {
     auto* group = new QGroupBox(caption, parent);
+    group->setStyle(ClassicGroupStyle());
     group->setObjectName(QLatin1String(name));
     group->setGeometry(bounds);
     return group;
@@ -275,8 +286,8 @@ TInterDlg::TLayout TInterDlg::Layout(const TSizes& sizes) {
     layout.GSB = QRect(messagesLeft, rowTop, groupRight - messagesLeft, sizes.GSBHeight);
 
     const int libraryHeight = (layout.GRB.height() - layout.GCB.height() - 10) / 2;
-    layout.GPB =
-        QRect(layout.GCB.x(), layout.GCB.y() + libraryHeight + 5, groupRight - layout.GCB.x(), libraryHeight);
+    const int libraryTop = layout.GCB.y() + layout.GCB.height() + 5;
+    layout.GPB = QRect(layout.GCB.x(), libraryTop, groupRight - layout.GCB.x(), libraryHeight);
     layout.Label1 = QPoint(10, (libraryHeight - sizes.Label1Height) / 2 + 3);
     layout.Button1 = QPoint(layout.GPB.width() - sizes.Button1.width() - 10,
                             (libraryHeight - sizes.Button1.height()) / 2 + 3);
@@ -362,23 +373,33 @@ QString TInterDlg::ChooseLibraryFile(const QString& filter) {
     return chooser.selectedFiles().constFirst();
 }
 
+// Every showing starts from the table. The activation that comes with it is the same start, and the one
+// that follows one of the dialog's own windows (a colour or file chooser, a message box) is none: reloading
+// there would throw away what the player has just chosen, and a message from the reload itself would come
+// back without end. Any other activation (the player comes back from another window) starts again.
 void TInterDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (const QScreen* place = screen()) {
         move(place->availableGeometry().center() - rect().center());
     }
+    FormActivate();
+    keepOnActivation = true;
     // Without a window manager a shown window is not activated by itself.
     activateWindow();
 }
 
-// The activation that follows one of the dialog's own windows (a colour or file chooser, a message box)
-// is no new start: reloading there would throw away what the player has just chosen, and a message from
-// the reload itself would come back without end.
 void TInterDlg::FocusWindowChanged(QWindow* window) {
-    if (window && window == windowHandle() && !focusCameFromOwnWindow) {
-        FormActivate();
+    if (!isVisible()) {
+        return;
     }
-    focusCameFromOwnWindow = window && window != windowHandle() && IsOwnWindow(window);
+    if (window && window == windowHandle()) {
+        if (!keepOnActivation) {
+            FormActivate();
+        }
+        keepOnActivation = false;
+    } else {
+        keepOnActivation = IsOwnWindow(window);
+    }
 }
 
 bool TInterDlg::IsOwnWindow(const QWindow* window) const {

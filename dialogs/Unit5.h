@@ -92,7 +92,7 @@ private:
 
     TInterValues table;
     int chosenBack = 1;
-    bool focusCameFromOwnWindow = false;
+    bool keepOnActivation = false; // the next activation is no new start
 
     QGroupBox* RubBox1;
     std::array<QLabel*, 5> Images;
