@@ -59,7 +59,8 @@ TQelLabel* MakeLink(QWidget* parent, const char* name, const QString& caption, c
 }
 
 // Each channel of the target := truncated (target x 0.5 + picture x 0.5), where they overlap.
-void BlendPicture(QImage& target, const QImage& picture, const QPoint& corner) {
+void BlendPicture(QImage& target, const QImage& card, const QPoint& corner) {
+    const QImage picture = card.convertToFormat(QImage::Format_RGB888);
     const int bottom = std::min(corner.y() + picture.height(), target.height());
     const int right = std::min(corner.x() + picture.width(), target.width());
     for (int row = corner.y(); row < bottom; ++row) {
@@ -124,7 +125,6 @@ TOKDlg::TCardPictures TOKDlg::LoadCardPictures(const QString& libraryName) {
         pictures[i].Y = CardPlaces[i].Y;
         if (library) {
             pictures[i].Picture = library->LoadBitmap(QLatin1String(CardPlaces[i].Name));
-            ConvertTo24Bit(pictures[i].Picture);
         }
     }
     return pictures;
@@ -132,6 +132,10 @@ TOKDlg::TCardPictures TOKDlg::LoadCardPictures(const QString& libraryName) {
 
 void TOKDlg::GetImage(QImage& bitmap, TColor color, double weight, const QRect& rectangle) {
     bitmap = CurrentHost().ScreenSnapshot(rectangle);
+    if (!IsUsableSnapshot(bitmap)) {
+        bitmap = QImage();
+        return;
+    }
     Tint(bitmap, color, weight);
 }
 
@@ -212,7 +216,7 @@ void TOKDlg::TakeSnapshot() {
     const QRect mainFrame = mainWindow.frameGeometry();
     GetImage(snapshot, TintColor, SnapshotWeight, mainFrame);
     snapshotCorner = mainFrame.topLeft();
-    if (IsUsableSnapshot(snapshot)) {
+    if (!snapshot.isNull()) {
         return;
     }
     snapshot = mainWindow.grab().toImage();

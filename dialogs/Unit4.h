@@ -48,7 +48,8 @@ public:
     TOKDlg(QWidget& mainWindow, const TAboutTexts& texts);
 
     /// Sizes the bitmap to the screen rectangle, copies the screen's pixels there into it and mixes every
-    /// pixel with the colour: channel := truncated (channel x weight + colour channel x (1 - weight)).
+    /// pixel with the colour: channel := truncated (channel x weight + colour channel x (1 - weight)), the
+    /// weight taken to whole percent. The bitmap is left empty when the screen gives nothing usable.
     void GetImage(QImage& bitmap, TColor color, double weight, const QRect& rectangle);
     /// Opens the clicked link's address when it is safe to open.
     void QelLabel1Click(QObject* sender);
