@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QUrl>
+#include <algorithm>
 
 namespace {
 const QString CardLibraryName = QStringLiteral("c53.dll");
@@ -58,15 +59,17 @@ TQelLabel* MakeLink(QWidget* parent, const char* name, const QString& caption, c
     return link;
 }
 
-// Each channel of the target := truncated (target x 0.5 + picture x 0.5), where they overlap.
+// Each channel of the target := truncated (target x 0.5 + picture x 0.5), where they overlap; the parts of
+// the picture outside the target are skipped.
 void BlendPicture(QImage& target, const QImage& card, const QPoint& corner) {
     const QImage picture = card.convertToFormat(QImage::Format_RGB888);
-    const int bottom = std::min(corner.y() + picture.height(), target.height());
+    const int left = std::max(corner.x(), 0);
     const int right = std::min(corner.x() + picture.width(), target.width());
-    for (int row = corner.y(); row < bottom; ++row) {
-        uchar* into = target.scanLine(row) + 3 * corner.x();
-        const uchar* from = picture.constScanLine(row - corner.y());
-        for (int byte = 0; byte < 3 * (right - corner.x()); ++byte) {
+    const int bottom = std::min(corner.y() + picture.height(), target.height());
+    for (int row = std::max(corner.y(), 0); row < bottom; ++row) {
+        uchar* into = target.scanLine(row) + 3 * left;
+        const uchar* from = picture.constScanLine(row - corner.y()) + 3 * (left - corner.x());
+        for (int byte = 0; byte < 3 * (right - left); ++byte) {
             into[byte] = static_cast<uchar>((into[byte] + from[byte]) / 2);
         }
     }

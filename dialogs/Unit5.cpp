@@ -29,6 +29,8 @@
 namespace {
 constexpr int BackCount = 5;
 constexpr int BevelMargin = 5;
+// The size of the backs of the decks the program ships with, its start card size.
+constexpr QSize StartBackSize(59, 80);
 
 // The groups are laid out for a caption that sits on the frame's top line, as the classic desktop draws it;
 // Fusion puts it above the frame, where a group 34 pixels high has no room left. The style reaches only the
@@ -38,14 +40,15 @@ QStyle* ClassicGroupStyle() {
     return style;
 }
 
-QGroupBox* MakeGroup(QWidget* parent, const char* name, const QString& caption, const QRect& bounds) {
+QGroupBox* MakeGroup(QWidget* parent, const char* name, const QString& caption, const QSize& size) {
     auto* group = new QGroupBox(caption, parent);
     group->setStyle(ClassicGroupStyle());
     group->setObjectName(QLatin1String(name));
-    group->setGeometry(bounds);
+    group->resize(size);
     return group;
 }
 
+// The design's colours (a yellow five-pointed star setting, a white frame) are the controls' own defaults.
 TColBtn* MakeColourButton(QWidget* parent, const char* name, const QString& caption, const QRect& bounds,
                           TVid vid, TLorR side) {
     auto* button = new TColBtn(parent);
@@ -54,8 +57,6 @@ TColBtn* MakeColourButton(QWidget* parent, const char* name, const QString& capt
     button->setGeometry(bounds);
     button->SetVid(vid);
     button->SetLorR(side);
-    button->SetVidStar(TVidStar::vs5);
-    button->SetBtnColor(clYellow);
     return button;
 }
 
@@ -63,43 +64,44 @@ TQelPanel* MakePreview(QWidget* parent, const char* name, const QRect& bounds, T
     auto* panel = new TQelPanel(parent);
     panel->setObjectName(QLatin1String(name));
     panel->setGeometry(bounds);
-    panel->SetBColor(clWhite);
     panel->SetFillMode(fill);
     return panel;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QRect& bounds) {
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QSize& size) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
-    button->setGeometry(bounds);
+    button->resize(size);
     return button;
 }
 
 // A library's file name, sized to its text as a self-sizing label is.
-QLabel* MakeFileNameLabel(QWidget* parent, const char* name, const QPoint& at) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    QFont font = FontWithPixelHeight(QStringLiteral("Times New Roman"), 13);
-    font.setBold(true);
-    label->setFont(font);
-    label->move(at);
-    return label;
-}
-
 void ShowFileName(QLabel* label, const QString& fileName) {
     label->setText(fileName);
     const QFontMetrics metrics(label->font());
     label->resize(metrics.horizontalAdvance(fileName), metrics.height());
 }
+
+QLabel* MakeFileNameLabel(QWidget* parent, const char* name) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    QFont font = FontWithPixelHeight(QStringLiteral("Times New Roman"), 13);
+    font.setBold(true);
+    label->setFont(font);
+    ShowFileName(label, QString());
+    return label;
+}
 } // namespace
 
+// The controls get their designed sizes here; where they lie is the layout's business, which runs once
+// with the start card size so that the dialog is arranged even before a deck was read.
 TInterDlg::TInterDlg(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("InterDlg"));
     setWindowTitle(QStringLiteral("Interface settings"));
     setFont(FontWithPointSize(QStringLiteral("MS Sans Serif"), 8));
     setFixedSize(435, 342);
 
-    RubBox1 = MakeGroup(this, "RubBox1", QStringLiteral("Card desk"), QRect(10, 10, 415, 110));
+    RubBox1 = MakeGroup(this, "RubBox1", QStringLiteral("Card desk"), QSize());
     Bevel2 = new QFrame(RubBox1);
     Bevel2->setObjectName(QStringLiteral("Bevel2"));
     Bevel2->setFrameStyle(QFrame::Box | QFrame::Raised);
@@ -107,21 +109,19 @@ TInterDlg::TInterDlg(QWidget* parent) : QDialog(parent) {
         QLabel* image = new QLabel(RubBox1);
         image->setObjectName(QStringLiteral("Image%1").arg(k));
         image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        image->setGeometry((k - 1) * 59 + k * 20, 20, 59, 80);
         ConnectClick(image, [this](QObject* sender) { Image1Click(sender); });
         SetTag(image, k);
         Images[k - 1] = image;
     }
-    Bevel2->setGeometry(BevelBounds(Images[0]->geometry()));
 
-    GGB = MakeGroup(this, "GGB", QStringLiteral("Gradient"), QRect(10, 130, 73, 150));
+    GGB = MakeGroup(this, "GGB", QStringLiteral("Gradient"), QSize(73, 150));
     ColBtn1 = MakeColourButton(GGB, "ColBtn1", QStringLiteral("From"), QRect(8, 16, 57, 25), TVid::vb3Up,
                                TLorR::lrLeft);
     QelPanel1 = MakePreview(GGB, "QelPanel1", QRect(8, 45, 57, 65), pfGradient);
     ColBtn2 = MakeColourButton(GGB, "ColBtn2", QStringLiteral("To"), QRect(8, 116, 57, 25), TVid::vb3Dn,
                                TLorR::lrLeft);
 
-    GRB = MakeGroup(this, "GRB", QStringLiteral("Brightness"), QRect(93, 130, 91, 150));
+    GRB = MakeGroup(this, "GRB", QStringLiteral("Brightness"), QSize(91, 150));
     QelPanel2 = MakePreview(GRB, "QelPanel2", QRect(8, 17, 42, 125), pfRainbow);
     TrackBar1 = new QSlider(Qt::Vertical, GRB);
     TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
@@ -133,28 +133,30 @@ TInterDlg::TInterDlg(QWidget* parent) : QDialog(parent) {
     TrackBar1->setTickPosition(QSlider::TicksLeft);
     TrackBar1->setTickInterval(1);
 
-    GCB = MakeGroup(this, "GCB", QStringLiteral("Solid color"), QRect(194, 130, 103, 72));
+    GCB = MakeGroup(this, "GCB", QStringLiteral("Solid color"), QSize(103, 72));
     QelPanel3 = MakePreview(GCB, "QelPanel3", QRect(7, 17, 89, 25), pfSolid);
     ColBtn3 = MakeColourButton(GCB, "ColBtn3", QStringLiteral("Desk color"), QRect(7, 45, 89, 22),
                                TVid::vbKrug, TLorR::lrRight);
 
-    GSB = MakeGroup(this, "GSB", QStringLiteral("Desk messages"), QRect(307, 130, 111, 72));
+    GSB = MakeGroup(this, "GSB", QStringLiteral("Desk messages"), QSize(111, 72));
     ColBtn4 = MakeColourButton(GSB, "ColBtn4", QStringLiteral("Dialog"), QRect(7, 17, 97, 22), TVid::vbSkosh,
                                TLorR::lrLeft);
     ColBtn5 = MakeColourButton(GSB, "ColBtn5", QStringLiteral("Status"), QRect(7, 44, 97, 22), TVid::vbSkosh,
                                TLorR::lrLeft);
 
-    GPB = MakeGroup(this, "GPB", QStringLiteral("BG library"), QRect(194, 207, 185, 65));
-    Label1 = MakeFileNameLabel(GPB, "Label1", QPoint(10, 25));
-    Button1 = MakeButton(GPB, "Button1", QStringLiteral("Other..."), QRect(114, 25, 61, 20));
+    GPB = MakeGroup(this, "GPB", QStringLiteral("BG library"), QSize(185, 65));
+    Label1 = MakeFileNameLabel(GPB, "Label1");
+    Button1 = MakeButton(GPB, "Button1", QStringLiteral("Other..."), QSize(61, 20));
 
-    ColodaBox = MakeGroup(this, "ColodaBox", QStringLiteral("Coloda"), QRect(194, 277, 185, 65));
-    Label2 = MakeFileNameLabel(ColodaBox, "Label2", QPoint(10, 25));
-    Button2 = MakeButton(ColodaBox, "Button2", QStringLiteral("Other..."), QRect(114, 25, 61, 20));
+    ColodaBox = MakeGroup(this, "ColodaBox", QStringLiteral("Coloda"), QSize(185, 65));
+    Label2 = MakeFileNameLabel(ColodaBox, "Label2");
+    Button2 = MakeButton(ColodaBox, "Button2", QStringLiteral("Other..."), QSize(61, 20));
 
-    OKBtn = MakeButton(this, "OKBtn", QStringLiteral("OK"), QRect(71, 290, 75, 32));
+    OKBtn = MakeButton(this, "OKBtn", QStringLiteral("OK"), QSize(75, 32));
     OKBtn->setDefault(true);
-    CancelBtn = MakeButton(this, "CancelBtn", QStringLiteral("Cancel"), QRect(287, 290, 75, 32));
+    CancelBtn = MakeButton(this, "CancelBtn", QStringLiteral("Cancel"), QSize(75, 32));
+
+    Arrange(StartBackSize);
 
     connect(TrackBar1, &QSlider::valueChanged, this, &TInterDlg::TrackBar1Change);
     connect(ColBtn1, &TColBtn::ColorChange, this, &TInterDlg::ColBtn1ColorChange);
@@ -228,11 +230,15 @@ void TInterDlg::Ress() {
     for (int k = 0; k < BackCount; ++k) {
         Images[k]->setPixmap(QPixmap::fromImage(backs[k]));
     }
+    Arrange(backs[BackCount - 1].size());
+}
 
+// Every preview has the size of the last back; the chosen one is framed.
+void TInterDlg::Arrange(const QSize& backSize) {
     TSizes sizes;
     sizes.ClientWidth = width();
     sizes.OuterWidth = frameGeometry().width();
-    sizes.Back = backs[BackCount - 1].size();
+    sizes.Back = backSize;
     sizes.GGB = GGB->size();
     sizes.GRB = GRB->size();
     sizes.GCB = GCB->size();

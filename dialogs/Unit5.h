@@ -86,6 +86,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void Arrange(const QSize& backSize);
     void FocusWindowChanged(QWindow* window);
     bool IsOwnWindow(const QWindow* window) const;
     QString ChooseLibraryFile(const QString& filter);

@@ -147,14 +147,19 @@ private slots:
 
     void cardCutAtTheEdge_data() {
         QTest::addColumn<QSize>("cardSize");
+        QTest::addColumn<QPointF>("place"); // empty: the place of "2S"
         QTest::addColumn<QRect>("shown");
-        QTest::newRow("fits") << QSize(90, 100) << QRect(226, 107, 90, 100);
-        QTest::newRow("cut on the right") << QSize(120, 50) << QRect(226, 107, 97, 50);
-        QTest::newRow("cut at the bottom") << QSize(50, 120) << QRect(226, 107, 50, 107);
-        QTest::newRow("cut on both") << QSize(120, 120) << QRect(226, 107, 97, 107);
+        QTest::newRow("fits") << QSize(90, 100) << QPointF() << QRect(226, 107, 90, 100);
+        QTest::newRow("cut on the right") << QSize(120, 50) << QPointF() << QRect(226, 107, 97, 50);
+        QTest::newRow("cut at the bottom") << QSize(50, 120) << QPointF() << QRect(226, 107, 50, 107);
+        QTest::newRow("cut on both") << QSize(120, 120) << QPointF() << QRect(226, 107, 97, 107);
+        // -0.05 of the size: a corner at (-16, -10).
+        QTest::newRow("cut on the left and top")
+            << QSize(120, 120) << QPointF(-0.05, -0.05) << QRect(0, 0, 104, 110);
     }
     void cardCutAtTheEdge() {
         QFETCH(QSize, cardSize);
+        QFETCH(QPointF, place);
         QFETCH(QRect, shown);
         // A snapshot of a pattern under the card, so that every blended pixel differs.
         const QImage snapshot = Pattern(PanelSize);
@@ -162,6 +167,10 @@ private slots:
         cards[0].Picture = QImage();
         cards[1].Picture = QImage();
         cards[2].Picture = SolidImage(cardSize.width(), cardSize.height(), qRgb(255, 255, 1));
+        if (!place.isNull()) {
+            cards[2].X = place.x();
+            cards[2].Y = place.y();
+        }
         const QImage picture = TOKDlg::Compose(PanelSize, snapshot, QPoint(), cards);
         QRect blended;
         for (int y = 0; y < PanelSize.height(); ++y) {
