@@ -28,7 +28,8 @@ struct TAboutTexts {
 // The about box: the program's name and version, the author and two links, over a picture of its own that
 // looks like tinted glass over the main window (a tinted snapshot of the main window's place on the
 // screen, taken when the box is shown, with three cards blended in). Dragging the box recomposes the
-// picture from that snapshot, so the glass keeps showing what lies under it.
+// picture from that snapshot, so the glass keeps showing what lies under it. The main window builds one
+// for each showing and lets it go afterwards: `TOKDlg dialog(*this, texts); dialog.exec();`.
 class TOKDlg : public QDialog {
     Q_OBJECT
 public:
