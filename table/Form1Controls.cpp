@@ -88,7 +88,7 @@ void TForm1::CreateMenus() {
 
     QMenu* options = bar->addMenu(QStringLiteral("Setting"));
     options->setObjectName(QStringLiteral("Options1"));
-    AddItem(options, "N3", QStringLiteral("Game rules..."));
+    connect(AddItem(options, "N3", QStringLiteral("Game rules...")), &QAction::triggered, this, &TForm1::N3Click);
     AddItem(options, "N9", QStringLiteral("Interface..."));
     QMenu* backgrounds = AddSubmenu(options, "N4", QStringLiteral("BackGround"));
     backgroundGroup = new QActionGroup(this);

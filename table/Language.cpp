@@ -6,7 +6,9 @@
 #include "Host.h"
 #include "ResourceLibrary.h"
 #include "TableLabel.h"
+#include "RadioGroup.h"
 #include "Tag.h"
+#include "Unit2.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -56,6 +58,23 @@ QList<QObject*> ObjectsNamed(QObject* root, const QString& name) {
     return found;
 }
 
+// The rules dialog: its caption, its group captions and the items of the circles, jokers and sort groups
+// (the start-money items and the two buttons keep their texts).
+void ApplyRulesDialogTexts(TGameDlg& dialog, const std::array<QString, LanguageTextCount + 1>& text) {
+    dialog.setWindowTitle(text[42]);
+    dialog.RadioGroup1->setTitle(text[43]);
+    for (int item = 0; item < 3; ++item) {
+        dialog.RadioGroup1->SetItemCaption(item, text[static_cast<std::size_t>(44 + item)]);
+    }
+    dialog.RadioGroup2->setTitle(text[47]);
+    dialog.RadioGroup3->setTitle(text[48]);
+    dialog.RadioGroup4->setTitle(text[51]);
+    for (TRadioGroup* group : {dialog.RadioGroup3, dialog.RadioGroup4}) {
+        group->SetItemCaption(0, text[49]);
+        group->SetItemCaption(1, text[50]);
+    }
+}
+
 void ApplyCaptions(QObject* root, const CaptionTarget* begin, const CaptionTarget* end, int id,
                    const QString& text) {
     for (const CaptionTarget* target = begin; target != end; ++target) {
@@ -85,10 +104,15 @@ void TForm1::ChangeLanguage(int language) {
         CloseTable();
         return;
     }
+    std::array<QString, LanguageTextCount + 1> all;
     for (int id = 1; id <= LanguageTextCount; ++id) {
         const QString text = CutText(library->LoadString(id + offset), TextLength);
+        all[static_cast<std::size_t>(id)] = text;
         KeepText(texts, id, text);
         ApplyCaptions(this, std::begin(MainWindowCaptions), std::end(MainWindowCaptions), id, text);
+    }
+    if (auto* rules = findChild<TGameDlg*>()) {
+        ApplyRulesDialogTexts(*rules, all);
     }
     Button5->setText(Button5->Tag == 1 ? texts.BetCaption : texts.RaiseCaption);
     Button6->setText(Button6->Tag == 2 ? texts.CheckCaption : texts.CallCaption);

@@ -97,6 +97,9 @@ public:
     /// The pictures of the table's pop-up menu, by background kind.
     const QList<QImage>& MenuPictures() const { return ImageList1; }
 
+    // Game rules.
+    void N3Click();
+
     // Language.
     void L1Click(QAction* sender);
     void ChangeLanguage(int language);
