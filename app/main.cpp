@@ -1,17 +1,28 @@
+#include "ClassicLook.h"
+#include "Unit1.h"
+#include "Unit2.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
-#include <QMessageBox>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    application.setApplicationDisplayName(QStringLiteral("Poker"));
+    ApplyClassicLook(application);
     QIcon icon;
     for (const QString& size : QDir(QStringLiteral(":/pictures")).entryList({QStringLiteral("Icon*.png")})) {
         icon.addFile(QStringLiteral(":/pictures/") + size);
     }
     application.setWindowIcon(icon);
-    QMessageBox::information(nullptr, QStringLiteral("Poker"),
-                             QStringLiteral("The card table is not built yet: this build holds the engine, "
-                                            "the controls and the picture libraries only."));
-    return 0;
+
+    TForm1 form;
+    // The rules dialog lives for the whole run, hidden until it is opened, so that the language switch can
+    // set its texts at any time.
+    new TGameDlg(&form);
+    form.show();
+    // Without a window manager the window is not activated by itself, and the first activation is what
+    // starts the game.
+    form.activateWindow();
+    return application.exec();
 }

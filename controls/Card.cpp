@@ -79,6 +79,15 @@ void TCustomCard::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
 }
 
+// The second press of a double click is the double click itself, not another click: a fast double click
+// on a card must not mark it and unmark it again.
+void TCustomCard::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        leftButtonDown = false;
+    }
+    emit DblClick();
+}
+
 void TCustomCard::mouseReleaseEvent(QMouseEvent* event) {
     const bool clicked =
         event->button() == Qt::LeftButton && leftButtonDown && rect().contains(event->position().toPoint());

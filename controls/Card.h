@@ -15,6 +15,7 @@ class QEnterEvent;
 // where its picture covers it, it paints every pixel itself and the table under it is not painted.
 class TCustomCard : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(int Tag MEMBER Tag)
 public:
     explicit TCustomCard(QWidget* parent = nullptr);
 
@@ -31,12 +32,15 @@ public:
 signals:
     /// The left mouse button was pressed and released on the control.
     void Click();
+    /// The left mouse button was pressed twice in quick succession; the second press makes no Click.
+    void DblClick();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
     // To be called after FPicture changed: adjusts opacity and invalidates the control.
     void PictureChanged();

@@ -7,6 +7,7 @@
 // button, tab order) is the push button's own; Qt already repaints when the default-button state changes.
 class TOwnerDrawButton : public QPushButton {
     Q_OBJECT
+    Q_PROPERTY(int Tag MEMBER Tag)
 public:
     explicit TOwnerDrawButton(QWidget* parent = nullptr);
 

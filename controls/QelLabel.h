@@ -9,6 +9,7 @@
 // address for its owner to open when it is clicked. It opens nothing itself.
 class TQelLabel : public QLabel {
     Q_OBJECT
+    Q_PROPERTY(int Tag MEMBER Tag)
 public:
     explicit TQelLabel(QWidget* parent = nullptr);
 

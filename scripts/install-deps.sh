@@ -12,6 +12,7 @@ packages=(
     fonts-liberation2 fontconfig
     kdegames-card-data-kf5
     xvfb xauth
+    xdotool imagemagick tesseract-ocr
 )
 
 missing=()

@@ -1,6 +1,7 @@
 // The about box: the tinted snapshot, the picture composed of the snapshot and the three cards, the
 // fallback when the screen cannot be captured, the texts it shows and the links that open only safe
 // addresses.
+#include "ClassicLook.h"
 #include "QelLabel.h"
 #include "QelPanel.h"
 #include "Unit4.h"
@@ -416,7 +417,7 @@ private slots:
         if (PictureFolder().isEmpty()) {
             QSKIP("POKER_RENDER_DIR is not set");
         }
-        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+        ApplyClassicLook(*qApp);
         const QImage face = AceOfHeartsFace();
         QVERIFY(WriteFile(WorkingDir->FilePath("c53.dll"),
                           ArchiveBytes({{"AS.png", EncodedImage(face, "PNG")},

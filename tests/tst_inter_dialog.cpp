@@ -1,6 +1,7 @@
 // The interface settings dialog: its layout for a deck's back size, the loading of the table's values at
 // every activation, the previews its controls drive, choosing another library, and the steps the main
 // window runs after OK.
+#include "ClassicLook.h"
 #include "ColBtn.h"
 #include "InterValues.h"
 #include "QelPanel.h"
@@ -548,7 +549,8 @@ private slots:
     void captionNames_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("kind");
-        QTest::newRow("InterDlg") << "InterDlg" << "TInterDlg";
+        QTest::newRow("InterDlg") << "InterDlg"
+                                  << "TInterDlg";
         for (const char* name : {"GGB", "GCB", "GSB", "RubBox1", "GPB", "ColodaBox"}) {
             QTest::newRow(name) << QString::fromLatin1(name) << "QGroupBox";
         }
@@ -574,8 +576,7 @@ private slots:
         if (PictureFolder().isEmpty()) {
             QSKIP("POKER_RENDER_DIR is not set");
         }
-        // The desktop font's stand-in, as the program registers it.
-        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+        ApplyClassicLook(*qApp);
         TInterDlg dialog;
         QVERIFY(Show(dialog));
         QVERIFY(SavePicture(dialog.grab().toImage(), QStringLiteral("inter-dialog")));

@@ -18,7 +18,8 @@ public:
     RecordingHost& operator=(const RecordingHost&) = delete;
 
     QStringList Calls;
-    QList<bool> ConfirmAnswers; // taken from the front; No when none is left
+    QList<bool> ConfirmAnswers; // taken from the front; DefaultAnswer when none is left
+    bool DefaultAnswer = false;
     int Dpi = 96;
     QImage Snapshot;
     // Runs in place of letting the pending messages through, for tests that need them handled.
@@ -34,7 +35,7 @@ public:
     void ShowMessage(const QString& text) override { Calls << QStringLiteral("message ") + text; }
     bool Confirm(const QString& text) override {
         Calls << QStringLiteral("confirm ") + text;
-        return ConfirmAnswers.isEmpty() ? false : ConfirmAnswers.takeFirst();
+        return ConfirmAnswers.isEmpty() ? DefaultAnswer : ConfirmAnswers.takeFirst();
     }
     int PixelsPerInch() override { return Dpi; }
     QImage ScreenSnapshot(const QRect& rectangle) override {

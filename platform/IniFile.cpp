@@ -1,0 +1,212 @@
+#include "IniFile.h"
+
+#include <QAnyStringView>
+#include <QByteArrayView>
+#include <QFile>
+#include <QSaveFile>
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+namespace {
+constexpr qsizetype MaxValueLength = 2047;
+constexpr QByteArrayView ByteOrderMark("\xEF\xBB\xBF");
+
+bool SameName(QByteArrayView inFile, const QString& name) {
+    return QAnyStringView::compare(QUtf8StringView(inFile), name, Qt::CaseInsensitive) == 0;
+}
+
+bool IsComment(QByteArrayView trimmedLine) {
+    return trimmedLine.startsWith(';') || trimmedLine.startsWith('#');
+}
+
+// The name of a section line (trimmed, starting with '['): up to the first ']' or the line's end.
+QByteArrayView SectionName(QByteArrayView trimmedLine) {
+    const QByteArrayView rest = trimmedLine.sliced(1);
+    const qsizetype close = rest.indexOf(']');
+    return (close < 0 ? rest : rest.first(close)).trimmed();
+}
+
+bool IsDecimalDigit(QChar character) {
+    return character >= u'0' && character <= u'9';
+}
+
+std::optional<int> HexDigitValue(QChar character) {
+    if (IsDecimalDigit(character)) {
+        return character.unicode() - u'0';
+    }
+    const char16_t lower = character.toLower().unicode();
+    if (lower >= u'a' && lower <= u'f') {
+        return lower - u'a' + 10;
+    }
+    return std::nullopt;
+}
+
+// Hexadecimal digits up to FFFFFFFF, taken as a 32-bit pattern so that colour values with their top byte
+// set come back as the negative numbers they are stored as.
+std::optional<int> ParseHexadecimal(QStringView digits) {
+    if (digits.isEmpty()) {
+        return std::nullopt;
+    }
+    quint64 value = 0;
+    for (const QChar character : digits) {
+        const std::optional<int> digit = HexDigitValue(character);
+        if (!digit) {
+            return std::nullopt;
+        }
+        value = value * 16 + quint64(*digit);
+        if (value > 0xFFFFFFFFU) {
+            return std::nullopt;
+        }
+    }
+    return int(quint32(value));
+}
+
+std::optional<int> ParseDecimal(QStringView text) {
+    const bool negative = text.startsWith(u'-');
+    const QStringView digits = negative ? text.sliced(1) : text;
+    if (digits.isEmpty()) {
+        return std::nullopt;
+    }
+    const qint64 limit =
+        negative ? -qint64(std::numeric_limits<int>::min()) : std::numeric_limits<int>::max();
+    qint64 value = 0;
+    for (const QChar character : digits) {
+        if (!IsDecimalDigit(character)) {
+            return std::nullopt;
+        }
+        value = value * 10 + (character.unicode() - u'0');
+        if (value > limit) {
+            return std::nullopt;
+        }
+    }
+    return int(negative ? -value : value);
+}
+
+std::optional<int> ParseInteger(QStringView text) {
+    if (text.startsWith(u'$')) {
+        return ParseHexadecimal(text.sliced(1));
+    }
+    if (text.startsWith(u"0x", Qt::CaseInsensitive)) {
+        return ParseHexadecimal(text.sliced(2));
+    }
+    return ParseDecimal(text);
+}
+
+// A value is one line of the file.
+QString FirstLineOf(const QString& value) {
+    const auto lineBreak = std::find_if(value.cbegin(), value.cend(), [](QChar character) {
+        return character == u'\n' || character == u'\r';
+    });
+    return value.first(lineBreak - value.cbegin());
+}
+} // namespace
+
+TIniFile::TIniFile(const QString& fileName) : fileName(fileName) {
+    QFile file(fileName);
+    if (file.open(QIODevice::ReadOnly)) {
+        Content = file.readAll();
+    }
+    if (Content.startsWith(ByteOrderMark)) {
+        Content.remove(0, ByteOrderMark.size());
+        ByteOrderMarkRead = true;
+    }
+    const qsizetype firstBreak = Content.indexOf('\n');
+    LineBreak = firstBreak > 0 && Content.at(firstBreak - 1) == '\r' ? QByteArray("\r\n") : QByteArray("\n");
+}
+
+TIniFile::Place TIniFile::Find(const QString& section, const QString& key) const {
+    Place place;
+    const QByteArrayView text(Content);
+    bool inside = false;
+    qsizetype position = 0;
+    while (position < text.size()) {
+        const qsizetype newline = text.indexOf('\n', position);
+        const qsizetype next = newline < 0 ? text.size() : newline + 1;
+        qsizetype end = newline < 0 ? text.size() : newline;
+        if (end > position && text.at(end - 1) == '\r') {
+            --end;
+        }
+        const QByteArrayView line = text.sliced(position, end - position).trimmed();
+        if (line.startsWith('[')) {
+            if (inside) {
+                break; // only the first section of a name counts
+            }
+            if (SameName(SectionName(line), section)) {
+                inside = true;
+                place.SectionFound = true;
+                place.InsertAt = next;
+            }
+        } else if (inside && !line.isEmpty()) {
+            place.InsertAt = next;
+            const qsizetype equals = line.indexOf('=');
+            if (!IsComment(line) && equals >= 0 && SameName(line.first(equals).trimmed(), key)) {
+                place.KeyFound = true;
+                place.LineStart = position;
+                place.LineEnd = end;
+                return place;
+            }
+        }
+        position = next;
+    }
+    return place;
+}
+
+QString TIniFile::ReadString(const QString& section, const QString& key, const QString& defaultValue) const {
+    const Place place = Find(section, key);
+    if (!place.KeyFound) {
+        return defaultValue;
+    }
+    const QByteArrayView line =
+        QByteArrayView(Content).sliced(place.LineStart, place.LineEnd - place.LineStart);
+    const QString value = QString::fromUtf8(line.sliced(line.indexOf('=') + 1).trimmed());
+    return value.left(MaxValueLength);
+}
+
+int TIniFile::ReadInteger(const QString& section, const QString& key, int defaultValue) const {
+    return ParseInteger(ReadString(section, key, QString())).value_or(defaultValue);
+}
+
+bool TIniFile::ReadBool(const QString& section, const QString& key, bool defaultValue) const {
+    return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
+}
+
+void TIniFile::WriteString(const QString& section, const QString& key, const QString& value) {
+    const QByteArray line = (key + u'=' + FirstLineOf(value)).toUtf8();
+    const Place place = Find(section, key);
+    if (place.KeyFound) {
+        Content.replace(place.LineStart, place.LineEnd - place.LineStart, line);
+        return;
+    }
+    // The last line of a file need not end with a line break; one goes in before anything follows it.
+    const auto breakBefore = [this](qsizetype offset) {
+        return offset > 0 && Content.at(offset - 1) != '\n' ? LineBreak : QByteArray();
+    };
+    if (place.SectionFound) {
+        Content.insert(place.InsertAt, breakBefore(place.InsertAt) + line + LineBreak);
+    } else {
+        Content += breakBefore(Content.size()) + '[' + section.toUtf8() + ']' + LineBreak + line + LineBreak;
+    }
+}
+
+void TIniFile::WriteInteger(const QString& section, const QString& key, int value) {
+    WriteString(section, key, QString::number(value));
+}
+
+void TIniFile::WriteBool(const QString& section, const QString& key, bool value) {
+    WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool TIniFile::UpdateFile() const {
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    // A write that stops short (a full disk) reports the bytes it did write, not an error; the new file is
+    // then dropped with the QSaveFile, and the old one stays.
+    const QByteArrayView mark = ByteOrderMarkRead ? ByteOrderMark : QByteArrayView();
+    if (file.write(mark.data(), mark.size()) != mark.size() || file.write(Content) != Content.size()) {
+        return false;
+    }
+    return file.commit();
+}

@@ -1,0 +1,163 @@
+// The table's furnishings from the two picture libraries: the background chosen in the menus, the small
+// pictures of the table's pop-up menu, and the backs and faces of the cards with the card size.
+#include "Unit1.h"
+
+#include "Canvas.h"
+#include "Card.h"
+#include "Host.h"
+#include "QelPanel.h"
+#include "ResourceLibrary.h"
+#include "Tag.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QPainter>
+
+namespace {
+constexpr int MenuPictureSize = 32;
+constexpr int SolidKind = 0;
+constexpr int GradientKind = 8;
+constexpr int RainbowKind = 9;
+constexpr int AllMenuPictures = 100;
+
+// The items of the table's pop-up menu, by background kind.
+constexpr const char* PopupItemNames[] = {"N10", "N11", "N21", "N31", "N41",
+                                          "N51", "N61", "N71", "N12", "N13"};
+
+QString DesktopPictureName(int kind) {
+    return QStringLiteral("DT%1").arg(kind);
+}
+} // namespace
+
+QString TForm1::BackgroundCaption(int kind) {
+    switch (kind) {
+    case SolidKind:
+        return QStringLiteral("Solid color");
+    case GradientKind:
+        return QStringLiteral("Gradient");
+    case RainbowKind:
+        return QStringLiteral("Rainbow");
+    default:
+        return QStringLiteral("BG %1").arg(kind);
+    }
+}
+
+void TForm1::CreateBackgroundMenu() {
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    for (int kind = 0; kind <= RainbowKind; ++kind) {
+        QAction* item = PopupMenu1->addAction(BackgroundCaption(kind));
+        item->setObjectName(QString::fromLatin1(PopupItemNames[kind]));
+        SetTag(item, kind);
+        connect(item, &QAction::triggered, this, [this, item] { N10Click(item); });
+    }
+    Panel3->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Panel3, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& point) { PopupMenu1->popup(Panel3->mapToGlobal(point)); });
+}
+
+void TForm1::N4Click(QAction* sender) {
+    sender->setChecked(true);
+    const int kind = TagOf(sender);
+    settings.DeskTop = static_cast<std::uint8_t>(kind);
+    if (kind == SolidKind) {
+        Panel3->SetFillMode(pfSolid);
+    } else if (kind >= 1 && kind <= 7) {
+        if (const std::unique_ptr<ResourceLibrary> library =
+                OpenLibrary(settings.DTDLL, texts.NotFoundText)) {
+            Panel3->SetPicture(library->LoadBitmap(DesktopPictureName(kind)));
+        } else {
+            Panel3->SetFillMode(pfSolid);
+        }
+    } else if (kind == GradientKind) {
+        Panel3->SetFillMode(pfGradient);
+    } else if (kind == RainbowKind) {
+        Panel3->SetFillMode(pfRainbow);
+    }
+}
+
+void TForm1::N10Click(QAction* sender) {
+    MenuClick(TagOf(sender));
+}
+
+void TForm1::MenuClick(int kind) {
+    if (auto* item = findChild<QAction*>(QStringLiteral("F%1").arg(kind))) {
+        item->trigger();
+    }
+}
+
+void TForm1::MakeMenuPictures(int which) {
+    const std::unique_ptr<ResourceLibrary> library = ResourceLibrary::Open(settings.DTDLL);
+    if (!library) {
+        CurrentHost().ShowMessage(settings.DTDLL + QStringLiteral(" not found"));
+        return;
+    }
+    QImage picture(MenuPictureSize, MenuPictureSize, QImage::Format_RGB888);
+    picture.fill(Qt::black);
+    const int first = which == AllMenuPictures ? 0 : which;
+    const int last = which == AllMenuPictures ? RainbowKind : which;
+    for (int kind = first; kind <= last; ++kind) {
+        if (kind == SolidKind) {
+            picture.fill(ToQColor(Panel3->Color()));
+        } else if (kind >= 1 && kind <= 7) {
+            QPainter painter(&picture);
+            TCanvas(painter).StretchDraw(0, 0, picture.width(), picture.height(),
+                                         library->LoadBitmap(DesktopPictureName(kind)));
+        } else if (kind == GradientKind) {
+            DrawGradient(Panel3->GStart(), Panel3->GFin(), picture);
+        } else if (kind == RainbowKind) {
+            DrawRainbow(Panel3->RBright(), picture);
+        }
+        if (ImageList1.size() < kind + 1) {
+            ImageList1.append(picture.copy());
+        } else {
+            ImageList1[kind] = picture.copy();
+        }
+        if (QAction* item = findChild<QAction*>(QString::fromLatin1(PopupItemNames[kind]))) {
+            item->setIcon(QIcon(QPixmap::fromImage(ImageList1[kind])));
+        }
+    }
+}
+
+void TForm1::SetBgAll(int back) {
+    const std::unique_ptr<ResourceLibrary> library = OpenLibrary(settings.ColodaPath, texts.BadLibraryText);
+    if (!library) {
+        return;
+    }
+    const QImage picture = library->LoadBitmap(QStringLiteral("BK%1").arg(back));
+    for (int number = 1; number <= 10; ++number) {
+        if (THotCard* card = FindCardControl(number)) {
+            card->SetBackPicture(picture);
+            card->UpdatePicture();
+        }
+    }
+}
+
+void TForm1::SetFacesAll() {
+    const std::unique_ptr<ResourceLibrary> library = OpenLibrary(settings.ColodaPath, texts.BadLibraryText);
+    if (!library) {
+        return;
+    }
+    const QImage back = library->LoadBitmap(QStringLiteral("BK%1").arg(settings.BGround));
+    if (back.width() != cardWidth || back.height() != cardHeight) {
+        cardWidth = back.width();
+        cardHeight = back.height();
+        FormResize();
+    }
+    for (int number = 1; number <= 10; ++number) {
+        THotCard* card = FindCardControl(number);
+        if (!card) {
+            continue;
+        }
+        if (card->CardCode() >= 1 && card->CardCode() <= 54) {
+            card->SetFacePicture(
+                library->LoadBitmap(QString::fromStdString(engine::CardResourceName(card->CardCode()))));
+        }
+        card->SetBackPicture(back);
+        card->UpdatePicture();
+        if (card->Tag == 1) {
+            MarkCard(*card);
+        }
+    }
+}

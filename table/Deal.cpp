@@ -1,0 +1,260 @@
+// The cards of a deal: dealing them with the ante, marking and exchanging them (the computer first), and
+// the showdown that pays the bank.
+#include "Unit1.h"
+
+#include "Card.h"
+#include "Computer.h"
+#include "Host.h"
+#include "QelPanel.h"
+#include "ResourceLibrary.h"
+#include "TableLabel.h"
+#include "TableLayout.h"
+
+#include <QTimer>
+
+namespace {
+constexpr std::uint8_t LastDeckPosition = 53;
+constexpr int HandCodeLength = 6;
+} // namespace
+
+void TForm1::CardsOut() {
+    for (int number = 1; number <= 10; ++number) {
+        if (THotCard* card = FindCardControl(number)) {
+            card->move(Panel3->width() / 2, GatheredTop);
+            card->SetCardState(0);
+        }
+    }
+}
+
+void TForm1::SetCard(THotCard& card, engine::HandCard& handCard, std::uint8_t cardState, bool handPointer,
+                     const ResourceLibrary& library) {
+    card.SetFacePicture(library.LoadBitmap(QString::fromStdString(engine::CardResourceName(handCard.Code))));
+    card.SetCardCode(handCard.Code, cardState);
+    card.Tag = 0;
+    card.setCursor(handPointer ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    handCard.Suit = card.Suit();
+    handCard.Rank = card.Rank();
+    handCard.Keep = 0;
+}
+
+void TForm1::BlockRotor(int block, int pause, bool horizontally) {
+    for (int i = 0; i < 5; ++i) {
+        if (THotCard* card = FindCardControl(block * 5 + i + 1)) {
+            card->FlipOver(pause, horizontally);
+        }
+    }
+}
+
+void TForm1::SetMyCursor(Qt::CursorShape cursor) {
+    for (int number = 1; number <= 5; ++number) {
+        if (THotCard* card = FindCardControl(number)) {
+            card->setCursor(cursor);
+        }
+    }
+}
+
+std::unique_ptr<ResourceLibrary> TForm1::OpenLibrary(const QString& fileName, const QString& failureText) {
+    std::unique_ptr<ResourceLibrary> library = ResourceLibrary::Open(fileName);
+    if (!library) {
+        CurrentHost().ShowMessage(fileName + QLatin1Char('\n') + failureText);
+    }
+    return library;
+}
+
+std::unique_ptr<ResourceLibrary> TForm1::OpenCardLibrary() {
+    std::unique_ptr<ResourceLibrary> library = OpenLibrary(settings.ColodaPath, texts.NotFoundText);
+    if (!library) {
+        CloseTable();
+    }
+    return library;
+}
+
+engine::HandCode TForm1::Evaluate(engine::Hand& hand) {
+    engine::HandCode code = engine::EvaluateHand(hand, state.ExchangeCount > 0, random);
+    code.resize(std::min<std::size_t>(code.size(), HandCodeLength));
+    return code;
+}
+
+void TForm1::ShowCategory(TTableLabel& label, const engine::HandCode& code) {
+    QString text = label.Caption();
+    CategoryName(code.empty() ? ' ' : code.front(), text);
+    label.SetCaption(text);
+}
+
+void TForm1::Button2Click() {
+    state.NoDealYet = false;
+    ShowButtons(false, false, false, false, false);
+    engine::ShuffleDeck(state.Deck, LastDeckPosition, random);
+    CardsOut();
+    Label1->SetCaption(QString());
+    Label2->SetCaption(QString());
+    ClearMessage();
+    ResetBetButtons();
+    state.LastRaise = 0;
+    state.DeckPos = 0;
+    for (engine::HandCard& card : state.PlayerHand) {
+        card.Code = engine::DrawCard(state.Deck, state.DeckPos, settings.Jokers);
+    }
+    for (engine::HandCard& card : state.ComputerHand) {
+        card.Code = engine::DrawCard(state.Deck, state.DeckPos, settings.Jokers);
+    }
+    if (settings.Sort) {
+        engine::SortHand(state.ComputerHand);
+        engine::SortHand(state.PlayerHand);
+    }
+
+    const std::unique_ptr<ResourceLibrary> library = OpenCardLibrary();
+    if (!library) {
+        return;
+    }
+    for (int i = 0; i < 5; ++i) {
+        SetCard(*FindCardControl(i + 1), state.PlayerHand[static_cast<std::size_t>(i)], 0, false, *library);
+    }
+    for (int i = 0; i < 5; ++i) {
+        SetCard(*FindCardControl(i + 6), state.ComputerHand[static_cast<std::size_t>(i)], 0, false, *library);
+    }
+
+    for (int number = 1; number <= 10; ++number) {
+        const QPoint slot = cardSlots[static_cast<std::size_t>(number - 1)];
+        FindCardControl(number)->MoveTo(slot.x(), slot.y(), 0, 50, false);
+    }
+    SetMyCursor(Qt::ArrowCursor);
+    BlockRotor(0, 2, false);
+
+    state.ExchangeCount = 0;
+    state.PlayerCode = Evaluate(state.PlayerHand);
+    state.ComputerCode = Evaluate(state.ComputerHand);
+    ShowCategory(*Label2, state.PlayerCode);
+    state.PlayerMoves = 0;
+    state.ComputerMoves = 0;
+    UpdateBank(5, 4);
+    ShowMoney();
+    state.MarkingAllowed = false;
+    state.ComputerLastMove = 0;
+    state.PlayerLastMove = 0;
+    state.PlayerOpens = !state.PlayerOpens;
+    OpenBettingPhase();
+}
+
+void TForm1::Card2Click(THotCard& card) {
+    if (!state.MarkingAllowed) {
+        return;
+    }
+    if (card.Tag != 0) {
+        card.Tag = 0;
+        card.RestoreFace();
+    } else {
+        card.Tag = 1;
+        MarkCard(card);
+    }
+}
+
+void TForm1::MarkCard(THotCard& card) {
+    // The banner's font size follows the screen's density.
+    const int fontSize = CurrentHost().PixelsPerInch() <= 97 ? 12 : 10;
+    card.DrawBanner(texts.MarkBanner, clNavy, clAqua, fontSize, true);
+}
+
+void TForm1::Button4Click() {
+    ShowButtons(false, false, false, false, false);
+    ++state.ExchangeCount;
+    if (!ComputerDraw()) {
+        return;
+    }
+    for (int i = 0; i < 5; ++i) {
+        THotCard* card = FindCardControl(i + 1);
+        state.PlayerHand[static_cast<std::size_t>(i)].Keep = card->Tag != 1 ? 1 : 0;
+        card->Tag = 0;
+    }
+    BlockRotor(0, 1, true);
+    for (engine::HandCard& card : state.PlayerHand) {
+        if (card.Keep == 0) {
+            card.Code = engine::DrawCard(state.Deck, state.DeckPos, settings.Jokers);
+        }
+    }
+    if (settings.Sort) {
+        engine::SortHand(state.PlayerHand);
+    }
+    const std::unique_ptr<ResourceLibrary> library = OpenCardLibrary();
+    if (!library) {
+        return;
+    }
+    for (int i = 0; i < 5; ++i) {
+        SetCard(*FindCardControl(i + 1), state.PlayerHand[static_cast<std::size_t>(i)], 0, true, *library);
+    }
+    state.MarkingAllowed = false;
+    SetMyCursor(Qt::ArrowCursor);
+    BlockRotor(0, 2, true);
+    state.PlayerCode = Evaluate(state.PlayerHand);
+    ShowCategory(*Label2, state.PlayerCode);
+    ClearMessage();
+    ResetBetButtons();
+    state.ComputerLastMove = 0;
+    state.LastRaise = 0;
+    state.ComputerMoves = 0;
+    state.PlayerMoves = 0;
+    state.PlayerLastMove = 0;
+    OpenBettingPhase();
+}
+
+bool TForm1::ComputerDraw() {
+    const int unmarked = engine::UnmarkedCount(state.ComputerHand);
+    random.Reseed();
+    const int count = engine::ComputerDrawCount(unmarked, random.NextReal());
+    QString report = texts.DrawReportHead + QLatin1Char(' ') + QString::number(count) + QLatin1Char(' ') +
+                     texts.DrawReportTail;
+    if (settings.Language == 1) {
+        // Russian counts one card, and two to four cards, with endings of their own.
+        if (count == 1) {
+            report += QStringLiteral("у");
+        } else if (count >= 2 && count <= 4) {
+            report += QStringLiteral("ы");
+        }
+    }
+    Label10->SetCaption(report);
+    CurrentHost().ProcessMessages();
+    CurrentHost().Sleep(500);
+
+    engine::ExchangeCards(state.ComputerHand, count, state.Deck, state.DeckPos, settings.Jokers,
+                          settings.Sort);
+    const std::unique_ptr<ResourceLibrary> library = OpenCardLibrary();
+    if (!library) {
+        return false;
+    }
+    for (int i = 0; i < 5; ++i) {
+        SetCard(*FindCardControl(i + 6), state.ComputerHand[static_cast<std::size_t>(i)], 0, false, *library);
+    }
+    state.ComputerCode = Evaluate(state.ComputerHand);
+    return true;
+}
+
+void TForm1::Showdown() {
+    ShowMoney();
+    Brain(0);
+    CurrentHost().ProcessMessages();
+    BlockRotor(1, 4, true);
+    ShowCategory(*Label1, state.ComputerCode);
+    state.ShowdownBank = state.Bank;
+    switch (engine::CompareHands(state.PlayerCode, state.ComputerCode)) {
+    case -1:
+        ShowSpeech(1);
+        UpdateBank(0, 3);
+        break;
+    case 0:
+        // The tie text is written as it stands, with no variant to draw; its own message number lets a
+        // language switch show it again in the new language.
+        Label10->SetCaption(texts.TieText);
+        Label10->Tag = TieSlot;
+        state.PlayerMoney += state.Bank / 2;
+        state.ComputerMoney += state.Bank / 2;
+        state.Bank = 0;
+        break;
+    default:
+        ShowSpeech(2);
+        UpdateBank(0, 2);
+        break;
+    }
+    ShowButtons(true, false, false, false, false);
+    ShowMoney();
+    CheckGameOver();
+}

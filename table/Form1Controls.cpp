@@ -1,0 +1,210 @@
+// The designed window: its menus, panels, buttons, labels, cards, timer and the raise menu, with the
+// object names and tags that the handlers and the language switch look them up by.
+#include "Unit1.h"
+
+#include "Btn3d.h"
+#include "Canvas.h"
+#include "Card.h"
+#include "QelPanel.h"
+#include "TableLabel.h"
+#include "TableLayout.h"
+#include "Tag.h"
+
+#include <QActionGroup>
+#include <QBoxLayout>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+
+namespace {
+constexpr int MoneyPanelWidth = 59;
+constexpr int ButtonPanelHeight = 41;
+
+QFrame* MakeSunkenPanel(QWidget* parent, const char* name) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setLineWidth(1);
+    return panel;
+}
+
+QAction* AddItem(QMenu* menu, const char* name, const QString& caption, int tag = 0) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    SetTag(action, tag);
+    return action;
+}
+
+QMenu* AddSubmenu(QMenu* parent, const char* name, const QString& caption) {
+    QMenu* menu = parent->addMenu(caption);
+    menu->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+} // namespace
+
+void TForm1::CreateControls() {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Poker"));
+    setMinimumSize(550, 400);
+    setFont(FontWithPixelHeight(QStringLiteral("MS Sans Serif"), 11));
+    resize(settings.Width, settings.Height);
+
+    auto* client = new QWidget(this);
+    auto* column = new QVBoxLayout(client);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(0);
+    column->addLayout(row, 1);
+    setCentralWidget(client);
+
+    CreateTable();
+    row->addWidget(Panel3, 1);
+    CreateMoneyPanel();
+    row->addWidget(Panel2);
+    CreateButtons();
+    column->addWidget(Panel1);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+
+    CreateMenus();
+    CreateRaiseMenu();
+}
+
+void TForm1::CreateMenus() {
+    QMenuBar* bar = menuBar();
+    QMenu* file = bar->addMenu(QStringLiteral("File"));
+    file->setObjectName(QStringLiteral("File1"));
+    QAction* newGame = AddItem(file, "N8", QStringLiteral("New game"));
+    newGame->setShortcut(Qt::Key_F2);
+    connect(newGame, &QAction::triggered, this, &TForm1::N8Click);
+    file->addSeparator();
+    connect(AddItem(file, "N2", QStringLiteral("Exit")), &QAction::triggered, this, &TForm1::Exit1Click);
+
+    QMenu* options = bar->addMenu(QStringLiteral("Setting"));
+    options->setObjectName(QStringLiteral("Options1"));
+    connect(AddItem(options, "N3", QStringLiteral("Game rules...")), &QAction::triggered, this, &TForm1::N3Click);
+    AddItem(options, "N9", QStringLiteral("Interface..."));
+    QMenu* backgrounds = AddSubmenu(options, "N4", QStringLiteral("BackGround"));
+    backgroundGroup = new QActionGroup(this);
+    for (int kind = 0; kind <= 9; ++kind) {
+        const QByteArray name = "F" + QByteArray::number(kind);
+        QAction* item = AddItem(backgrounds, name.constData(), BackgroundCaption(kind), kind);
+        item->setCheckable(true);
+        backgroundGroup->addAction(item);
+        connect(item, &QAction::triggered, this, [this, item] { N4Click(item); });
+    }
+    QMenu* languages = AddSubmenu(options, "Language1", QStringLiteral("Language"));
+    languageGroup = new QActionGroup(this);
+    const char* languageNames[] = {"L1", "L2"};
+    const QString languageCaptions[] = {QStringLiteral("Russian"), QStringLiteral("English")};
+    for (int language = 1; language <= 2; ++language) {
+        QAction* item =
+            AddItem(languages, languageNames[language - 1], languageCaptions[language - 1], language);
+        item->setCheckable(true);
+        languageGroup->addAction(item);
+        connect(item, &QAction::triggered, this, [this, item] { L1Click(item); });
+    }
+
+    QMenu* help = bar->addMenu(QStringLiteral("Help"));
+    help->setObjectName(QStringLiteral("N6"));
+    AddItem(help, "N5", QStringLiteral("About"))->setShortcut(Qt::Key_F1);
+
+    QAction* exit = bar->addAction(QStringLiteral("Exit !!!"));
+    exit->setObjectName(QStringLiteral("Exit1"));
+    connect(exit, &QAction::triggered, this, &TForm1::Exit1Click);
+}
+
+void TForm1::CreateTable() {
+    Panel3 = new TQelPanel(this);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    Panel3->SetBColor(clRed);
+    Panel3->installEventFilter(this);
+
+    // Cards first, so that the texts lie over any card that comes near them.
+    for (int number = 1; number <= 10; ++number) {
+        auto* card = new THotCard(Panel3);
+        card->setObjectName(QStringLiteral("Card%1").arg(number));
+        card->setGeometry(ParkedLeft, 0, cardWidth, cardHeight);
+        if (number <= 5) {
+            connect(card, &TCustomCard::Click, this, [this, card] { Card2Click(*card); });
+        }
+    }
+
+    const auto makeLabel = [this](const char* name, int pixelHeight, TColor color) {
+        auto* label = new TTableLabel(Panel3);
+        label->setObjectName(QString::fromLatin1(name));
+        label->SetTextFont(FontWithPixelHeight(QStringLiteral("Times New Roman"), pixelHeight));
+        label->SetFontColor(color);
+        return label;
+    };
+    Label1 = makeLabel("Label1", 19, settings.PColor);
+    Label2 = makeLabel("Label2", 19, settings.PColor);
+    Label10 = makeLabel("Label10", 21, settings.DColor);
+
+    CreateBackgroundMenu();
+}
+
+void TForm1::CreateButtons() {
+    Panel1 = MakeSunkenPanel(this, "Panel1");
+    Panel1->setFixedHeight(ButtonPanelHeight);
+    const auto makeButton = [this](const char* name, int left, int tag) {
+        auto* button = new TBtn3d(Panel1);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setText(QString::fromLatin1(name));
+        button->setGeometry(left, 5, 99, 32);
+        button->setFont(FontWithPixelHeight(QStringLiteral("Times New Roman"), 19));
+        button->Tag = tag;
+        return button;
+    };
+    Button2 = makeButton("Button2", 4, 0);
+    Button5 = makeButton("Button5", 104, 1);
+    Button6 = makeButton("Button6", 204, 2);
+    Button7 = makeButton("Button7", 303, 3);
+    Button4 = makeButton("Button4", 403, 0);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    for (TBtn3d* button : {Button5, Button6, Button7}) {
+        connect(button, &QPushButton::clicked, this, [this, button] { Button5Click(button); });
+    }
+}
+
+void TForm1::CreateMoneyPanel() {
+    Panel2 = MakeSunkenPanel(this, "Panel2");
+    Panel2->setFixedWidth(MoneyPanelWidth);
+    const auto makeImage = [this](const char* name) {
+        auto* image = new QLabel(Panel2);
+        image->setObjectName(QString::fromLatin1(name));
+        return image;
+    };
+    Image2 = makeImage("Image2");
+    Image3 = makeImage("Image3");
+    for (QLabel* brain : {Image2, Image3}) {
+        const QPixmap picture(brain == Image2 ? QStringLiteral(":/pictures/BrainComputer.png")
+                                              : QStringLiteral(":/pictures/BrainPlayer.png"));
+        brain->setPixmap(picture);
+        brain->setGeometry((MoneyPanelWidth - 32) / 2, 0, 32, 32);
+        brain->hide();
+    }
+    Image4 = makeImage("Image4");
+    Image5 = makeImage("Image5");
+    Image6 = makeImage("Image6");
+    for (QLabel* display : {Image4, Image5, Image6}) {
+        display->setGeometry(3, 0, 49, 49);
+    }
+}
+
+void TForm1::CreateRaiseMenu() {
+    PopupMenu2 = new QMenu(this);
+    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    const char* names[] = {"N52", "N14", "N151", "N201", "N251"};
+    for (int step = 1; step <= 5; ++step) {
+        QAction* item = AddItem(PopupMenu2, names[step - 1], QString(step, QLatin1Char('$')), step);
+        connect(item, &QAction::triggered, this, [this, item] { UpClick(item); });
+    }
+}

@@ -1,0 +1,110 @@
+#include "LangTexts.h"
+
+namespace {
+constexpr int FirstSpeechId = 72;
+constexpr int FirstCategoryId = 8;
+} // namespace
+
+QString CutText(const QString& text, int length) {
+    const qsizetype end = text.indexOf(QChar(0));
+    return text.left(end < 0 ? length : std::min<qsizetype>(end, length));
+}
+
+void KeepText(LangTexts& texts, int id, const QString& text) {
+    const QString shortText = CutText(text, ShortSlotLength);
+    const QString longText = CutText(text, LongSlotLength);
+    if (id >= FirstCategoryId && id < FirstCategoryId + 10) {
+        texts.CategoryNames[static_cast<std::size_t>(id - FirstCategoryId)] = shortText;
+    }
+    if (id >= FirstSpeechId && id < FirstSpeechId + 90) {
+        texts.SpeechTexts[static_cast<std::size_t>(id - FirstSpeechId)] = longText;
+    }
+    switch (id) {
+    case 2:
+        texts.BetCaption = shortText;
+        break;
+    case 3:
+        texts.CheckCaption = shortText;
+        break;
+    case 6:
+        texts.CallCaption = shortText;
+        break;
+    case 7:
+        texts.RaiseCaption = shortText;
+        break;
+    case 41:
+        texts.ProgramTitle = longText;
+        break;
+    case 56:
+        texts.BrightnessText = shortText;
+        break;
+    case 66:
+        texts.AboutCaption = longText;
+        break;
+    case 67:
+        texts.DrawReportHead = shortText;
+        break;
+    case 68:
+        texts.DrawReportTail = shortText;
+        break;
+    case 69:
+        texts.NotFoundText = shortText;
+        break;
+    case 70:
+        texts.BadLibraryText = shortText;
+        break;
+    case 71:
+        texts.MoneyUnit = shortText;
+        break;
+    case 157:
+        texts.PlayerBrokeText = longText;
+        break;
+    case 158:
+        texts.ComputerBrokeText = longText;
+        break;
+    case 159:
+        texts.TieText = longText;
+        break;
+    case 160:
+        texts.RulesChangeText = longText;
+        break;
+    case 162:
+        texts.MarkBanner = shortText;
+        break;
+    case 163:
+        texts.AuthorText = longText;
+        break;
+    case 164:
+        texts.MailLinkText = longText;
+        break;
+    case 165:
+        texts.HomeLinkText = longText;
+        break;
+    default:
+        break;
+    }
+}
+
+int SpeechFirstId(int slot) {
+    // The library keeps the opening bet (slot 3) after slot 7, and slot 17 has no texts.
+    switch (slot) {
+    case 1:
+        return 72;
+    case 2:
+        return 77;
+    case 3:
+        return 102;
+    case 4:
+        return 82;
+    case 5:
+        return 87;
+    case 6:
+        return 92;
+    case 7:
+        return 97;
+    case 18:
+        return 152;
+    default:
+        return slot >= 8 && slot <= 16 ? 107 + (slot - 8) * 5 : 0;
+    }
+}

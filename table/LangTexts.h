@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <array>
+
+// The texts of the string library that the game keeps after a language switch, each cut to its slot.
+struct LangTexts {
+    QString BetCaption, CheckCaption, CallCaption, RaiseCaption;
+    std::array<QString, 10> CategoryNames; // categories A..J
+    QString ProgramTitle, BrightnessText, AboutCaption;
+    QString DrawReportHead, DrawReportTail, NotFoundText, BadLibraryText, MoneyUnit;
+    std::array<QString, 90> SpeechTexts; // ids 72..161: five variants of each message, and the questions
+    QString PlayerBrokeText, ComputerBrokeText, TieText, RulesChangeText;
+    QString MarkBanner, AuthorText, MailLinkText, HomeLinkText;
+};
+
+// Every text of a language has ids 1..165; the English ones are stored 200 further on.
+constexpr int LanguageTextCount = 165;
+constexpr int EnglishIdOffset = 200;
+// A text is at most 49 characters; the short slots keep 20 of them, the long ones all.
+constexpr int TextLength = 49;
+constexpr int ShortSlotLength = 20;
+constexpr int LongSlotLength = 50;
+
+// The number the message line carries while it shows the tie of a showdown, which has no variants.
+constexpr int TieSlot = 19;
+
+/// The text cut to at most the given number of characters (and to its first NUL).
+QString CutText(const QString& text, int length);
+/// Keeps the text of a language id in its slot, cut to the slot's length; ids without a slot are ignored.
+void KeepText(LangTexts& texts, int id, const QString& text);
+/// The id of the first of the five variants of a table message, 0 for a slot without texts.
+int SpeechFirstId(int slot);

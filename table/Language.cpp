@@ -1,0 +1,138 @@
+// The two languages: every caption, menu text and message comes from the string library, switched at
+// start-up and from the menu at any time without touching the game.
+#include "Unit1.h"
+
+#include "Btn3d.h"
+#include "Host.h"
+#include "ResourceLibrary.h"
+#include "TableLabel.h"
+#include "RadioGroup.h"
+#include "Tag.h"
+#include "Unit2.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+
+namespace {
+const QString StringLibraryName = QStringLiteral("langlib.dll");
+
+// Which controls of the main window show a text of the language as their caption.
+struct CaptionTarget {
+    int Id;
+    const char* Names; // object names, separated by spaces
+};
+constexpr CaptionTarget MainWindowCaptions[] = {
+    {1, "Button2"},   {4, "Button7"}, {5, "Button4"},    {18, "File1"},  {19, "N8"},     {20, "N2"},
+    {21, "Options1"}, {22, "N3"},     {23, "N9"},        {24, "N4"},     {25, "F0 N10"}, {26, "F1 N11"},
+    {27, "F2 N21"},   {28, "F3 N31"}, {29, "F4 N41"},    {30, "F5 N51"}, {31, "F6 N61"}, {32, "F7 N71"},
+    {33, "F8 N12"},   {34, "F9 N13"}, {35, "Language1"}, {36, "L1"},     {37, "L2"},     {38, "N6"},
+    {39, "N5"},       {40, "Exit1"},  {41, "Form1"},
+};
+
+// Puts a caption on whatever kind of control or menu item carries it.
+void SetCaption(QObject* target, const QString& text) {
+    if (auto* action = qobject_cast<QAction*>(target)) {
+        action->setText(text);
+    } else if (auto* menu = qobject_cast<QMenu*>(target)) {
+        menu->setTitle(text);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(target)) {
+        button->setText(text);
+    } else if (auto* group = qobject_cast<QGroupBox*>(target)) {
+        group->setTitle(text);
+    } else if (auto* label = qobject_cast<QLabel*>(target)) {
+        label->setText(text);
+    } else if (auto* widget = qobject_cast<QWidget*>(target); widget && widget->isWindow()) {
+        widget->setWindowTitle(text);
+    }
+}
+
+// Every object under the root (the root included) with that object name.
+QList<QObject*> ObjectsNamed(QObject* root, const QString& name) {
+    QList<QObject*> found = root->findChildren<QObject*>(name);
+    if (root->objectName() == name) {
+        found.prepend(root);
+    }
+    return found;
+}
+
+// The rules dialog: its caption, its group captions and the items of the circles, jokers and sort groups
+// (the start-money items and the two buttons keep their texts).
+void ApplyRulesDialogTexts(TGameDlg& dialog, const std::array<QString, LanguageTextCount + 1>& text) {
+    dialog.setWindowTitle(text[42]);
+    dialog.RadioGroup1->setTitle(text[43]);
+    for (int item = 0; item < 3; ++item) {
+        dialog.RadioGroup1->SetItemCaption(item, text[static_cast<std::size_t>(44 + item)]);
+    }
+    dialog.RadioGroup2->setTitle(text[47]);
+    dialog.RadioGroup3->setTitle(text[48]);
+    dialog.RadioGroup4->setTitle(text[51]);
+    for (TRadioGroup* group : {dialog.RadioGroup3, dialog.RadioGroup4}) {
+        group->SetItemCaption(0, text[49]);
+        group->SetItemCaption(1, text[50]);
+    }
+}
+
+void ApplyCaptions(QObject* root, const CaptionTarget* begin, const CaptionTarget* end, int id,
+                   const QString& text) {
+    for (const CaptionTarget* target = begin; target != end; ++target) {
+        if (target->Id != id) {
+            continue;
+        }
+        for (const QString& name : QString::fromLatin1(target->Names).split(QLatin1Char(' '))) {
+            for (QObject* object : ObjectsNamed(root, name)) {
+                SetCaption(object, text);
+            }
+        }
+    }
+}
+} // namespace
+
+void TForm1::L1Click(QAction* sender) {
+    sender->setChecked(true);
+    settings.Language = TagOf(sender);
+    ChangeLanguage(settings.Language);
+}
+
+void TForm1::ChangeLanguage(int language) {
+    const int offset = language == 2 ? EnglishIdOffset : 0;
+    const std::unique_ptr<ResourceLibrary> library = ResourceLibrary::Open(StringLibraryName);
+    if (!library) {
+        CurrentHost().ShowMessage(StringLibraryName + QStringLiteral(" not found"));
+        CloseTable();
+        return;
+    }
+    std::array<QString, LanguageTextCount + 1> all;
+    for (int id = 1; id <= LanguageTextCount; ++id) {
+        const QString text = CutText(library->LoadString(id + offset), TextLength);
+        all[static_cast<std::size_t>(id)] = text;
+        KeepText(texts, id, text);
+        ApplyCaptions(this, std::begin(MainWindowCaptions), std::end(MainWindowCaptions), id, text);
+    }
+    if (auto* rules = findChild<TGameDlg*>()) {
+        ApplyRulesDialogTexts(*rules, all);
+    }
+    Button5->setText(Button5->Tag == 1 ? texts.BetCaption : texts.RaiseCaption);
+    Button6->setText(Button6->Tag == 2 ? texts.CheckCaption : texts.CallCaption);
+    if (!Label2->Caption().isEmpty()) {
+        ShowCategory(*Label2, state.PlayerCode);
+    }
+    if (!Label1->Caption().isEmpty()) {
+        ShowCategory(*Label1, state.ComputerCode);
+    }
+    if (Label10->Tag > 0 && !Label10->Caption().isEmpty()) {
+        if (Label10->Tag == TieSlot) {
+            Label10->SetCaption(texts.TieText);
+        } else {
+            ShowSpeech(Label10->Tag);
+        }
+    }
+}
+
+void TForm1::CategoryName(char letter, QString& text) const {
+    if (letter >= 'A' && letter <= 'J') {
+        text = texts.CategoryNames[static_cast<std::size_t>(letter - 'A')];
+    }
+}

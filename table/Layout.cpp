@@ -1,0 +1,33 @@
+// The layout of the table: the cards' resting places, the texts and the turn and money pictures follow
+// every change of the table's size and of the card size.
+#include "Unit1.h"
+
+#include "Card.h"
+#include "QelPanel.h"
+#include "TableLabel.h"
+#include "TableLayout.h"
+
+#include <QFrame>
+#include <QLabel>
+
+void TForm1::FormResize() {
+    const int tableWidth = Panel3->width();
+    const int tableHeight = Panel3->height();
+    playerRowTop = PlayerRowTopFor(tableHeight, cardHeight);
+    cardSlots = CardSlotsFor(tableWidth, tableHeight, cardWidth, cardHeight);
+    for (int number = 1; number <= 10; ++number) {
+        THotCard* card = FindCardControl(number);
+        // Cards parked or gathered off the table wait there for the next deal to slide them in.
+        if (card && card->x() != ParkedLeft && card->y() != GatheredTop) {
+            const QPoint slot = cardSlots[static_cast<std::size_t>(number - 1)];
+            card->setGeometry(slot.x(), slot.y(), cardWidth, cardHeight);
+        }
+    }
+    Label1->move(cardSlots[0].x(), 10);
+    Label2->move(Label1->x(), tableHeight - Label2->height() - 10);
+    Label10->move(cardSlots[0].x(), (tableHeight - Label10->height()) / 2);
+    Image2->move(Image2->x(), (cardHeight - Image2->height()) / 2 + ComputerRowTop);
+    Image3->move(Image3->x(), (cardHeight - Image3->height()) / 2 + playerRowTop);
+    Image6->move(Image6->x(), (tableHeight - Image6->height()) / 2);
+    Image5->move(Image5->x(), Panel2->height() - Image5->height() - 2);
+}

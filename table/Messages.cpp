@@ -1,0 +1,109 @@
+// The table speaking to the player: the computer's messages on the message line, the three money
+// pictures, and the brain beside the row whose turn it is.
+#include "Unit1.h"
+
+#include "Canvas.h"
+#include "Host.h"
+#include "TableLabel.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+
+namespace {
+// The plate on which an amount is written: light green digits with a dark green shadow on black, in a
+// yellow rounded frame.
+QImage MoneyPlate(std::int32_t value, int width) {
+    const QString text = QString::number(value);
+    const QFont font =
+        FontWithPointSize(QStringLiteral("MS Sans Serif"), CurrentHost().PixelsPerInch() >= 97 ? 14 : 16);
+    QSize extent;
+    {
+        QImage probe(1, 1, QImage::Format_RGB888);
+        QPainter painter(&probe);
+        TCanvas canvas(painter);
+        canvas.Font.Font = font;
+        extent = canvas.TextExtent(text);
+    }
+    QImage plate(std::max(1, width), extent.height() + 4, QImage::Format_RGB888);
+    QPainter painter(&plate);
+    TCanvas canvas(painter);
+    canvas.Font.Font = font;
+    canvas.Brush.Color = clBlack;
+    canvas.FillRect(0, 0, plate.width(), plate.height());
+    canvas.Pen.Color = clYellow;
+    canvas.RoundRect(0, 0, plate.width(), plate.height(), 15, 15);
+    canvas.TransparentText = true;
+    const int x = (plate.width() - extent.width()) / 2;
+    const int y = (plate.height() - extent.height()) / 2;
+    canvas.Font.Color = clGreen;
+    canvas.TextOut(x, y, text);
+    canvas.Font.Color = clLime;
+    canvas.TextOut(x - 1, y - 1, text);
+    return plate;
+}
+} // namespace
+
+void TForm1::ShowSpeech(int slot) {
+    random.Reseed();
+    const int variant = random.NextInt(5);
+    Label10->Tag = slot;
+    const int firstId = SpeechFirstId(slot);
+    if (firstId == 0) {
+        return;
+    }
+    QString text = texts.SpeechTexts[static_cast<std::size_t>(firstId - 72 + variant)];
+    if (slot == 1 || slot == 2) {
+        text += QStringLiteral(" %1 ").arg(state.ShowdownBank) + texts.MoneyUnit;
+    } else if (slot == 3 || slot == 6) {
+        text += QStringLiteral(" %1 ").arg(state.LastRaise) + texts.MoneyUnit;
+    }
+    Label10->SetCaption(text);
+}
+
+void TForm1::MakeDigit(std::int32_t value, int where) {
+    const QImage plate = MoneyPlate(value, Panel2->width() - 6);
+    const QImage bank(QStringLiteral(":/pictures/BANK.png"));
+    switch (where) {
+    case 1:
+        Image4->setGeometry(3, 2, plate.width(), plate.height());
+        Image4->setPixmap(QPixmap::fromImage(plate));
+        break;
+    case 2:
+        Image5->setGeometry(3, Panel2->height() - plate.height() - 2, plate.width(), plate.height());
+        Image5->setPixmap(QPixmap::fromImage(plate));
+        break;
+    case 3: {
+        // The bank box: the bank picture on its own ground in a light and a dark frame, the plate below.
+        QImage box(plate.width(), bank.height() + plate.height() + 5, QImage::Format_RGB888);
+        Image6->setGeometry(3, (Panel2->height() - box.height()) / 2, box.width(), box.height());
+        {
+            QPainter painter(&box);
+            TCanvas canvas(painter);
+            canvas.Brush.Color = clBtnFace;
+            canvas.FillRect(0, 0, box.width(), box.height());
+            canvas.Brush.Color = bank.isNull() ? clBtnFace : FromQColor(bank.pixelColor(1, 1));
+            canvas.Pen.Color = cl3DLight;
+            canvas.Rectangle(0, 0, box.width() - 1, bank.height() + 3);
+            canvas.Pen.Color = clBtnShadow;
+            canvas.Rectangle(1, 1, box.width(), bank.height() + 4);
+            canvas.Draw((box.width() - bank.width()) / 2, 2, bank);
+            canvas.Draw(0, box.height() - plate.height(), plate);
+        }
+        Image6->setPixmap(QPixmap::fromImage(box));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void TForm1::Brain(int who) {
+    Image2->hide();
+    Image3->hide();
+    if (who == 1) {
+        Image3->show();
+    } else if (who == 2) {
+        Image2->show();
+    }
+}

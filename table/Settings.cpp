@@ -1,0 +1,101 @@
+#include "Settings.h"
+
+#include "IniFile.h"
+
+#include <algorithm>
+
+namespace {
+const QString SettingsSection = QStringLiteral("Settings");
+const QString GradientSection = QStringLiteral("Gradient");
+const QString FontSection = QStringLiteral("Fontc");
+const QString PositionSection = QStringLiteral("Position");
+
+// Start money below one ante would end every game at its first deal, and the question whether to play again
+// would come back at once after a Yes.
+constexpr int Ante = 5;
+constexpr int MinimumBrightness = -10;
+constexpr int MaximumBrightness = 10;
+
+// The byte fields keep the low 8 bits of whatever number the file holds.
+std::uint8_t LowByte(int value) {
+    return static_cast<std::uint8_t>(value & 0xFF);
+}
+} // namespace
+
+Settings ReadSettings(const TIniFile& file) {
+    const Settings defaults;
+    Settings settings;
+    auto read = [&file](const QString& section, const char* key, int defaultValue) {
+        return file.ReadInteger(section, QLatin1String(key), defaultValue);
+    };
+
+    settings.BGround = LowByte(read(SettingsSection, "BGround", defaults.BGround));
+    settings.MaxMoney = read(SettingsSection, "MaxMoney", defaults.MaxMoney);
+    if (settings.MaxMoney < Ante) {
+        settings.MaxMoney = defaults.MaxMoney;
+    }
+    settings.Language = read(SettingsSection, "Language", defaults.Language);
+    if (settings.Language != 1 && settings.Language != 2) {
+        settings.Language = 1;
+    }
+    settings.Jokers = file.ReadBool(SettingsSection, QStringLiteral("Jokers"), defaults.Jokers);
+    settings.Sort = file.ReadBool(SettingsSection, QStringLiteral("Sort"), defaults.Sort);
+    settings.Cycles = LowByte(read(SettingsSection, "Cycles", defaults.Cycles));
+    settings.DeskTop = LowByte(read(SettingsSection, "DeskTop", defaults.DeskTop));
+    settings.Rules = engine::RulesToSet(read(SettingsSection, "Rules", engine::SetToRules(defaults.Rules)));
+    settings.DTDLL = file.ReadString(SettingsSection, QStringLiteral("DTDLL"), defaults.DTDLL);
+    settings.ColodaPath = file.ReadString(SettingsSection, QStringLiteral("ColodaPath"), defaults.ColodaPath);
+
+    settings.GStart = read(GradientSection, "GStart", defaults.GStart);
+    settings.GFin = read(GradientSection, "GFin", defaults.GFin);
+    settings.RBright =
+        std::clamp(read(GradientSection, "RBright", defaults.RBright), MinimumBrightness, MaximumBrightness);
+    settings.DeskColor = read(GradientSection, "DeskColor", defaults.DeskColor);
+
+    settings.DColor = read(FontSection, "DColor", defaults.DColor);
+    settings.PColor = read(FontSection, "PColor", defaults.PColor);
+
+    settings.Left = read(PositionSection, "Left", defaults.Left);
+    settings.Top = read(PositionSection, "Top", defaults.Top);
+    settings.Width = read(PositionSection, "Width", defaults.Width);
+    settings.Height = read(PositionSection, "Height", defaults.Height);
+    // A window left minimised comes back normal.
+    settings.State = LowByte(read(PositionSection, "State", defaults.State)) == Settings::wsMaximized
+                         ? Settings::wsMaximized
+                         : Settings::wsNormal;
+    return settings;
+}
+
+void WriteSettings(const Settings& settings, TIniFile& file) {
+    auto write = [&file](const QString& section, const char* key, int value) {
+        file.WriteInteger(section, QLatin1String(key), value);
+    };
+
+    write(SettingsSection, "BGround", settings.BGround);
+    write(SettingsSection, "MaxMoney", settings.MaxMoney);
+    write(SettingsSection, "Language", settings.Language);
+    file.WriteBool(SettingsSection, QStringLiteral("Jokers"), settings.Jokers);
+    file.WriteBool(SettingsSection, QStringLiteral("Sort"), settings.Sort);
+    write(SettingsSection, "Cycles", settings.Cycles);
+    write(SettingsSection, "DeskTop", settings.DeskTop);
+    write(SettingsSection, "Rules", engine::SetToRules(settings.Rules));
+    file.WriteString(SettingsSection, QStringLiteral("DTDLL"), settings.DTDLL);
+    file.WriteString(SettingsSection, QStringLiteral("ColodaPath"), settings.ColodaPath);
+
+    write(GradientSection, "GStart", settings.GStart);
+    write(GradientSection, "GFin", settings.GFin);
+    write(GradientSection, "RBright", settings.RBright);
+    write(GradientSection, "DeskColor", settings.DeskColor);
+
+    write(FontSection, "DColor", settings.DColor);
+    write(FontSection, "PColor", settings.PColor);
+
+    // A maximised or minimised window leaves the last normal bounds in the file for the next start.
+    if (settings.State == Settings::wsNormal) {
+        write(PositionSection, "Left", settings.Left);
+        write(PositionSection, "Top", settings.Top);
+        write(PositionSection, "Width", settings.Width);
+        write(PositionSection, "Height", settings.Height);
+    }
+    write(PositionSection, "State", settings.State);
+}

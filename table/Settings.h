@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Color.h"
+#include "Rules.h"
+
+#include <QString>
+#include <cstdint>
+
+class TIniFile;
+
+// Everything the program keeps between runs, each value named after its key in the settings file. The
+// main window holds them in its state and its controls; they meet the file only at the first activation
+// (ReadSettings) and at the close (WriteSettings).
+struct Settings {
+    // The window states as the file stores them.
+    static constexpr int wsNormal = 0;
+    static constexpr int wsMinimized = 1;
+    static constexpr int wsMaximized = 2;
+
+    // Section "Settings".
+    std::uint8_t BGround = 1; // the card back, "BK1" .. "BK5" of the card-face library
+    int MaxMoney = 500;       // the money each side starts with
+    int Language = 1;         // 1 Russian, 2 English
+    bool Jokers = true;       // the two jokers are dealt
+    bool Sort = true;         // hands are shown sorted
+    std::uint8_t Cycles = 2;  // the limit of betting circles; the rules dialog offers 3, 5 and 99 (none)
+    std::uint8_t DeskTop = 0; // the table's background kind 0 .. 9
+    engine::RuleSet Rules = engine::RulesToSet(367);
+    QString DTDLL = QStringLiteral("dtop.dll");          // the desktop-picture library
+    QString ColodaPath = QStringLiteral("coloda00.col"); // the card-face library
+
+    // Section "Gradient": the table panel.
+    TColor GStart = clBlack;
+    TColor GFin = clBlack;
+    int RBright = 0; // -10 .. 10
+    TColor DeskColor = clBlack;
+
+    // Section "Fontc": the table's messages.
+    TColor DColor = clGreen;  // the message in the middle of the table
+    TColor PColor = clYellow; // the two status lines
+
+    // Section "Position": the main window.
+    int Left = 100;
+    int Top = 50;
+    int Width = 600;
+    int Height = 450;
+    int State = wsNormal;
+};
+
+/// The settings in the file: a missing key, or text that is not a number, gives that key's default, and
+/// values the game cannot use are brought into range (see the definition).
+Settings ReadSettings(const TIniFile& file);
+/// Writes every value into the file's text, in the order of a new file; the window's bounds only when its
+/// state is normal, so that a maximised window leaves the last normal bounds. The caller then puts the file
+/// on disk with UpdateFile.
+void WriteSettings(const Settings& settings, TIniFile& file);

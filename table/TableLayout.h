@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QPoint>
+#include <array>
+
+// The arithmetic of the table's layout: five columns with equal gaps, shared by both rows, the computer's
+// row 40 pixels from the top and the player's 40 pixels from the bottom.
+
+constexpr int ComputerRowTop = 40;
+// A card that has never been dealt waits at this left edge, outside the table.
+constexpr int ParkedLeft = -100;
+// The deal gathers the cards above the table, at this top, before it slides them to their places.
+constexpr int GatheredTop = -100;
+
+/// Top of the player's row on a table of the given height.
+int PlayerRowTopFor(int tableHeight, int cardHeight);
+/// The resting places of Card1..Card10: the player's row in entries 0..4, the computer's in 5..9. The gap
+/// between columns truncates toward zero, so it goes negative (the cards overlap) on a narrow table.
+std::array<QPoint, 10> CardSlotsFor(int tableWidth, int tableHeight, int cardWidth, int cardHeight);

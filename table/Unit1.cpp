@@ -1,0 +1,133 @@
+// Start-up and the state of a game: creation, the first activation, New game, the end-of-game check,
+// closing, and the two lookups every handler uses (the buttons shown, a card by its number).
+#include "Unit1.h"
+
+#include "Btn3d.h"
+#include "Card.h"
+#include "Host.h"
+#include "QelPanel.h"
+#include "TableLabel.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QTimer>
+
+TForm1::TForm1(engine::Random& randomSource, QWidget* parent) : QMainWindow(parent), random(randomSource) {
+    CreateControls();
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::FormCreate() {
+    state.NoDealYet = true;
+    state.StartupDone = 0;
+}
+
+bool TForm1::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate) {
+        FormActivate();
+    }
+    return QMainWindow::event(event);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Panel3 && event->type() == QEvent::Resize) {
+        FormResize();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::FormActivate() {
+    if (state.StartupDone > 0) {
+        return;
+    }
+    ++state.StartupDone;
+    ReadSettingsFile();
+    MakeMenuPictures(100);
+    MenuClick(settings.DeskTop);
+    MakeRaisePictures();
+    SetFacesAll();
+    const QString languageItem = QStringLiteral("L%1").arg(settings.Language);
+    if (auto* item = findChild<QAction*>(languageItem)) {
+        item->trigger();
+    }
+    if (closing) {
+        return; // no string library: the table is closing
+    }
+    N8Click();
+}
+
+void TForm1::N8Click() {
+    // A computer's turn still pending, or a draw still open, belongs to the game that New game ends.
+    Timer1->stop();
+    state.MarkingAllowed = false;
+    SetMyCursor(Qt::ArrowCursor);
+
+    state.PlayerOpens = false;
+    state.Bank = 0;
+    state.ComputerMoney = settings.MaxMoney;
+    state.PlayerMoney = settings.MaxMoney;
+    ShowButtons(true, false, false, false, false);
+    ShowMoney();
+    Label2->SetCaption(QString());
+    Label1->SetCaption(QString());
+    ClearMessage();
+    Brain(0);
+    ShowSpeech(18);
+}
+
+void TForm1::CheckGameOver() {
+    const auto askForNewGame = [this](const QString& question) {
+        if (CurrentHost().Confirm(question)) {
+            CardsOut();
+            N8Click();
+            state.NoDealYet = true;
+        } else {
+            CloseTable();
+        }
+    };
+    if (state.PlayerMoney <= 0) {
+        askForNewGame(texts.PlayerBrokeText);
+    }
+    if (state.ComputerMoney <= 0 && !closing) {
+        askForNewGame(texts.ComputerBrokeText);
+    }
+}
+
+void TForm1::Exit1Click() {
+    CloseTable();
+}
+
+void TForm1::CloseTable() {
+    closing = true;
+    close();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    closing = true;
+    Timer1->stop();
+    if (!settingsWritten) {
+        settingsWritten = true;
+        WriteSettingsFile();
+    }
+    event->accept();
+}
+
+void TForm1::ShowButtons(bool deal, bool draw, bool betOrRaise, bool checkOrCall, bool fold) {
+    Button2->setVisible(deal);
+    Button4->setVisible(draw);
+    Button5->setVisible(betOrRaise);
+    Button6->setVisible(checkOrCall);
+    Button7->setVisible(fold);
+}
+
+THotCard* TForm1::FindCardControl(int number) const {
+    return findChild<THotCard*>(QStringLiteral("Card%1").arg(number));
+}
+
+void TForm1::ClearMessage() {
+    Label10->SetCaption(QString());
+    Label10->Tag = 0;
+}

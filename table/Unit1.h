@@ -1,0 +1,190 @@
+#pragma once
+
+#include "Color.h"
+#include "LangTexts.h"
+#include "Random.h"
+#include "Settings.h"
+#include "TableState.h"
+
+#include <QImage>
+#include <QList>
+#include <QMainWindow>
+#include <QPoint>
+#include <QRect>
+#include <array>
+#include <memory>
+
+class QAction;
+class QActionGroup;
+class QFrame;
+class QLabel;
+class QMenu;
+class QTimer;
+class ResourceLibrary;
+class TBtn3d;
+class THotCard;
+class TQelPanel;
+class TTableLabel;
+
+// The card table and the referee of the game: it holds the whole game state, and every step of a deal is
+// one of its handlers (the five buttons, a click on the player's cards, the menus, the timer of the
+// computer's turn). The handlers live in files by concern: start-up and state, layout, deal and showdown,
+// betting, messages and money pictures, language.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(engine::Random& random = engine::ProcessRandom(), QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    /// The game state, for the dialogs and for tests.
+    const TableState& State() const { return state; }
+    /// The persisted values the game reads.
+    const Settings& CurrentSettings() const { return settings; }
+    /// The texts of the language in use.
+    const LangTexts& Texts() const { return texts; }
+    /// The resting places of the ten cards in table coordinates; entry k - 1 belongs to Card k.
+    const std::array<QPoint, 10>& CardSlots() const { return cardSlots; }
+    int CardWidth() const { return cardWidth; }
+    int CardHeight() const { return cardHeight; }
+    int PlayerRowTop() const { return playerRowTop; }
+
+    // Start-up and game state.
+    void FormCreate();
+    void FormActivate();
+    void N8Click();
+    void CheckGameOver();
+    void Exit1Click();
+    void ShowButtons(bool deal, bool draw, bool betOrRaise, bool checkOrCall, bool fold);
+    THotCard* FindCardControl(int number) const;
+
+    // Layout.
+    void FormResize();
+
+    // Deal, draw and showdown.
+    void CardsOut();
+    void SetCard(THotCard& card, engine::HandCard& handCard, std::uint8_t cardState, bool handPointer,
+                 const ResourceLibrary& library);
+    void BlockRotor(int block, int pause, bool horizontally);
+    void SetMyCursor(Qt::CursorShape cursor);
+    void Button2Click();
+    void Card2Click(THotCard& card);
+    void Button4Click();
+    void Showdown();
+    bool ComputerDraw();
+
+    // Betting.
+    void UpdateBank(std::int32_t amount, int mode);
+    void ShowMoney();
+    void MyMove(int move);
+    void CompMove(int move);
+    void Button5Click(QObject* sender);
+    void UpClick(QObject* sender);
+    void Timer1Timer();
+    void MakeRaisePictures();
+
+    // Messages and money pictures.
+    void ShowSpeech(int slot);
+    void MakeDigit(std::int32_t value, int where);
+    void Brain(int who);
+
+    // Backgrounds and card decks.
+    void N4Click(QAction* sender);
+    void N10Click(QAction* sender);
+    void MenuClick(int kind);
+    void MakeMenuPictures(int which);
+    void SetBgAll(int back);
+    void SetFacesAll();
+    /// The pictures of the table's pop-up menu, by background kind.
+    const QList<QImage>& MenuPictures() const { return ImageList1; }
+
+    // Game rules.
+    void N3Click();
+
+    // Language.
+    void L1Click(QAction* sender);
+    void ChangeLanguage(int language);
+    /// The name of a hand category letter "A".."J" in the language in use; other letters leave text alone.
+    void CategoryName(char letter, QString& text) const;
+
+    /// The five pictures of the raise menu, in the order of its items.
+    const QList<QImage>& RaisePictures() const { return ImageList3; }
+    /// Where the raise menu opens: beside the right edge of the button, near the bottom of the window.
+    static QPoint RaiseMenuPoint(const QRect& windowFrame, int buttonPanelLeft, const QRect& button);
+    /// The designed caption of a background menu item.
+    static QString BackgroundCaption(int kind);
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Builds the designed window: menus, panels, buttons, labels, cards, timer, raise menu.
+    void CreateControls();
+    void CreateMenus();
+    void CreateTable();
+    void CreateButtons();
+    void CreateMoneyPanel();
+    void CreateRaiseMenu();
+    void CreateBackgroundMenu();
+    // Puts the exchange banner on a card marked for the draw.
+    void MarkCard(THotCard& card);
+    // Sets the caption of the deal and draw phase's pair of buttons for no bet standing.
+    void ResetBetButtons();
+    // After any bet or raise: the buttons offer raise and call.
+    void SwitchToStandingBet();
+    // Opens a betting phase for the side that opens this deal: the player's buttons or the computer's turn.
+    void OpenBettingPhase();
+    // Ends the first betting phase with a call: the player may mark his cards for the draw.
+    void OpenDraw();
+    // The computer is to answer: its turn comes through Timer1 a second later.
+    void HandTurnToComputer();
+    void ClearMessage();
+    void ShowCategory(TTableLabel& label, const engine::HandCode& code);
+    // The settings file: read at the first activation, written at the close.
+    void ReadSettingsFile();
+    void WriteSettingsFile();
+    // Opens a picture library; when it cannot be loaded, says so with its name and the text.
+    std::unique_ptr<ResourceLibrary> OpenLibrary(const QString& fileName, const QString& failureText);
+    // The card-face library for a deal or a draw; on failure the table closes.
+    std::unique_ptr<ResourceLibrary> OpenCardLibrary();
+    // Ranks a hand (marking the cards that count) into a code of at most six characters.
+    engine::HandCode Evaluate(engine::Hand& hand);
+    void CloseTable();
+
+    engine::Random& random;
+    TableState state;
+    Settings settings;
+    LangTexts texts;
+    std::array<QPoint, 10> cardSlots{};
+    int cardWidth = 59;
+    int cardHeight = 80;
+    int playerRowTop = 0;
+    bool closing = false;
+    bool settingsWritten = false;
+
+    // The designed controls.
+    QFrame* Panel1 = nullptr;
+    QFrame* Panel2 = nullptr;
+    TQelPanel* Panel3 = nullptr;
+    TBtn3d* Button2 = nullptr;
+    TBtn3d* Button4 = nullptr;
+    TBtn3d* Button5 = nullptr;
+    TBtn3d* Button6 = nullptr;
+    TBtn3d* Button7 = nullptr;
+    TTableLabel* Label1 = nullptr;
+    TTableLabel* Label2 = nullptr;
+    TTableLabel* Label10 = nullptr;
+    QLabel* Image2 = nullptr;
+    QLabel* Image3 = nullptr;
+    QLabel* Image4 = nullptr;
+    QLabel* Image5 = nullptr;
+    QLabel* Image6 = nullptr;
+    QTimer* Timer1 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QList<QImage> ImageList1;
+    QMenu* PopupMenu2 = nullptr;
+    QList<QImage> ImageList3;
+    QActionGroup* backgroundGroup = nullptr;
+    QActionGroup* languageGroup = nullptr;
+};

@@ -1,0 +1,155 @@
+#pragma once
+
+// What the table tests share: a shuffle script that stacks the deck, a seeded random source for long
+// games, the table's controls by name, and an automated player that makes random legal moves through the
+// real handlers (the buttons, the raise menu, clicks on cards, the computer's timer).
+#include "Btn3d.h"
+#include "Card.h"
+#include "Random.h"
+#include "Unit1.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTimer>
+#include <QtTest>
+
+#include <algorithm>
+#include <deque>
+#include <numeric>
+#include <random>
+#include <vector>
+
+/// The 502 integers that make the shuffle leave these codes on top of the deck, in this order.
+inline std::deque<int> StackedDeck(const std::vector<int>& top) {
+    std::vector<int> deck(54);
+    std::iota(deck.begin(), deck.end(), 1);
+    std::deque<int> script;
+    for (std::size_t position = 0; position < top.size(); ++position) {
+        const auto found = std::find(deck.begin(), deck.end(), top[position]);
+        const auto from = static_cast<std::size_t>(found - deck.begin());
+        std::swap(deck[position], deck[from]);
+        script.push_back(static_cast<int>(position));
+        script.push_back(static_cast<int>(from));
+    }
+    while (script.size() < 502) {
+        script.push_back(0);
+    }
+    return script;
+}
+
+/// A repeatable random source for long automated games: a seeded generator that ignores reseeding.
+class SeededRandom final : public engine::Random {
+public:
+    explicit SeededRandom(unsigned seed) : generator(seed) {}
+    void Reseed() override {}
+    int NextInt(int range) override {
+        return range < 1 ? 0 : std::uniform_int_distribution<int>(0, range - 1)(generator);
+    }
+    double NextReal() override { return std::uniform_real_distribution<double>(0.0, 1.0)(generator); }
+
+private:
+    std::mt19937 generator;
+};
+
+/// A control of the table by its object name; fails the test when it is missing.
+template <typename Control = QObject> Control& Find(const TForm1& form, const QString& name) {
+    auto* control = form.findChild<Control*>(name);
+    if (!control) {
+        QTest::qFail(qPrintable(QStringLiteral("no control named ") + name), __FILE__, __LINE__);
+        throw std::logic_error("missing control");
+    }
+    return *control;
+}
+
+/// Which of the five action buttons are shown, as letters in the order deal, draw, bet, check, fold
+/// ("D...." is the deal button alone, "..BCF" the betting buttons).
+inline QString ShownButtons(const TForm1& form) {
+    QString shown;
+    const char* names[] = {"Button2", "Button4", "Button5", "Button6", "Button7"};
+    const char letters[] = {'D', 'X', 'B', 'C', 'F'};
+    for (int i = 0; i < 5; ++i) {
+        shown += Find<TBtn3d>(form, QString::fromLatin1(names[i])).isHidden() ? QLatin1Char('.')
+                                                                              : QLatin1Char(letters[i]);
+    }
+    return shown;
+}
+
+/// Picks a raise of 1..5 steps from the raise menu that the bet button opens.
+inline void Raise(TForm1& form, int steps) {
+    Find<TBtn3d>(form, QStringLiteral("Button5")).click();
+    auto& menu = Find<QMenu>(form, QStringLiteral("PopupMenu2"));
+    for (QAction* item : menu.actions()) {
+        if (item->property("Tag").toInt() == steps) {
+            item->trigger();
+        }
+    }
+    menu.hide();
+}
+
+/// The computer's turn, as the timer would start it a second after it was enabled.
+inline bool RunComputerTurn(TForm1& form) {
+    auto& timer = Find<QTimer>(form, QStringLiteral("Timer1"));
+    if (!timer.isActive()) {
+        return false;
+    }
+    form.Timer1Timer();
+    return true;
+}
+
+// Plays random legal moves through the real handlers: whatever the shown buttons offer, a random raise
+// from the raise menu, random marks before the draw, and the computer's turn whenever its timer runs.
+class AutomatedPlayer {
+public:
+    AutomatedPlayer(TForm1& form, unsigned seed) : form(form), generator(seed) {}
+
+    /// One action; false when the table offers none (no button, no computer's turn).
+    bool Step() {
+        if (RunComputerTurn(form)) {
+            return true;
+        }
+        const QString shown = ShownButtons(form);
+        std::vector<QChar> choices;
+        for (QChar letter : shown) {
+            if (letter != QLatin1Char('.')) {
+                choices.push_back(letter);
+            }
+        }
+        if (choices.empty()) {
+            return false;
+        }
+        const QChar choice = choices[Pick(choices.size())];
+        if (choice == QLatin1Char('D')) {
+            Find<TBtn3d>(form, QStringLiteral("Button2")).click();
+            ++Deals;
+        } else if (choice == QLatin1Char('X')) {
+            for (int number = 1; number <= 5; ++number) {
+                if (Pick(2) == 1) {
+                    QTest::mouseClick(form.FindCardControl(number), Qt::LeftButton);
+                }
+            }
+            Find<TBtn3d>(form, QStringLiteral("Button4")).click();
+        } else if (choice == QLatin1Char('B')) {
+            Raise(form, static_cast<int>(Pick(5)) + 1);
+        } else if (choice == QLatin1Char('C')) {
+            Find<TBtn3d>(form, QStringLiteral("Button6")).click();
+        } else {
+            // Folding ends deals quickly; keep it rarer than the other moves so that showdowns happen.
+            if (Pick(4) == 0) {
+                Find<TBtn3d>(form, QStringLiteral("Button7")).click();
+            } else {
+                Find<TBtn3d>(form, QStringLiteral("Button6")).click();
+            }
+        }
+        return true;
+    }
+
+    int Deals = 0;
+
+private:
+    std::size_t Pick(std::size_t count) {
+        return std::uniform_int_distribution<std::size_t>(0, count - 1)(generator);
+    }
+
+    TForm1& form;
+    std::mt19937 generator;
+};
