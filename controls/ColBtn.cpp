@@ -4,6 +4,7 @@
 
 #include <QColorDialog>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <cmath>
 #include <numbers>
 
@@ -78,6 +79,12 @@ QList<QPoint> TColBtn::StarVertices(const TRect& shape, int points) {
 }
 
 void TColBtn::Click() {
+    // The dialog's own event loop would deliver a second queued click (a fast double click) and open a
+    // second dialog inside the first: one choice at a time.
+    if (choosing) {
+        return;
+    }
+    const QScopedValueRollback<bool> guard(choosing, true);
     QColorDialog dialog(ToQColor(btnColor), this);
     if (dialog.exec() == QDialog::Accepted) {
         btnColor = FromQColor(dialog.selectedColor());

@@ -73,4 +73,5 @@ private:
     TVid vid = TVid::vbKrug;
     TLorR lorR = TLorR::lrRight;
     TVidStar vidStar = TVidStar::vs5;
+    bool choosing = false; // the colour dialog is open
 };

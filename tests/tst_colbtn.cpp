@@ -345,6 +345,59 @@ private slots:
         }
     }
 
+    void oneColourDialogAtATime_data() {
+        QTest::addColumn<int>("clicksBeforeOpen");
+        QTest::addColumn<int>("clicksWhileOpen");
+        // Both clicks of a fast double click are queued before the first dialog opens.
+        QTest::newRow("double click") << 2 << 0;
+        QTest::newRow("click on the open dialog's button") << 1 << 1;
+        QTest::newRow("double click, then more while open") << 2 << 2;
+    }
+    void oneColourDialogAtATime() {
+        QFETCH(int, clicksBeforeOpen);
+        QFETCH(int, clicksWhileOpen);
+        Dialog dialog;
+        QVERIFY(dialog.Show());
+        QSignalSpy colourChanges(dialog.button, &TColBtn::ColorChange);
+        // Confirms every colour dialog that shows, counting them; a dialog opened inside another is
+        // the active modal window first and is answered first.
+        int dialogsShown = 0;
+        QTimer poll;
+        poll.setInterval(5);
+        connect(&poll, &QTimer::timeout, [&] {
+            auto* shown = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+            if (!shown || !shown->isVisible() || shown->property("answering").toBool()) {
+                return;
+            }
+            shown->setProperty("answering", true);
+            ++dialogsShown;
+            for (int click = 0; dialogsShown == 1 && click < clicksWhileOpen; ++click) {
+                dialog.button->click();
+            }
+            // Give the clicks made while it is open their turn before the dialog closes.
+            QTimer::singleShot(30, shown, [shown] {
+                shown->setCurrentColor(QColor(0, 0, 255));
+                shown->accept();
+            });
+        });
+        poll.start();
+
+        for (int click = 0; click < clicksBeforeOpen; ++click) {
+            dialog.button->click();
+        }
+        QTRY_COMPARE(colourChanges.size(), 1);
+        // Whatever was still queued has run by now.
+        QTest::qWait(100);
+        QCOMPARE(dialogsShown, 1);
+        QCOMPARE(colourChanges.size(), 1);
+        QCOMPARE(dialog.button->BtnColor(), clBlue);
+
+        // Once the dialog is closed, the next click opens one again.
+        dialog.button->click();
+        QTRY_COMPARE(dialogsShown, 2);
+        QTRY_COMPARE(colourChanges.size(), 2);
+    }
+
     void writingTheColourIsNoChange() {
         TColBtn button;
         QSignalSpy colourChanges(&button, &TColBtn::ColorChange);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Color.h"
+
+#include <QList>
+#include <QString>
+
+// What the interface dialog edits, as plain values: the main window fills them from the table before it
+// shows the dialog, the dialog loads them at every activation, and after OK the window reads them back.
+struct TInterValues {
+    int BGround = 1;               // the card back in use, 1 .. 5
+    QString DTDLL;                 // file name of the desktop-picture library
+    QString ColodaPath;            // file name of the card-face library
+    TColor GStart = clBtnFace;     // the table's gradient, top colour
+    TColor GFin = clBtnFace;       // and bottom colour
+    int RBright = 0;               // the rainbow's brightness, -10 .. 10
+    TColor DeskColor = clBtnFace;  // the table's solid colour
+    TColor DialogColor = clYellow; // the colour of the table's dialog line (Label10)
+    TColor StatusColor = clYellow; // the colour of the two status lines (Label1, Label2)
+
+    // Texts of the language in use; the dialog shows them but never hands them back changed.
+    QString BrightnessText; // head of the brightness group's caption
+    QString NotFoundText;   // second line when the card-face library does not open
+    QString BadLibraryText; // second line when a chosen library lacks its test picture
+};
+
+// What the main window does after OK, one step for each thing that differs, in the order they must run.
+enum class TInterChange {
+    Back,           // only the back changed, the deck is the same: SetBgAll (BGround)
+    DeskColor,      // table Color := DeskColor; MakeMenuPictures (0)
+    Brightness,     // table SetRBright (RBright); MakeMenuPictures (9)
+    Gradient,       // table SetGStart, SetGFin; MakeMenuPictures (8)
+    DesktopLibrary, // DTDLL := it; MenuClick (DeskTop) when DeskTop is 1 .. 7; MakeMenuPictures (1) .. (7)
+    MessageColours, // always: Label10 in DialogColor, Label1 and Label2 in StatusColor
+    Deck,           // the card-face library changed: SetFacesAll (it brings the back BGround too)
+};
+
+/// The steps that apply the dialog's values `after` to a table that had `before`, in the order they must run.
+/// Names are compared exactly; the message colours are applied every time.
+QList<TInterChange> InterChanges(const TInterValues& before, const TInterValues& after);
