@@ -88,8 +88,10 @@ void TForm1::CreateMenus() {
 
     QMenu* options = bar->addMenu(QStringLiteral("Setting"));
     options->setObjectName(QStringLiteral("Options1"));
-    connect(AddItem(options, "N3", QStringLiteral("Game rules...")), &QAction::triggered, this, &TForm1::N3Click);
-    AddItem(options, "N9", QStringLiteral("Interface..."));
+    connect(AddItem(options, "N3", QStringLiteral("Game rules...")), &QAction::triggered, this,
+            &TForm1::N3Click);
+    connect(AddItem(options, "N9", QStringLiteral("Interface...")), &QAction::triggered, this,
+            &TForm1::N9Click);
     QMenu* backgrounds = AddSubmenu(options, "N4", QStringLiteral("BackGround"));
     backgroundGroup = new QActionGroup(this);
     for (int kind = 0; kind <= 9; ++kind) {
@@ -113,7 +115,9 @@ void TForm1::CreateMenus() {
 
     QMenu* help = bar->addMenu(QStringLiteral("Help"));
     help->setObjectName(QStringLiteral("N6"));
-    AddItem(help, "N5", QStringLiteral("About"))->setShortcut(Qt::Key_F1);
+    QAction* about = AddItem(help, "N5", QStringLiteral("About"));
+    about->setShortcut(Qt::Key_F1);
+    connect(about, &QAction::triggered, this, &TForm1::N5Click);
 
     QAction* exit = bar->addAction(QStringLiteral("Exit !!!"));
     exit->setObjectName(QStringLiteral("Exit1"));

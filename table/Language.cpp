@@ -4,14 +4,16 @@
 
 #include "Btn3d.h"
 #include "Host.h"
+#include "RadioGroup.h"
 #include "ResourceLibrary.h"
 #include "TableLabel.h"
-#include "RadioGroup.h"
 #include "Tag.h"
 #include "Unit2.h"
+#include "Unit5.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -31,6 +33,23 @@ constexpr CaptionTarget MainWindowCaptions[] = {
     {33, "F8 N12"},   {34, "F9 N13"}, {35, "Language1"}, {36, "L1"},     {37, "L2"},     {38, "N6"},
     {39, "N5"},       {40, "Exit1"},  {41, "Form1"},
 };
+// The interface settings dialog's captions; its brightness caption it builds itself.
+constexpr CaptionTarget InterDialogCaptions[] = {
+    {52, "InterDlg"},  {53, "GGB"},     {54, "ColBtn1"}, {55, "ColBtn2"},
+    {57, "GCB"},       {58, "ColBtn3"}, {59, "GSB"},     {60, "ColBtn4"},
+    {61, "ColBtn5"},   {62, "RubBox1"}, {63, "GPB"},     {64, "Button1 Button2"},
+    {65, "ColodaBox"},
+};
+
+// Whether the object belongs to one of the dialogs the window owns rather than to the window itself.
+bool InsideDialog(const QObject* object, const QObject* root) {
+    for (const QObject* up = object; up && up != root; up = up->parent()) {
+        if (qobject_cast<const QDialog*>(up)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 // Puts a caption on whatever kind of control or menu item carries it.
 void SetCaption(QObject* target, const QString& text) {
@@ -49,11 +68,17 @@ void SetCaption(QObject* target, const QString& text) {
     }
 }
 
-// Every object under the root (the root included) with that object name.
+// Every object of the root (the root included) with that object name, leaving out those of the dialogs
+// under it, which have names of their own.
 QList<QObject*> ObjectsNamed(QObject* root, const QString& name) {
-    QList<QObject*> found = root->findChildren<QObject*>(name);
+    QList<QObject*> found;
     if (root->objectName() == name) {
-        found.prepend(root);
+        found << root;
+    }
+    for (QObject* object : root->findChildren<QObject*>(name)) {
+        if (!InsideDialog(object, root)) {
+            found << object;
+        }
     }
     return found;
 }
@@ -113,6 +138,12 @@ void TForm1::ChangeLanguage(int language) {
     }
     if (auto* rules = findChild<TGameDlg*>()) {
         ApplyRulesDialogTexts(*rules, all);
+    }
+    if (auto* looks = findChild<TInterDlg*>()) {
+        for (int id = 52; id <= 65; ++id) {
+            ApplyCaptions(looks, std::begin(InterDialogCaptions), std::end(InterDialogCaptions), id,
+                          all[static_cast<std::size_t>(id)]);
+        }
     }
     Button5->setText(Button5->Tag == 1 ? texts.BetCaption : texts.RaiseCaption);
     Button6->setText(Button6->Tag == 2 ? texts.CheckCaption : texts.CallCaption);

@@ -97,8 +97,10 @@ public:
     /// The pictures of the table's pop-up menu, by background kind.
     const QList<QImage>& MenuPictures() const { return ImageList1; }
 
-    // Game rules.
+    // Game rules, the interface settings, the about box.
     void N3Click();
+    void N9Click();
+    void N5Click();
 
     // Language.
     void L1Click(QAction* sender);

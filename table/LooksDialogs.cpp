@@ -1,0 +1,80 @@
+// The two looks dialogs opened from the menus: the interface settings, applied step by step where they
+// differ from the table, and the about box.
+#include "Unit1.h"
+
+#include "InterValues.h"
+#include "QelPanel.h"
+#include "TableLabel.h"
+#include "Unit4.h"
+#include "Unit5.h"
+
+void TForm1::N9Click() {
+    auto* dialog = findChild<TInterDlg*>();
+    if (!dialog) {
+        return;
+    }
+    TInterValues before;
+    before.BGround = settings.BGround;
+    before.DTDLL = settings.DTDLL;
+    before.ColodaPath = settings.ColodaPath;
+    before.GStart = Panel3->GStart();
+    before.GFin = Panel3->GFin();
+    before.RBright = Panel3->RBright();
+    before.DeskColor = Panel3->Color();
+    before.DialogColor = Label10->FontColor();
+    before.StatusColor = Label1->FontColor();
+    before.BrightnessText = texts.BrightnessText;
+    before.NotFoundText = texts.NotFoundText;
+    before.BadLibraryText = texts.BadLibraryText;
+    dialog->SetTableValues(before);
+    if (dialog->exec() != QDialog::Accepted) {
+        return;
+    }
+    const TInterValues after = dialog->Values();
+    settings.ColodaPath = after.ColodaPath;
+    settings.BGround = static_cast<std::uint8_t>(after.BGround);
+    for (const TInterChange change : InterChanges(before, after)) {
+        switch (change) {
+        case TInterChange::Back:
+            SetBgAll(settings.BGround);
+            break;
+        case TInterChange::DeskColor:
+            Panel3->SetColor(after.DeskColor);
+            MakeMenuPictures(0);
+            break;
+        case TInterChange::Brightness:
+            Panel3->SetRBright(after.RBright);
+            MakeMenuPictures(9);
+            break;
+        case TInterChange::Gradient:
+            Panel3->SetGStart(after.GStart);
+            Panel3->SetGFin(after.GFin);
+            MakeMenuPictures(8);
+            break;
+        case TInterChange::DesktopLibrary:
+            settings.DTDLL = after.DTDLL;
+            if (settings.DeskTop >= 1 && settings.DeskTop <= 7) {
+                MenuClick(settings.DeskTop);
+            }
+            for (int kind = 1; kind <= 7; ++kind) {
+                MakeMenuPictures(kind);
+            }
+            break;
+        case TInterChange::MessageColours:
+            Label10->SetFontColor(after.DialogColor);
+            Label1->SetFontColor(after.StatusColor);
+            Label2->SetFontColor(after.StatusColor);
+            break;
+        case TInterChange::Deck:
+            SetFacesAll();
+            break;
+        }
+    }
+}
+
+void TForm1::N5Click() {
+    const TAboutTexts about{texts.AboutCaption, texts.ProgramTitle, texts.AuthorText, texts.MailLinkText,
+                            texts.HomeLinkText};
+    TOKDlg dialog(*this, about);
+    dialog.exec();
+}
