@@ -197,6 +197,7 @@ QImage DrawPatternBack(const TBackPattern& pattern, const TCardOutline& outline,
     const double unit = size.width() / 71.0;
     QPainter painter(&back);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
     const double border = 4.5 * unit;
     const double radius = std::max(1.5 * unit, outline.CornerRadius() - border);
     QPainterPath panelPath;
@@ -218,7 +219,7 @@ QImage DrawPatternBack(const TBackPattern& pattern, const TCardOutline& outline,
     painter.setPen(QPen(QColor(251, 250, 246, 170), 0.5 * unit));
     painter.drawPath(inner);
     painter.end();
-    return outline.Cut(back);
+    return back;
 }
 
 QList<TBackPattern> FillInBackPatterns() {

@@ -25,7 +25,7 @@ struct TBackPattern {
 QStringList BackDesignNames();
 /// A pattern from "DESIGN:#RRGGBB:#RRGGBB" (ground, then ink); nothing and the reason when it is no pattern.
 std::optional<TBackPattern> ParseBackPattern(const QString& text, QString* error);
-/// The back drawn at the outline's size, cut to the outline.
+/// The back drawn at the outline's size, inside the outline.
 QImage DrawPatternBack(const TBackPattern& pattern, const TCardOutline& outline, const QSize& size);
 /// Backs for the slots a deck leaves empty, in order: every design once, each in its own colours.
 QList<TBackPattern> FillInBackPatterns();

@@ -85,13 +85,20 @@ public:
         if (!order.OnlyFaces.isEmpty()) {
             return pictures;
         }
-        pictures.append(outline.Cut(deck.Render(BackElement, size)));
-        for (const auto& other : otherDecks) {
+        // Backs are laid on card stock of the deck's outline, keeping the stock's transparency: whatever a
+        // back leaves uncovered, at its edge or beside a back of another shape, is stock, and its corners
+        // are the faces' corners.
+        const auto onStock = [&](const QImage& design) {
             QImage back = CardStock(outline, size);
             QPainter painter(&back);
-            painter.drawImage(0, 0, other->RenderFitted(BackElement, size));
+            painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+            painter.drawImage(0, 0, design);
             painter.end();
-            pictures.append(outline.Cut(back));
+            return back;
+        };
+        pictures.append(onStock(deck.Render(BackElement, size)));
+        for (const auto& other : otherDecks) {
+            pictures.append(onStock(other->RenderFitted(BackElement, size)));
         }
         // Slots still empty get designs not used yet, so that no two backs look alike.
         const qsizetype backsSoFar = pictures.size() - Faces().size();

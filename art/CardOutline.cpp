@@ -8,7 +8,7 @@
 namespace {
 // A quarter circle of radius r around (r, r) crosses the diagonal at r (1 - 1 / sqrt 2) from the corner.
 const double DiagonalShare = 1 - 1 / std::sqrt(2.0);
-const QColor Stock(251, 250, 246);
+const QColor Stock(Qt::white);
 const QColor Edge(128, 128, 128);
 } // namespace
 
@@ -40,14 +40,16 @@ QImage TCardOutline::Cut(const QImage& picture) const {
 }
 
 QImage CardStock(const TCardOutline& outline, const QSize& size) {
+    // The stock covers the whole picture and takes its transparency from the outline alone, so that it
+    // matches the faces pixel for pixel; the edge is drawn along the measured corners.
     QImage card(size, QImage::Format_ARGB32_Premultiplied);
-    card.fill(Qt::transparent);
+    card.fill(Stock);
     QPainter painter(&card);
     painter.setRenderHint(QPainter::Antialiasing);
     // One pixel wide on a card of the usual size, and as wide again on its sharp copy.
     const double edge = std::max(1.0, std::round(size.width() / 71.0));
     painter.setPen(QPen(Edge, edge));
-    painter.setBrush(Stock);
+    painter.setBrush(Qt::NoBrush);
     painter.drawPath(outline.Path(edge / 2));
     painter.end();
     return outline.Cut(card);

@@ -25,5 +25,6 @@ private:
     double cornerRadius = 0;
 };
 
-/// Plain card stock inside the outline: an off-white card with a thin grey edge, over transparency.
+/// Plain card stock inside the outline: an off-white card with a thin grey edge, over transparency. Drawn on
+/// with QPainter::CompositionMode_SourceAtop, it keeps the outline.
 QImage CardStock(const TCardOutline& outline, const QSize& size);

@@ -123,6 +123,7 @@ QImage DrawJoker(const TCardOutline& outline, const QSize& size) {
     QPainter painter(&card);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
     const QSizeF cardSize(size);
     const double unit = cardSize.width() / 71.0;
 
