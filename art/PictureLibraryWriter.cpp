@@ -20,17 +20,18 @@ bool IsOpaque(const QImage& picture) {
     }
     return true;
 }
-} // namespace
 
+// The picture as PNG data: with an alpha channel when some pixel is not opaque, else 24 bits a pixel.
 QByteArray PngData(const QImage& picture) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    // Straight alpha: a premultiplied picture would lose colour in its half-transparent edge on the way.
+    // PNG keeps straight, not premultiplied, alpha.
     picture.convertToFormat(IsOpaque(picture) ? QImage::Format_RGB888 : QImage::Format_ARGB32)
         .save(&buffer, "PNG");
     return bytes;
 }
+} // namespace
 
 bool WritePictureLibrary(const QString& fileName, const QList<TNamedPicture>& pictures, QString* error) {
     QList<TArchiveEntry> entries;

@@ -13,5 +13,3 @@ struct TNamedPicture {
 /// Writes the pictures as a picture library: a ZIP archive with a PNG entry "NAME.png" per picture and
 /// "NAME@2x.png" for each sharp copy. Returns false and the reason when the file cannot be written.
 bool WritePictureLibrary(const QString& fileName, const QList<TNamedPicture>& pictures, QString* error);
-/// The picture as PNG data: with an alpha channel when some pixel is not opaque, else 24 bits a pixel.
-QByteArray PngData(const QImage& picture);

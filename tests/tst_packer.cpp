@@ -468,9 +468,9 @@ private slots:
         // Drawn from fixed seeds: a second drawing gives the same pixels.
         QCOMPARE(BackgroundPicture(set, number).Picture, picture);
         // The plain picture is the sharp one at half the size: the table looks the same at either ratio.
-        QCOMPARE(MeanDifference(picture, drawn.Sharp.scaled(picture.size(), Qt::IgnoreAspectRatio,
-                                                            Qt::SmoothTransformation)) < 2,
-                 true);
+        const double halved = MeanDifference(
+            picture, drawn.Sharp.scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        QVERIFY2(halved < 2, qPrintable(QStringLiteral("differs from the sharp copy by %1").arg(halved)));
 
         const QList<QList<double>> luminance = Luminance(picture);
         // Seamless: the step from the right edge back to the left one is no larger than the steps inside.
@@ -656,7 +656,7 @@ private slots:
             RunPackCommand({"pokerpack", "deck", deck, "--size", "30x30", "--stretch", "--out", stretched}),
             0);
         QCOMPARE(QImage::fromData(ReadArchive(stretched).first().second).size(), QSize(30, 30));
-        // Nothing but the two outputs is left in the folder.
+        // No temporary file is left beside the inputs and the five outputs.
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 6);
     }
 
