@@ -12,12 +12,13 @@ QString FaceResourceName(int rank, int suit) {
     return rankText + QLatin1Char(SuitLetters[suit - 1]);
 }
 
-QString FaceElementName(int rank, int suit) {
+QStringList FaceElementNames(int rank, int suit) {
     static const QString courtElements[] = {"jack", "queen", "king"};
     const QString rankElement = rank == 14   ? QStringLiteral("1")
                                 : rank <= 10 ? QString::number(rank)
                                              : courtElements[rank - 11];
-    return rankElement + QLatin1Char('_') + QLatin1String(SuitElements[suit - 1]);
+    const QString suitElement = QLatin1String(SuitElements[suit - 1]);
+    return {rankElement + QLatin1Char('_') + suitElement, suitElement + QLatin1Char('_') + rankElement};
 }
 
 QString JokerResourceName() {
@@ -28,10 +29,10 @@ QList<TFaceSource> DeckFaces() {
     QList<TFaceSource> faces;
     for (int rank = 2; rank <= 14; ++rank) {
         for (int suit = 1; suit <= 4; ++suit) {
-            faces.append({FaceResourceName(rank, suit), {FaceElementName(rank, suit)}});
+            faces.append({FaceResourceName(rank, suit), FaceElementNames(rank, suit)});
         }
     }
     // Decks name their jokers differently; the red one is taken when a deck has both.
-    faces.append({JokerResourceName(), {"red_joker", "joker", "black_joker"}});
+    faces.append({JokerResourceName(), {"red_joker", "joker_red", "joker", "black_joker", "joker_black"}});
     return faces;
 }

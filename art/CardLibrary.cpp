@@ -1,87 +1,150 @@
 #include "CardLibrary.h"
 
 #include "CardFaces.h"
+#include "CardOutline.h"
 #include "JokerPainter.h"
 #include "SvgDeck.h"
 
+#include <QPainter>
+
 #include <algorithm>
+#include <cmath>
+#include <memory>
 
 namespace {
 const QString BackElement = QStringLiteral("back");
 
-// The picture with every colour's hue turned by the angle, lightness and saturation kept: a back of
-// the same design in another colour.
-QImage TurnedHue(const QImage& picture, int degrees) {
-    QImage turned = picture.convertToFormat(QImage::Format_RGB888);
-    for (int y = 0; y < turned.height(); ++y) {
-        for (int x = 0; x < turned.width(); ++x) {
-            const QColor colour = turned.pixelColor(x, y);
-            const int hue = colour.hslHue();
-            if (hue >= 0) {
-                turned.setPixelColor(
-                    x, y, QColor::fromHsl((hue + degrees) % 360, colour.hslSaturation(), colour.lightness()));
-            }
+// The first of the names that the deck has; empty when it has none.
+QString ElementOf(const TSvgDeck& deck, const QStringList& names) {
+    for (const QString& name : names) {
+        if (deck.Has(name)) {
+            return name;
         }
     }
-    return turned;
+    return {};
 }
 
-bool DrawFaces(TSvgDeck& deck, const TCardLibraryOrder& order, QList<TNamedPicture>& pictures,
-               QString* error) {
-    for (const TFaceSource& face : DeckFaces()) {
-        if (!order.OnlyFaces.isEmpty() && !order.OnlyFaces.contains(face.ResourceName, Qt::CaseInsensitive)) {
-            continue;
-        }
-        QImage picture;
-        for (const QString& element : face.ElementNames) {
-            if (deck.Has(element)) {
-                picture = deck.Render(element, order.CardSize, order.Ground);
-                break;
+// Everything that one drawing of a library needs: the decks, opened once, and the order.
+class TLibraryPainter {
+public:
+    TLibraryPainter(TSvgDeck& deck, const TCardLibraryOrder& order) : deck(deck), order(order) {}
+
+    // Checks that every face and back can be drawn, so that a mistake is found before anything is drawn.
+    bool Check(QString* error) {
+        for (const TFaceSource& face : Faces()) {
+            if (face.ResourceName != JokerResourceName() && ElementOf(deck, face.ElementNames).isEmpty()) {
+                *error =
+                    QStringLiteral("%1 has no element \"%2\"").arg(order.DeckFile, face.ElementNames.first());
+                return false;
             }
         }
-        if (picture.isNull() && face.ResourceName == JokerResourceName()) {
-            picture = DrawJoker(order.CardSize, order.Ground);
+        if (!order.OnlyFaces.isEmpty()) {
+            return true;
         }
-        if (picture.isNull()) {
-            *error =
-                QStringLiteral("%1 has no element \"%2\"").arg(order.DeckFile, face.ElementNames.first());
+        if (order.MoreBacks.size() + order.Patterns.size() > BackCount - 1) {
+            *error = QStringLiteral("at most %1 more backs fit into a library").arg(BackCount - 1);
             return false;
         }
-        pictures.append({face.ResourceName, picture});
+        if (!deck.Has(BackElement)) {
+            *error = QStringLiteral("%1 has no element \"back\"").arg(order.DeckFile);
+            return false;
+        }
+        for (const QString& fileName : order.MoreBacks) {
+            auto other = std::make_unique<TSvgDeck>(fileName);
+            if (!other->IsValid() || !other->Has(BackElement)) {
+                *error = QStringLiteral("%1 is not an SVG card deck with a \"back\"").arg(fileName);
+                return false;
+            }
+            otherDecks.push_back(std::move(other));
+        }
+        return true;
     }
-    return true;
-}
 
-bool DrawBacks(TSvgDeck& deck, const TCardLibraryOrder& order, QList<TNamedPicture>& pictures,
-               QString* error) {
-    if (order.MoreBacks.size() > BackCount - 1) {
-        *error = QStringLiteral("at most %1 more backs fit into a library").arg(BackCount - 1);
-        return false;
-    }
-    if (!deck.Has(BackElement)) {
-        *error = QStringLiteral("%1 has no element \"back\"").arg(order.DeckFile);
-        return false;
-    }
-    const QImage ownBack = deck.Render(BackElement, order.CardSize, order.Ground);
-    QList<QImage> backs{ownBack};
-    for (const QString& fileName : order.MoreBacks) {
-        TSvgDeck other(fileName);
-        if (!other.IsValid() || !other.Has(BackElement)) {
-            *error = QStringLiteral("%1 is not an SVG card deck with a \"back\"").arg(fileName);
-            return false;
+    // The faces asked for, in library order.
+    QList<TFaceSource> Faces() const {
+        QList<TFaceSource> faces;
+        for (const TFaceSource& face : DeckFaces()) {
+            if (order.OnlyFaces.isEmpty() ||
+                order.OnlyFaces.contains(face.ResourceName, Qt::CaseInsensitive)) {
+                faces.append(face);
+            }
         }
-        backs.append(other.Render(BackElement, order.CardSize, order.Ground));
+        return faces;
     }
-    // Five fifths of the colour wheel apart, the filled-in backs differ as much as one design allows.
-    for (int slot = int(backs.size()); slot < BackCount; ++slot) {
-        backs.append(TurnedHue(ownBack, slot * 360 / BackCount));
+
+    // Every picture at the given multiple of the card size.
+    QList<QImage> Draw(int ratio) {
+        const QSize size = order.CardSize * ratio;
+        // The outline comes from a face that every deck has, whichever faces are asked for.
+        const TCardOutline outline(deck.Render(ElementOf(deck, DeckFaces().first().ElementNames), size));
+        QList<QImage> pictures;
+        for (const TFaceSource& face : Faces()) {
+            const QString element = ElementOf(deck, face.ElementNames);
+            pictures.append(element.isEmpty() ? DrawJoker(outline, size) : deck.Render(element, size));
+        }
+        if (!order.OnlyFaces.isEmpty()) {
+            return pictures;
+        }
+        // Backs are laid on card stock of the deck's outline, keeping the stock's transparency: whatever a
+        // back leaves uncovered, at its edge or beside a back of another shape, is stock, and its corners
+        // are the faces' corners.
+        const auto onStock = [&](const QImage& design) {
+            QImage back = CardStock(outline, size);
+            QPainter painter(&back);
+            painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+            painter.drawImage(0, 0, design);
+            painter.end();
+            return back;
+        };
+        pictures.append(onStock(deck.Render(BackElement, size)));
+        for (const auto& other : otherDecks) {
+            pictures.append(onStock(other->RenderFitted(BackElement, size)));
+        }
+        // Slots still empty get designs not used yet, so that no two backs look alike.
+        const qsizetype backsSoFar = pictures.size() - Faces().size();
+        QList<TBackPattern> patterns = order.Patterns;
+        for (const TBackPattern& fillIn : FillInBackPatterns()) {
+            const bool used = std::any_of(patterns.begin(), patterns.end(), [&](const TBackPattern& given) {
+                return given.Design == fillIn.Design;
+            });
+            if (backsSoFar + patterns.size() < BackCount && !used) {
+                patterns.append(fillIn);
+            }
+        }
+        for (const TBackPattern& pattern : patterns) {
+            pictures.append(DrawPatternBack(pattern, outline, size));
+        }
+        return pictures;
     }
-    for (int slot = 0; slot < BackCount; ++slot) {
-        pictures.append({QStringLiteral("BK%1").arg(slot + 1), backs[slot]});
-    }
-    return true;
-}
+
+private:
+    TSvgDeck& deck;
+    const TCardLibraryOrder& order;
+    std::vector<std::unique_ptr<TSvgDeck>> otherDecks;
+};
 } // namespace
+
+std::optional<QString> ShapeMismatch(const QSizeF& shape, const QSize& size) {
+    const double deckRatio = shape.width() / shape.height();
+    const double asked = double(size.width()) / size.height();
+    const double change = asked / deckRatio - 1;
+    if (std::abs(change) <= ShapeTolerance) {
+        return std::nullopt;
+    }
+    const QSize sameHeight(int(std::lround(size.height() * deckRatio)), size.height());
+    const QSize sameWidth(size.width(), int(std::lround(size.width() / deckRatio)));
+    return QStringLiteral("the deck's cards are %1 wide to 1 high, so %2x%3 would make them %4 % %5; "
+                          "%6x%7 or %8x%9 keeps their shape (--stretch draws them stretched)")
+        .arg(deckRatio, 0, 'f', 3)
+        .arg(size.width())
+        .arg(size.height())
+        .arg(std::lround(std::abs(change) * 100))
+        .arg(change > 0 ? QStringLiteral("wider") : QStringLiteral("narrower"))
+        .arg(sameHeight.width())
+        .arg(sameHeight.height())
+        .arg(sameWidth.width())
+        .arg(sameWidth.height());
+}
 
 QList<TNamedPicture> CardLibraryPictures(const TCardLibraryOrder& order, QString* error) {
     const QSize& size = order.CardSize;
@@ -91,8 +154,8 @@ QList<TNamedPicture> CardLibraryPictures(const TCardLibraryOrder& order, QString
             QStringLiteral("a card side must be %1 to %2 pixels").arg(SmallestCardSide).arg(LargestCardSide);
         return {};
     }
+    const QList<TFaceSource> faces = DeckFaces();
     for (const QString& name : order.OnlyFaces) {
-        const QList<TFaceSource> faces = DeckFaces();
         if (std::none_of(faces.begin(), faces.end(), [&](const TFaceSource& face) {
                 return face.ResourceName.compare(name, Qt::CaseInsensitive) == 0;
             })) {
@@ -105,12 +168,29 @@ QList<TNamedPicture> CardLibraryPictures(const TCardLibraryOrder& order, QString
         *error = QStringLiteral("cannot read %1 as an SVG card deck").arg(order.DeckFile);
         return {};
     }
-    QList<TNamedPicture> pictures;
-    if (!DrawFaces(deck, order, pictures, error)) {
+    TLibraryPainter painter(deck, order);
+    if (!painter.Check(error)) {
         return {};
     }
-    if (order.OnlyFaces.isEmpty() && !DrawBacks(deck, order, pictures, error)) {
-        return {};
+    if (!order.Stretch) {
+        const QString element = ElementOf(deck, faces.first().ElementNames);
+        if (const std::optional<QString> mismatch = ShapeMismatch(deck.Shape(element), size)) {
+            *error = QStringLiteral("%1: %2").arg(order.DeckFile, *mismatch);
+            return {};
+        }
+    }
+    const QList<QImage> plain = painter.Draw(1);
+    const QList<QImage> sharp = painter.Draw(2);
+    QStringList names;
+    for (const TFaceSource& face : painter.Faces()) {
+        names << face.ResourceName;
+    }
+    for (int slot = 1; names.size() < plain.size(); ++slot) {
+        names << QStringLiteral("BK%1").arg(slot);
+    }
+    QList<TNamedPicture> pictures;
+    for (qsizetype index = 0; index < plain.size(); ++index) {
+        pictures.append({names[index], plain[index], sharp[index]});
     }
     return pictures;
 }

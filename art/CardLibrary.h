@@ -1,19 +1,22 @@
 #pragma once
 
+#include "BackPatterns.h"
 #include "PictureLibraryWriter.h"
 
-#include <QColor>
 #include <QList>
 #include <QSize>
+#include <QSizeF>
 #include <QStringList>
+#include <optional>
 
 // How a card-face library is drawn from SVG card decks.
 struct TCardLibraryOrder {
-    QString DeckFile;      // the deck whose faces and back are used
-    QSize CardSize;        // every face and back is drawn at this size
-    QStringList MoreBacks; // up to four further decks whose backs become "BK2", "BK3" ...
-    QColor Ground;         // what shows at the cards' rounded corners
-    QStringList OnlyFaces; // when not empty: just these faces, and no backs
+    QString DeckFile;             // the deck whose faces and back are used
+    QSize CardSize;               // every face and back is drawn at this size, and at twice it for @2x
+    bool Stretch = false;         // draw at CardSize even when it is not the shape of the deck's cards
+    QStringList MoreBacks;        // further decks whose backs follow the deck's own: "BK2", "BK3" ...
+    QList<TBackPattern> Patterns; // backs of our own that follow those
+    QStringList OnlyFaces;        // when not empty: just these faces, and no backs
 };
 
 /// The smallest and largest card side the packer draws.
@@ -21,8 +24,16 @@ constexpr int SmallestCardSide = 16;
 constexpr int LargestCardSide = 1024;
 /// How many backs a card-face library holds: "BK1" .. "BK5".
 constexpr int BackCount = 5;
+/// How far, as a share, a card's shape may be changed before the packer asks for --stretch.
+constexpr double ShapeTolerance = 0.04;
 
-/// The pictures of a card-face library: the 53 faces, then "BK1" .. "BK5". The deck's own back is
-/// "BK1", the further decks' backs follow, and any slot still empty gets the deck's own back in
-/// another hue. A deck without a joker gets one drawn for it. On failure: an empty list and the reason.
+/// Nothing when a card of that size has the shape (width to height) of the deck's cards within the
+/// tolerance; otherwise why not, with the sizes of the same height and of the same width that would fit.
+std::optional<QString> ShapeMismatch(const QSizeF& shape, const QSize& size);
+
+/// The pictures of a card-face library, each with its sharp copy at twice the size: the 53 faces, then
+/// "BK1" .. "BK5". The deck's own back is "BK1", the further decks' backs follow, fitted into the deck's
+/// outline without changing their shape, then the patterns, and any slot still empty gets a pattern of
+/// FillInBackPatterns(). Every back and drawn face has the outline of the deck's faces and is transparent
+/// outside it. A deck without a joker gets one drawn for it. On failure: an empty list and the reason.
 QList<TNamedPicture> CardLibraryPictures(const TCardLibraryOrder& order, QString* error);

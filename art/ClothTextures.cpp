@@ -9,30 +9,38 @@ namespace {
 // Loose hairs lying on the cloth, each a short curved stroke a shade lighter or darker than the cloth.
 // They are drawn through the tile's wrapping, so a hair that leaves one edge comes back at the other.
 void DrawFibres(TTile& tile, int count, std::uint32_t seed) {
+    const int scale = tile.Scale();
     TSeededRandom random(seed);
     for (int fibre = 0; fibre < count; ++fibre) {
         double x = random.Between(0, tile.Size());
         double y = random.Between(0, tile.Size());
         double angle = random.Between(0, 2 * std::numbers::pi);
         const double bend = random.Between(-0.15, 0.15);
-        const double length = random.Between(5, 14);
+        const double length = random.Between(5, 14) * scale;
         const double tone = random.Unit() < 0.5 ? 0.9 : 1.12;
         for (double step = 0; step < length; step += 0.5) {
-            const int column = int(std::floor(x));
-            const int row = int(std::floor(y));
-            tile.Set(column, row, Mix(tile.At(column, row), Scaled(tile.At(column, row), tone), 0.35));
-            x += 0.5 * std::cos(angle);
-            y += 0.5 * std::sin(angle);
+            // One pixel of the screen wide: a square of scale x scale pixels of the tile.
+            const int left = int(std::floor(x)) / scale * scale;
+            const int top = int(std::floor(y)) / scale * scale;
+            for (int row = top; row < top + scale; ++row) {
+                for (int column = left; column < left + scale; ++column) {
+                    tile.Set(column, row,
+                             Mix(tile.At(column, row), Scaled(tile.At(column, row), tone), 0.35));
+                }
+            }
+            x += 0.5 * scale * std::cos(angle);
+            y += 0.5 * scale * std::sin(angle);
             angle += bend * 0.5;
         }
     }
 }
 } // namespace
 
-TTile Felt(int size, const TFeltRecipe& recipe) {
-    TTile tile(size);
+TTile Felt(int side, int scale, const TFeltRecipe& recipe) {
+    TTile tile(side, scale);
+    const int size = tile.Size();
     const TFractalNoise clouds{3, 3, 4, 0.5, recipe.Seed};
-    const TFractalNoise fuzz{size / 4, size / 4, 2, 0.6, recipe.Seed + 1};
+    const TFractalNoise fuzz{side / 4, side / 4, 2, 0.6, recipe.Seed + 1};
     const TFractalNoise sheen{2, 2, 2, 0.4, recipe.Seed + 2};
     const TShade lustre = Scaled(recipe.Colour, 1.6);
     for (int y = 0; y < size; ++y) {
@@ -54,16 +62,18 @@ TTile Felt(int size, const TFeltRecipe& recipe) {
     return tile;
 }
 
-TTile Weave(int size, const TWeaveRecipe& recipe) {
-    TTile tile(size);
-    const int threads = size / recipe.ThreadWidth;
+TTile Weave(int side, int scale, const TWeaveRecipe& recipe) {
+    TTile tile(side, scale);
+    const int size = tile.Size();
+    const int threadWidth = recipe.ThreadWidth * scale;
+    const int threads = size / threadWidth;
     const TFractalNoise clouds{2, 2, 3, 0.5, recipe.Seed};
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
-            const int column = x / recipe.ThreadWidth;
-            const int row = y / recipe.ThreadWidth;
-            const double across = (x % recipe.ThreadWidth + 0.5) / recipe.ThreadWidth;
-            const double down = (y % recipe.ThreadWidth + 0.5) / recipe.ThreadWidth;
+            const int column = x / threadWidth;
+            const int row = y / threadWidth;
+            const double across = (x % threadWidth + 0.5) / threadWidth;
+            const double down = (y % threadWidth + 0.5) / threadWidth;
             const bool warpOnTop = recipe.Twill ? ((column - row) % 3 + 3) % 3 < 2 : (column + row) % 2 == 0;
             const double u = (x + 0.5) / size;
             const double v = (y + 0.5) / size;

@@ -14,7 +14,7 @@ struct TFeltRecipe {
 };
 
 /// Felt, baize or velvet: soft clouds, a fine nap and a few loose hairs over one colour.
-TTile Felt(int size, const TFeltRecipe& recipe);
+TTile Felt(int size, int scale, const TFeltRecipe& recipe);
 
 struct TWeaveRecipe {
     TShade Warp;         // the threads that run down
@@ -26,4 +26,4 @@ struct TWeaveRecipe {
 };
 
 /// A woven cloth such as linen or denim, thread by thread.
-TTile Weave(int size, const TWeaveRecipe& recipe);
+TTile Weave(int size, int scale, const TWeaveRecipe& recipe);

@@ -4,22 +4,26 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace {
-const QColor Ink(32, 32, 32);
-const QColor Red(200, 24, 40);
-const QColor Blue(30, 70, 170);
-const QColor Gold(236, 184, 40);
-const QColor Skin(250, 214, 180);
+// The flat inks of printed court cards.
+const QColor Ink(26, 26, 30);
+const QColor Red(196, 30, 42);
+const QColor Blue(30, 60, 140);
+const QColor Yellow(232, 184, 32);
+const QColor Skin(246, 217, 184);
+const QColor Paper(251, 250, 246);
 
 // "JOKER" stacked letter by letter down the card's top-left corner, in the place of a rank index.
 void DrawCornerIndex(QPainter& painter, const QSizeF& card) {
-    QFont font(QStringLiteral("Liberation Sans"));
+    QFont font(QStringLiteral("Liberation Serif"));
     font.setBold(true);
-    font.setPixelSize(qMax(6, qRound(card.height() * 0.085)));
+    font.setPixelSize(std::max(6, qRound(card.height() * 0.085)));
     painter.setFont(font);
     painter.setPen(Red);
-    const double letterHeight = font.pixelSize() * 0.98;
-    const double column = card.width() * 0.11;
+    const double letterHeight = font.pixelSize() * 0.95;
+    const double column = card.width() * 0.09;
     const QString word = QStringLiteral("JOKER");
     for (int index = 0; index < word.size(); ++index) {
         const QRectF cell(column - letterHeight, card.height() * 0.04 + index * letterHeight,
@@ -28,51 +32,65 @@ void DrawCornerIndex(QPainter& painter, const QSizeF& card) {
     }
 }
 
-// A jester in a box of the given size: a three-pointed cap with bells over a smiling face and a ruff.
-void DrawJester(QPainter& painter, const QRectF& box) {
-    const double w = box.width();
-    const double h = box.height();
-    const auto at = [&](double x, double y) { return QPointF(box.left() + x * w, box.top() + y * h); };
-    painter.setPen(QPen(Ink, qMax(1.0, w / 40.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+// The jester's bust in the upper half of the panel, its shoulders on the panel's middle line: a motley
+// tunic, a ruff, a calm face and a cap of three points with bells, outlined in black like a court figure.
+void DrawBust(QPainter& painter, const QRectF& half, double unit) {
+    const double w = half.width();
+    const double h = half.height();
+    const auto at = [&](double x, double y) { return QPointF(half.left() + x * w, half.top() + y * h); };
+    painter.setPen(QPen(Ink, 0.7 * unit, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 
-    // The ruff: a zigzag collar of alternating colours under the chin.
-    const int points = 6;
-    for (int index = 0; index < points; ++index) {
-        const double left = 0.12 + 0.76 * index / points;
-        const double right = 0.12 + 0.76 * (index + 1) / points;
-        QPainterPath tooth;
-        tooth.moveTo(at(0.5, 0.72));
-        tooth.lineTo(at(left, 0.86));
-        tooth.lineTo(at((left + right) / 2, 0.98));
-        tooth.lineTo(at(right, 0.86));
-        tooth.closeSubpath();
-        painter.setBrush(index % 2 == 0 ? Red : Blue);
-        painter.drawPath(tooth);
+    // The tunic in quarters of red and blue, with a yellow diamond on each quarter.
+    const QRectF tunic(at(0.06, 0.74), at(0.94, 1.0));
+    painter.setBrush(Red);
+    painter.drawRect(QRectF(tunic.topLeft(), QPointF(tunic.center().x(), tunic.bottom())));
+    painter.setBrush(Blue);
+    painter.drawRect(QRectF(QPointF(tunic.center().x(), tunic.top()), tunic.bottomRight()));
+    painter.setBrush(Yellow);
+    for (const double x : {0.28, 0.72}) {
+        const QPointF middle = at(x, 0.88);
+        const double dx = 0.07 * w;
+        const double dy = 0.09 * h;
+        painter.drawPolygon(QPolygonF({middle + QPointF(0, -dy), middle + QPointF(dx, 0),
+                                       middle + QPointF(0, dy), middle + QPointF(-dx, 0)}));
     }
 
-    // The face.
-    painter.setBrush(Skin);
-    painter.drawEllipse(QRectF(at(0.27, 0.40), at(0.73, 0.80)));
-    painter.setBrush(Ink);
-    const double eye = qMax(1.2, w * 0.05);
-    painter.drawEllipse(at(0.41, 0.56), eye / 2, eye / 2);
-    painter.drawEllipse(at(0.59, 0.56), eye / 2, eye / 2);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawArc(QRectF(at(0.38, 0.55), at(0.62, 0.72)), 200 * 16, 140 * 16);
-    painter.setBrush(QColor(230, 120, 120));
-    painter.setPen(Qt::NoPen);
-    painter.drawEllipse(at(0.35, 0.65), w * 0.04, w * 0.03);
-    painter.drawEllipse(at(0.65, 0.65), w * 0.04, w * 0.03);
-    painter.setPen(QPen(Ink, qMax(1.0, w / 40.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    // The ruff: a zigzag collar of yellow points.
+    QPainterPath ruff;
+    const int points = 7;
+    ruff.moveTo(at(0.18, 0.70));
+    for (int index = 0; index < points; ++index) {
+        const double left = 0.18 + 0.64 * index / points;
+        const double right = 0.18 + 0.64 * (index + 1) / points;
+        ruff.lineTo(at((left + right) / 2, 0.84));
+        ruff.lineTo(at(right, 0.70));
+    }
+    ruff.closeSubpath();
+    painter.setBrush(Yellow);
+    painter.drawPath(ruff);
 
-    // The cap: three floppy points, red, blue and red, each ending in a golden bell.
+    // The face: an oval with almond eyes, a straight nose and a small mouth.
+    painter.setBrush(Skin);
+    painter.drawEllipse(QRectF(at(0.33, 0.38), at(0.67, 0.74)));
+    painter.setBrush(Ink);
+    for (const double x : {0.43, 0.57}) {
+        painter.drawEllipse(at(x, 0.53), 0.028 * w, 0.012 * h);
+    }
+    painter.setBrush(Qt::NoBrush);
+    painter.drawLine(at(0.5, 0.55), at(0.485, 0.62));
+    painter.drawLine(at(0.485, 0.62), at(0.51, 0.62));
+    painter.setPen(QPen(Red, 0.9 * unit, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(at(0.46, 0.675), at(0.54, 0.675));
+    painter.setPen(QPen(Ink, 0.7 * unit, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+
+    // The cap: three points curling outwards and up, red, yellow and blue, each with a golden bell.
     const struct {
         QPointF Base1, Control1, Tip, Control2, Base2;
         QColor Colour;
     } horns[] = {
-        {at(0.28, 0.44), at(0.05, 0.35), at(0.04, 0.14), at(0.25, 0.18), at(0.44, 0.40), Red},
-        {at(0.66, 0.40), at(0.75, 0.18), at(0.96, 0.14), at(0.95, 0.35), at(0.72, 0.44), Red},
-        {at(0.38, 0.41), at(0.40, 0.15), at(0.50, 0.02), at(0.60, 0.15), at(0.62, 0.41), Blue},
+        {at(0.32, 0.47), at(0.06, 0.40), at(0.05, 0.12), at(0.24, 0.20), at(0.46, 0.40), Red},
+        {at(0.54, 0.40), at(0.76, 0.20), at(0.95, 0.12), at(0.94, 0.40), at(0.68, 0.47), Blue},
+        {at(0.40, 0.42), at(0.42, 0.16), at(0.50, 0.02), at(0.58, 0.16), at(0.60, 0.42), Yellow},
     };
     for (const auto& horn : horns) {
         QPainterPath path;
@@ -83,35 +101,31 @@ void DrawJester(QPainter& painter, const QRectF& box) {
         painter.setBrush(horn.Colour);
         painter.drawPath(path);
     }
-    // The band that holds the points together, across the forehead.
+    // The band across the forehead, in the other two colours' stripes.
     QPainterPath band;
-    band.moveTo(at(0.25, 0.47));
-    band.quadTo(at(0.5, 0.36), at(0.75, 0.47));
-    band.lineTo(at(0.73, 0.40));
-    band.quadTo(at(0.5, 0.30), at(0.27, 0.40));
+    band.moveTo(at(0.31, 0.48));
+    band.quadTo(at(0.5, 0.40), at(0.69, 0.48));
+    band.lineTo(at(0.68, 0.43));
+    band.quadTo(at(0.5, 0.34), at(0.32, 0.43));
     band.closeSubpath();
-    painter.setBrush(Gold);
+    painter.setBrush(Red);
     painter.drawPath(band);
-    painter.setBrush(Gold);
-    const double bell = qMax(1.5, w * 0.06);
+    painter.setBrush(Yellow);
+    const double bell = std::max(1.2, 0.045 * w);
     for (const auto& horn : horns) {
         painter.drawEllipse(horn.Tip, bell, bell);
     }
 }
 } // namespace
 
-QImage DrawJoker(const QSize& size, const QColor& ground) {
-    QImage card(size, QImage::Format_ARGB32_Premultiplied);
-    card.fill(ground);
+QImage DrawJoker(const TCardOutline& outline, const QSize& size) {
+    QImage card = CardStock(outline, size);
     QPainter painter(&card);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
     const QSizeF cardSize(size);
-    const double radius = cardSize.width() * 0.07;
-    painter.setPen(QPen(Ink, 1));
-    painter.setBrush(Qt::white);
-    // Half a pixel in, so that the one-pixel outline falls on whole pixels and stays sharp.
-    painter.drawRoundedRect(QRectF(0.5, 0.5, cardSize.width() - 1, cardSize.height() - 1), radius, radius);
+    const double unit = cardSize.width() / 71.0;
 
     DrawCornerIndex(painter, cardSize);
     painter.save();
@@ -120,10 +134,25 @@ QImage DrawJoker(const QSize& size, const QColor& ground) {
     DrawCornerIndex(painter, cardSize);
     painter.restore();
 
-    const double boxWidth = cardSize.width() * 0.62;
-    const double boxHeight = qMin(cardSize.height() * 0.6, boxWidth * 1.15);
-    DrawJester(painter, QRectF((cardSize.width() - boxWidth) / 2, (cardSize.height() - boxHeight) / 2,
-                               boxWidth, boxHeight));
+    // The framed panel of a court card, and the figure drawn twice in it, head to tail.
+    const QRectF panel(cardSize.width() * 0.19, cardSize.height() * 0.11, cardSize.width() * 0.62,
+                       cardSize.height() * 0.78);
+    painter.setPen(QPen(Ink, 0.8 * unit));
+    painter.setBrush(Paper);
+    painter.drawRect(panel);
+    painter.save();
+    painter.setClipRect(panel);
+    const QRectF upper(panel.left(), panel.top(), panel.width(), panel.height() / 2);
+    DrawBust(painter, upper, unit);
+    painter.translate(panel.center());
+    painter.rotate(180);
+    painter.translate(-panel.center());
+    DrawBust(painter, upper, unit);
+    painter.restore();
+    painter.setPen(QPen(Ink, 0.8 * unit));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(panel);
+    painter.drawLine(QPointF(panel.left(), panel.center().y()), QPointF(panel.right(), panel.center().y()));
     painter.end();
-    return card.convertToFormat(QImage::Format_RGB888);
+    return card;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
-#include <QColor>
+#include "CardOutline.h"
+
 #include <QImage>
 #include <QSize>
 
-/// A joker face of our own for decks that have none: a white card with "JOKER" down two corners and a
-/// jester in the middle, drawn at the given size over the ground colour (which shows at the corners).
-QImage DrawJoker(const QSize& size, const QColor& ground);
+/// A joker face of our own for decks that have none, in the manner of a court card: "JOKER" down two
+/// corners and, inside a framed panel, a jester's bust drawn twice, head to tail. Drawn at the given pixel
+/// size inside the deck's outline.
+QImage DrawJoker(const TCardOutline& outline, const QSize& size);

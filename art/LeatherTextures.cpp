@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-TTile Leather(int size, const TLeatherRecipe& recipe) {
-    TTile tile(size);
+TTile Leather(int side, int scale, const TLeatherRecipe& recipe) {
+    TTile tile(side, scale);
+    const int size = tile.Size();
     const TFractalNoise clouds{2, 2, 4, 0.5, recipe.Seed};
     const TFractalNoise wrinkles{3, 3, 4, 0.5, recipe.Seed + 1};
     for (int y = 0; y < size; ++y) {

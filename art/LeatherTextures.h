@@ -13,4 +13,4 @@ struct TLeatherRecipe {
 };
 
 /// Pebble-grained leather: small rounded pebbles between fine creases, with a few long wrinkles.
-TTile Leather(int size, const TLeatherRecipe& recipe);
+TTile Leather(int size, int scale, const TLeatherRecipe& recipe);

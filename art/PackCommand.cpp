@@ -11,38 +11,98 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImageWriter>
 #include <QRegularExpression>
 #include <QTextStream>
 
+#include <climits>
+#include <filesystem>
+#include <functional>
+
 namespace {
-const QString Usage = QStringLiteral(R"(Usage:
-  pokerpack deck DECK.svgz --size WIDTHxHEIGHT --out NAME.col [--back DECK.svgz]...
-                 [--faces NAME,NAME...] [--corner #RRGGBB] [--sheet SHEET.png]
-      Draws a card-face library from an SVG card deck with KDE card-deck element names
-      (1_club .. 10_spade, jack_heart, queen_diamond, king_club, back, red_joker or joker).
-      Each --back adds the back of another deck (BK2 .. BK5); backs still missing are the
-      deck's own back in other colours. --faces writes only the faces named and no backs.
-      --corner is the colour at the cards' rounded corners (default #202824).
-  pokerpack desktop --set 1|2 --out NAME.dll [--sheet SHEET.png]
-      Draws one of the two sets of table backgrounds DT1 .. DT7.
-  pokerpack strings TABLE.txt --out langlib.dll
-      Checks a string table (UTF-8, "id<TAB>text" lines, # comments) and packs it.
-  pokerpack app-pictures --out-dir FOLDER
-      Draws the program's own pictures (BANK, the brains, the icon) as PNG files.
---sheet also writes a contact sheet of every picture (backgrounds repeated 2 x 2).
-)");
+struct TCommand {
+    const char* Name;
+    const char* Usage;
+    QList<QCommandLineOption> Options;
+    std::function<int(const QCommandLineParser&, const QString&)> Run;
+};
+
+const QString Intro = QStringLiteral("Usage: pokerpack COMMAND ARGUMENTS, where COMMAND is one of:\n");
 
 int Fail(const QString& message) {
     QTextStream(stderr) << "pokerpack: " << message << '\n';
     return 1;
 }
 
-int FailUsage(const QString& message) {
-    return Fail(message + QStringLiteral(" (pokerpack --help shows how)"));
+int FailUsage(const QString& message, const QString& usage) {
+    QTextStream(stderr) << "pokerpack: " << message << "\n\n" << usage;
+    return 1;
 }
 
-bool WriteSheet(const QString& fileName, const QList<QImage>& pictures, int columns, int repeats) {
-    return fileName.isEmpty() || ContactSheet(pictures, columns, repeats).save(fileName);
+// The game lists only libraries whose names follow its patterns; another name is written all the same,
+// for a player who renames it later, with a word of warning.
+void WarnUnlessListed(const QString& fileName, const QString& pattern) {
+    const QString name = QFileInfo(fileName).fileName();
+    if (!QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern))
+             .match(name)
+             .hasMatch()) {
+        QTextStream(stderr) << "pokerpack: warning: the game lists only libraries named " << pattern
+                            << ", so " << name << " will not be offered until it is renamed\n";
+    }
+}
+
+// Writes the library and, when one is asked for, the sheet, each first under a temporary name beside its
+// target; only when both are complete are both renamed, so that a failure leaves neither behind.
+int WriteTogether(const QString& libraryFile,
+                  const std::function<bool(const QString&, QString*)>& writeLibrary, const QString& sheetFile,
+                  const std::function<QImage()>& drawSheet) {
+    const QString partLibrary = libraryFile + QStringLiteral(".part");
+    const QString partSheet = sheetFile + QStringLiteral(".part");
+    QString error;
+    bool written = writeLibrary(partLibrary, &error);
+    if (written && !sheetFile.isEmpty()) {
+        QImageWriter writer(partSheet, "png");
+        written = writer.write(drawSheet());
+        if (!written) {
+            error = QStringLiteral("cannot write %1: %2").arg(sheetFile, writer.errorString());
+        }
+    }
+    std::error_code renameError;
+    if (written) {
+        std::filesystem::rename(QFile::encodeName(partLibrary).toStdString(),
+                                QFile::encodeName(libraryFile).toStdString(), renameError);
+        if (!renameError && !sheetFile.isEmpty()) {
+            std::filesystem::rename(QFile::encodeName(partSheet).toStdString(),
+                                    QFile::encodeName(sheetFile).toStdString(), renameError);
+        }
+        if (renameError) {
+            written = false;
+            error = QStringLiteral("cannot put %1 in place: %2")
+                        .arg(libraryFile, QString::fromStdString(renameError.message()));
+        }
+    }
+    if (!written) {
+        QFile::remove(partLibrary);
+        QFile::remove(partSheet);
+        return Fail(error);
+    }
+    return 0;
+}
+
+// "WIDTHxHEIGHT" in decimal digits, the x in either case; an empty size when the text is not a size.
+QSize ParseSize(const QString& text) {
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("^(\\d+)[xX](\\d+)$")).match(text);
+    if (!match.hasMatch()) {
+        return {};
+    }
+    // Beyond what an int holds is simply too large: it is held at the largest int, which the range refuses.
+    bool widthFits = false;
+    bool heightFits = false;
+    const int width = match.captured(1).toInt(&widthFits);
+    const int height = match.captured(2).toInt(&heightFits);
+    return QSize(widthFits ? width : INT_MAX, heightFits ? height : INT_MAX);
 }
 
 // The deck sheet shows one suit a row, deuce to ace, then the joker and the backs.
@@ -65,135 +125,196 @@ QList<QImage> DeckSheetOrder(const QList<TNamedPicture>& pictures) {
     return ordered;
 }
 
-int PackDeck(const QCommandLineParser& parser) {
+int PackDeck(const QCommandLineParser& parser, const QString& usage) {
     const QStringList positional = parser.positionalArguments();
-    const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("^(\\d{1,4})x(\\d{1,4})$"))
-                                             .match(parser.value(QStringLiteral("size")));
-    if (positional.size() != 2 || !size.hasMatch() || parser.value(QStringLiteral("out")).isEmpty()) {
-        return FailUsage(QStringLiteral("deck needs one deck file, --size WIDTHxHEIGHT and --out"));
+    if (positional.size() != 2 || !parser.isSet(QStringLiteral("size")) ||
+        parser.value(QStringLiteral("out")).isEmpty()) {
+        return FailUsage(QStringLiteral("deck needs one deck file, --size and --out"), usage);
     }
     TCardLibraryOrder order;
     order.DeckFile = positional[1];
-    order.CardSize = QSize(size.captured(1).toInt(), size.captured(2).toInt());
+    order.CardSize = ParseSize(parser.value(QStringLiteral("size")));
+    if (order.CardSize.isEmpty()) {
+        return FailUsage(
+            QStringLiteral("--size %1 is not WIDTHxHEIGHT").arg(parser.value(QStringLiteral("size"))), usage);
+    }
+    order.Stretch = parser.isSet(QStringLiteral("stretch"));
     order.MoreBacks = parser.values(QStringLiteral("back"));
-    order.Ground = QColor(parser.value(QStringLiteral("corner")));
-    if (!order.Ground.isValid()) {
-        return Fail(QStringLiteral("--corner needs a colour such as #202824"));
+    QString error;
+    for (const QString& text : parser.values(QStringLiteral("pattern"))) {
+        const std::optional<TBackPattern> pattern = ParseBackPattern(text, &error);
+        if (!pattern) {
+            return Fail(error);
+        }
+        order.Patterns.append(*pattern);
     }
     if (parser.isSet(QStringLiteral("faces"))) {
         order.OnlyFaces = parser.value(QStringLiteral("faces")).split(QLatin1Char(','), Qt::SkipEmptyParts);
     }
-    QString error;
     const QList<TNamedPicture> pictures = CardLibraryPictures(order, &error);
     if (pictures.isEmpty()) {
         return Fail(error);
     }
-    if (!WritePictureLibrary(parser.value(QStringLiteral("out")), pictures, &error)) {
-        return Fail(error);
+    const QString out = parser.value(QStringLiteral("out"));
+    // A library of a few faces is for the program's own use, not a deck to choose.
+    if (order.OnlyFaces.isEmpty()) {
+        WarnUnlessListed(out, QStringLiteral("coloda*.col"));
     }
-    if (!WriteSheet(parser.value(QStringLiteral("sheet")), DeckSheetOrder(pictures), 13, 1)) {
-        return Fail(QStringLiteral("cannot write the sheet"));
-    }
-    return 0;
+    return WriteTogether(
+        out,
+        [&](const QString& file, QString* reason) { return WritePictureLibrary(file, pictures, reason); },
+        parser.value(QStringLiteral("sheet")), [&] { return ContactSheet(DeckSheetOrder(pictures), 13, 1); });
 }
 
-int PackDesktop(const QCommandLineParser& parser) {
+int PackDesktop(const QCommandLineParser& parser, const QString& usage) {
     bool isNumber = false;
     const int set = parser.value(QStringLiteral("set")).toInt(&isNumber);
-    if (!isNumber || set < 1 || set > BackgroundSetCount || parser.value(QStringLiteral("out")).isEmpty()) {
-        return FailUsage(QStringLiteral("desktop needs --set 1 or 2 and --out"));
+    if (!isNumber || set < 1 || set > BackgroundSetCount || parser.value(QStringLiteral("out")).isEmpty() ||
+        parser.positionalArguments().size() != 1) {
+        return FailUsage(QStringLiteral("desktop needs --set 1 or 2 and --out"), usage);
     }
     QList<TNamedPicture> pictures;
     QList<QImage> sheet;
     for (int number = 1; number <= BackgroundsPerSet; ++number) {
-        pictures.append({QStringLiteral("DT%1").arg(number), BackgroundPicture(set, number)});
+        pictures.append(BackgroundPicture(set, number));
         sheet.append(pictures.last().Picture);
     }
-    QString error;
-    if (!WritePictureLibrary(parser.value(QStringLiteral("out")), pictures, &error)) {
-        return Fail(error);
-    }
-    if (!WriteSheet(parser.value(QStringLiteral("sheet")), sheet, 4, 2)) {
-        return Fail(QStringLiteral("cannot write the sheet"));
-    }
-    return 0;
+    const QString out = parser.value(QStringLiteral("out"));
+    WarnUnlessListed(out, QStringLiteral("dtop*.dll"));
+    return WriteTogether(
+        out,
+        [&](const QString& file, QString* reason) { return WritePictureLibrary(file, pictures, reason); },
+        parser.value(QStringLiteral("sheet")), [&] { return ContactSheet(sheet, 4, 2); });
 }
 
-int PackStrings(const QCommandLineParser& parser) {
+int PackStrings(const QCommandLineParser& parser, const QString& usage) {
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != 2 || parser.value(QStringLiteral("out")).isEmpty()) {
-        return FailUsage(QStringLiteral("strings needs one table file and --out"));
+        return FailUsage(QStringLiteral("strings needs one table file and --out"), usage);
     }
     QFile source(positional[1]);
     if (!source.open(QIODevice::ReadOnly)) {
-        return Fail(QStringLiteral("cannot read %1").arg(positional[1]));
+        return Fail(QStringLiteral("cannot read %1: %2").arg(positional[1], source.errorString()));
     }
     QList<TStringEntry> entries;
     QString error;
     if (!ParseStringTable(source.readAll(), &entries, &error)) {
         return Fail(positional[1] + QStringLiteral(", ") + error);
     }
-    if (!WriteArchive(parser.value(QStringLiteral("out")),
-                      {{QStringLiteral("strings.txt"), StringTableText(entries), true}}, &error)) {
-        return Fail(error);
-    }
-    return 0;
+    const QString out = parser.value(QStringLiteral("out"));
+    WarnUnlessListed(out, QStringLiteral("langlib.dll"));
+    const QList<TArchiveEntry> archive{{QStringLiteral("strings.txt"), StringTableText(entries), true}};
+    return WriteTogether(
+        out, [&](const QString& file, QString* reason) { return WriteArchive(file, archive, reason); },
+        QString(), [] { return QImage(); });
 }
 
-int DrawAppPictures(const QCommandLineParser& parser) {
+int DrawAppPictures(const QCommandLineParser& parser, const QString& usage) {
     const QString folder = parser.value(QStringLiteral("out-dir"));
-    if (folder.isEmpty() || !QDir().mkpath(folder)) {
-        return FailUsage(QStringLiteral("app-pictures needs --out-dir with a folder that can be made"));
+    if (parser.positionalArguments().size() != 1 || folder.isEmpty()) {
+        return FailUsage(QStringLiteral("app-pictures needs --out-dir"), usage);
+    }
+    if (!QDir().mkpath(folder)) {
+        return Fail(QStringLiteral("cannot make the folder %1").arg(folder));
     }
     const QDir directory(folder);
-    QList<TNamedPicture> pictures{{QStringLiteral("BANK"), DrawBankPicture()},
-                                  {QStringLiteral("BrainPlayer"), DrawBrainPicture(false)},
-                                  {QStringLiteral("BrainComputer"), DrawBrainPicture(true)}};
+    QList<TNamedPicture> pictures{{QStringLiteral("BANK"), DrawBankPicture(), {}},
+                                  {QStringLiteral("BrainPlayer"), DrawBrainPicture(false), {}},
+                                  {QStringLiteral("BrainComputer"), DrawBrainPicture(true), {}}};
     for (int side : IconSides()) {
-        pictures.append({QStringLiteral("Icon%1").arg(side), DrawIconPicture(side)});
+        pictures.append({QStringLiteral("Icon%1").arg(side), DrawIconPicture(side), {}});
     }
     for (const TNamedPicture& picture : pictures) {
-        if (!picture.Picture.save(directory.filePath(picture.Name + QStringLiteral(".png")))) {
-            return Fail(QStringLiteral("cannot write %1.png into %2").arg(picture.Name, folder));
+        QImageWriter writer(directory.filePath(picture.Name + QStringLiteral(".png")), "png");
+        if (!writer.write(picture.Picture)) {
+            return Fail(QStringLiteral("cannot write %1: %2").arg(writer.fileName(), writer.errorString()));
         }
     }
     return 0;
 }
+
+QCommandLineOption Option(const char* name, const char* valueName = nullptr) {
+    return valueName == nullptr
+               ? QCommandLineOption(QString::fromLatin1(name))
+               : QCommandLineOption(QString::fromLatin1(name), QString(), QString::fromLatin1(valueName));
+}
+
+const QList<TCommand>& Commands() {
+    static const QList<TCommand> commands{
+        {"deck",
+         R"(  pokerpack deck DECK.svgz --size WIDTHxHEIGHT --out NAME.col [--stretch] [--back DECK.svgz]...
+                 [--pattern DESIGN:#RRGGBB:#RRGGBB]... [--faces NAME,NAME...] [--sheet SHEET.png]
+      Draws a card-face library from an SVG card deck whose cards are named the KDE way (1_club ..
+      10_spade, jack_heart, queen_diamond, king_club, back, red_joker or joker) or the GNOME way
+      (club_1, heart_jack, back, joker_red). Every picture NAME.png gets a sharp copy NAME@2x.png at
+      twice the size for high-density screens. --size is the card size on the table, 16 to 1024
+      pixels a side, in the shape of the deck's cards (within 4 %; --stretch draws any shape). The
+      deck's own back is BK1; each --back adds the back of another deck, each --pattern a back of
+      our own (DESIGN one of lattice, rosettes, scales, guilloche, tartan, then the ground and the
+      ink colour), and the slots still empty up to BK5 get patterns. --faces writes only the faces
+      named and no backs. The game lists card-face libraries named coloda*.col.
+)",
+         {Option("size", "size"), Option("out", "file"), Option("stretch"), Option("back", "deck"),
+          Option("pattern", "pattern"), Option("faces", "names"), Option("sheet", "file")},
+         PackDeck},
+        {"desktop",
+         R"(  pokerpack desktop --set 1|2 --out NAME.dll [--sheet SHEET.png]
+      Draws one of the two sets of table backgrounds DT1 .. DT7, each with its @2x copy. The game
+      lists desktop-picture libraries named dtop*.dll.
+)",
+         {Option("set", "number"), Option("out", "file"), Option("sheet", "file")},
+         PackDesktop},
+        {"strings",
+         R"(  pokerpack strings TABLE.txt --out langlib.dll
+      Checks a string table (UTF-8, "id<TAB>text" lines, # comments) and packs it.
+)",
+         {Option("out", "file")},
+         PackStrings},
+        {"app-pictures",
+         R"(  pokerpack app-pictures --out-dir FOLDER
+      Draws the program's own pictures (BANK, the brains, the icon) as PNG files.
+)",
+         {Option("out-dir", "folder")},
+         DrawAppPictures},
+    };
+    return commands;
+}
+
+QString AllUsages() {
+    QString text = Intro;
+    for (const TCommand& command : Commands()) {
+        text += QString::fromUtf8(command.Usage);
+    }
+    return text + QStringLiteral(
+                      "--sheet also writes a contact sheet of every picture (backgrounds repeated 2 x 2).\n");
+}
 } // namespace
 
 int RunPackCommand(const QStringList& arguments) {
-    QCommandLineParser parser;
-    parser.addOptions({
-        {QStringLiteral("size"), QString(), QStringLiteral("size")},
-        {QStringLiteral("out"), QString(), QStringLiteral("file")},
-        {QStringLiteral("back"), QString(), QStringLiteral("deck")},
-        {QStringLiteral("faces"), QString(), QStringLiteral("names")},
-        {QStringLiteral("corner"), QString(), QStringLiteral("colour"), QStringLiteral("#202824")},
-        {QStringLiteral("sheet"), QString(), QStringLiteral("file")},
-        {QStringLiteral("set"), QString(), QStringLiteral("number")},
-        {QStringLiteral("out-dir"), QString(), QStringLiteral("folder")},
-        {{QStringLiteral("h"), QStringLiteral("help")}, QString()},
-    });
-    if (!parser.parse(arguments)) {
-        return FailUsage(parser.errorText());
-    }
-    const QString command = parser.positionalArguments().value(0);
-    if (parser.isSet(QStringLiteral("help"))) {
-        QTextStream(stdout) << Usage;
+    const QString name = arguments.value(1);
+    if (name == QStringLiteral("-h") || name == QStringLiteral("--help")) {
+        QTextStream(stdout) << AllUsages();
         return 0;
     }
-    if (command == QStringLiteral("deck")) {
-        return PackDeck(parser);
+    for (const TCommand& command : Commands()) {
+        if (name != QLatin1String(command.Name)) {
+            continue;
+        }
+        const QString usage = Intro + QString::fromUtf8(command.Usage);
+        QCommandLineParser parser;
+        parser.addOptions(command.Options);
+        const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+        parser.addOption(help);
+        if (!parser.parse(arguments)) {
+            return FailUsage(parser.errorText(), usage);
+        }
+        if (parser.isSet(help)) {
+            QTextStream(stdout) << usage;
+            return 0;
+        }
+        return command.Run(parser, usage);
     }
-    if (command == QStringLiteral("desktop")) {
-        return PackDesktop(parser);
-    }
-    if (command == QStringLiteral("strings")) {
-        return PackStrings(parser);
-    }
-    if (command == QStringLiteral("app-pictures")) {
-        return DrawAppPictures(parser);
-    }
-    return FailUsage(command.isEmpty() ? QStringLiteral("no command given")
-                                       : QStringLiteral("there is no command \"%1\"").arg(command));
+    return FailUsage(name.isEmpty() ? QStringLiteral("no command given")
+                                    : QStringLiteral("there is no command \"%1\"").arg(name),
+                     AllUsages());
 }

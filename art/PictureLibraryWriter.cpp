@@ -4,19 +4,43 @@
 
 #include <QBuffer>
 
-QByteArray Png24(const QImage& picture) {
+namespace {
+bool IsOpaque(const QImage& picture) {
+    if (!picture.hasAlphaChannel()) {
+        return true;
+    }
+    const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x) {
+            if (qAlpha(line[x]) != 255) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The picture as PNG data: with an alpha channel when some pixel is not opaque, else 24 bits a pixel.
+QByteArray PngData(const QImage& picture) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    picture.convertToFormat(QImage::Format_RGB888).save(&buffer, "PNG");
+    // PNG keeps straight, not premultiplied, alpha.
+    picture.convertToFormat(IsOpaque(picture) ? QImage::Format_RGB888 : QImage::Format_ARGB32)
+        .save(&buffer, "PNG");
     return bytes;
 }
+} // namespace
 
 bool WritePictureLibrary(const QString& fileName, const QList<TNamedPicture>& pictures, QString* error) {
     QList<TArchiveEntry> entries;
     for (const TNamedPicture& picture : pictures) {
         // PNG data is compressed already; deflating it again would only cost time when it is read.
-        entries.append({picture.Name + QStringLiteral(".png"), Png24(picture.Picture), false});
+        entries.append({picture.Name + QStringLiteral(".png"), PngData(picture.Picture), false});
+        if (!picture.Sharp.isNull()) {
+            entries.append({picture.Name + QStringLiteral("@2x.png"), PngData(picture.Sharp), false});
+        }
     }
     return WriteArchive(fileName, entries, error);
 }

@@ -7,10 +7,9 @@
 struct TNamedPicture {
     QString Name; // the resource name ("BK1", "DT3", "10H")
     QImage Picture;
+    QImage Sharp; // the same picture at twice the width and height, for "NAME@2x"; may be empty
 };
 
-/// Writes the pictures as a picture library: a ZIP archive with one 24-bit PNG entry "NAME.png" per
-/// picture. Returns false and the reason when the file cannot be written.
+/// Writes the pictures as a picture library: a ZIP archive with a PNG entry "NAME.png" per picture and
+/// "NAME@2x.png" for each sharp copy. Returns false and the reason when the file cannot be written.
 bool WritePictureLibrary(const QString& fileName, const QList<TNamedPicture>& pictures, QString* error);
-/// The picture as PNG data with 24 bits per pixel (no alpha channel).
-QByteArray Png24(const QImage& picture);

@@ -6,8 +6,9 @@
 #include <cmath>
 #include <numbers>
 
-TTile Marble(int size, const TMarbleRecipe& recipe) {
-    TTile tile(size);
+TTile Marble(int side, int scale, const TMarbleRecipe& recipe) {
+    TTile tile(side, scale);
+    const int size = tile.Size();
     const TFractalNoise clouds{3, 3, 5, 0.55, recipe.Seed};
     const TFractalNoise bend{2, 2, 4, 0.5, recipe.Seed + 1};
     const TFractalNoise cracks{3, 3, 4, 0.5, recipe.Seed + 2};
@@ -35,12 +36,13 @@ TTile Marble(int size, const TMarbleRecipe& recipe) {
     return tile;
 }
 
-TTile Slate(int size, const TSlateRecipe& recipe) {
-    TTile tile(size);
+TTile Slate(int side, int scale, const TSlateRecipe& recipe) {
+    TTile tile(side, scale);
+    const int size = tile.Size();
     const TFractalNoise clouds{2, 2, 5, 0.55, recipe.Seed};
     const TFractalNoise streaks{2, 8, 4, 0.5, recipe.Seed + 1};
     const TFractalNoise cracks{3, 3, 4, 0.5, recipe.Seed + 2};
-    const TFractalNoise speckle{size / 2, size / 2, 1, 0.5, recipe.Seed + 3};
+    const TFractalNoise speckle{side / 2, side / 2, 1, 0.5, recipe.Seed + 3};
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             const double u = (x + 0.5) / size;
@@ -50,7 +52,7 @@ TTile Slate(int size, const TSlateRecipe& recipe) {
             shade = Scaled(shade, 1 + 0.07 * FractalNoise(u, v, clouds) + 0.06 * FractalNoise(u, v, speckle));
             // Faint hairline cracks along the lines where a noise field runs through zero.
             const double crack = std::pow(std::max(0.0, 1 - std::abs(FractalNoise(u, v, cracks)) * 30), 3);
-            shade = Scaled(shade, 1 - 0.12 * crack);
+            shade = Scaled(shade, 1 - 0.06 * crack);
             tile.Set(x, y, shade);
         }
     }

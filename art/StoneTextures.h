@@ -16,7 +16,7 @@ struct TMarbleRecipe {
 };
 
 /// Polished marble: clouded ground crossed by wandering veins.
-TTile Marble(int size, const TMarbleRecipe& recipe);
+TTile Marble(int size, int scale, const TMarbleRecipe& recipe);
 
 struct TSlateRecipe {
     TShade Ground; // the slate's mean colour
@@ -25,4 +25,4 @@ struct TSlateRecipe {
 };
 
 /// Riven slate: a dark, finely grained stone with faint streaks and cracks along its cleavage.
-TTile Slate(int size, const TSlateRecipe& recipe);
+TTile Slate(int size, int scale, const TSlateRecipe& recipe);

@@ -12,18 +12,30 @@ bool TSvgDeck::Has(const QString& elementName) const {
     return renderer.elementExists(elementName);
 }
 
-QImage TSvgDeck::Render(const QString& elementName, const QSize& size, const QColor& ground) {
+QSizeF TSvgDeck::Shape(const QString& elementName) const {
+    return renderer.transformForElement(elementName).mapRect(renderer.boundsOnElement(elementName)).size();
+}
+
+QImage TSvgDeck::Render(const QString& elementName, const QSize& size) {
+    return RenderInto(elementName, size, QRectF(QPointF(0, 0), QSizeF(size)));
+}
+
+QImage TSvgDeck::RenderFitted(const QString& elementName, const QSize& size) {
+    const QSizeF fitted = Shape(elementName).scaled(QSizeF(size), Qt::KeepAspectRatio);
+    const QPointF corner((size.width() - fitted.width()) / 2, (size.height() - fitted.height()) / 2);
+    return RenderInto(elementName, size, QRectF(corner, fitted));
+}
+
+QImage TSvgDeck::RenderInto(const QString& elementName, const QSize& size, const QRectF& bounds) {
     if (!Has(elementName)) {
         return {};
     }
     QImage card(size, QImage::Format_ARGB32_Premultiplied);
-    card.fill(ground);
+    card.fill(Qt::transparent);
     QPainter painter(&card);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    // The element's own bounds are mapped onto the whole card, so a deck drawn for another shape is
-    // stretched to the size asked for rather than left with empty margins.
-    renderer.render(&painter, elementName, QRectF(QPointF(0, 0), QSizeF(size)));
+    renderer.render(&painter, elementName, bounds);
     painter.end();
-    return card.convertToFormat(QImage::Format_RGB888);
+    return card;
 }

@@ -1,13 +1,14 @@
 #pragma once
 
-#include <QColor>
 #include <QImage>
 #include <QSize>
+#include <QSizeF>
 #include <QString>
 #include <QSvgRenderer>
 
 // A card deck in one SVG file (plain or gzip-compressed) whose cards are elements named by the KDE
-// card-deck convention ("1_club", "queen_heart", "back", "red_joker").
+// card-deck convention ("1_club", "queen_heart", "back", "red_joker") or by the GNOME one ("club_1",
+// "heart_queen", "back", "joker_red").
 class TSvgDeck {
 public:
     /// Reads the deck file; IsValid tells whether it could be read.
@@ -17,10 +18,18 @@ public:
     bool IsValid() const;
     /// True when the deck has an element of that name.
     bool Has(const QString& elementName) const;
-    /// The element drawn straight at the given size with antialiasing, over the ground colour, which
-    /// shows where the card is transparent (its rounded corners); an empty image for a missing element.
-    QImage Render(const QString& elementName, const QSize& size, const QColor& ground);
+    /// The element's width and height as the deck draws it (its parents' transforms applied).
+    QSizeF Shape(const QString& elementName) const;
+    /// The element drawn at the given pixel size with antialiasing, its bounds stretched over the whole
+    /// picture, on a transparent ground (which stays at the card's rounded corners); an empty image for a
+    /// missing element.
+    QImage Render(const QString& elementName, const QSize& size);
+    /// The element drawn as large as it fits into the given pixel size without changing its shape, centred
+    /// on a transparent ground.
+    QImage RenderFitted(const QString& elementName, const QSize& size);
 
 private:
+    QImage RenderInto(const QString& elementName, const QSize& size, const QRectF& bounds);
+
     QSvgRenderer renderer;
 };

@@ -21,7 +21,8 @@ double SmoothStep(double edge0, double edge1, double value) {
     return t * t * (3 - 2 * t);
 }
 
-TTile::TTile(int size) : size(size), pixels(std::size_t(size) * std::size_t(size)) {}
+TTile::TTile(int size, int scale)
+    : size(size * scale), scale(scale), pixels(std::size_t(size * scale) * std::size_t(size * scale)) {}
 
 int TTile::Index(int x, int y) const {
     const int column = ((x % size) + size) % size;
@@ -37,16 +38,24 @@ void TTile::Set(int x, int y, const TShade& shade) {
     pixels[std::size_t(Index(x, y))] = shade;
 }
 
-QImage TTile::ToImage() const {
-    QImage image(size, size, QImage::Format_RGB888);
+QImage TTile::ToImage(int shrink) const {
+    const int side = size / shrink;
+    QImage image(side, side, QImage::Format_RGB888);
     const auto channel = [](double value) { return uchar(std::clamp(std::lround(value), 0L, 255L)); };
-    for (int y = 0; y < size; ++y) {
+    const double share = 1.0 / (shrink * shrink);
+    for (int y = 0; y < side; ++y) {
         uchar* line = image.scanLine(y);
-        for (int x = 0; x < size; ++x) {
-            const TShade& shade = pixels[std::size_t(y * size + x)];
-            line[3 * x] = channel(shade.Red);
-            line[3 * x + 1] = channel(shade.Green);
-            line[3 * x + 2] = channel(shade.Blue);
+        for (int x = 0; x < side; ++x) {
+            TShade sum;
+            for (int row = y * shrink; row < (y + 1) * shrink; ++row) {
+                for (int column = x * shrink; column < (x + 1) * shrink; ++column) {
+                    const TShade& shade = pixels[std::size_t(row * size + column)];
+                    sum = {sum.Red + shade.Red, sum.Green + shade.Green, sum.Blue + shade.Blue};
+                }
+            }
+            line[3 * x] = channel(sum.Red * share);
+            line[3 * x + 1] = channel(sum.Green * share);
+            line[3 * x + 2] = channel(sum.Blue * share);
         }
     }
     return image;

@@ -24,21 +24,26 @@ double SmoothStep(double edge0, double edge1, double value);
 // this wrapping is seamless when the table repeats it as wallpaper.
 class TTile {
 public:
-    /// An empty tile of the given side, every pixel black.
-    explicit TTile(int size);
+    /// An empty tile of the given side on the screen, drawn with scale pixels for each of the screen's
+    /// (2 for the sharp copy of a high-density screen), every pixel black.
+    TTile(int size, int scale);
 
     /// The side of the square in pixels.
     int Size() const { return size; }
+    /// Pixels a side for one pixel of the screen: recipes draw their lines and threads that much wider.
+    int Scale() const { return scale; }
     /// The pixel at (x, y), both taken modulo the side.
     const TShade& At(int x, int y) const;
     /// Replaces the pixel at (x, y), both taken modulo the side.
     void Set(int x, int y, const TShade& shade);
-    /// The tile as a 24-bit picture, channels rounded and held to 0..255.
-    QImage ToImage() const;
+    /// The tile as a 24-bit picture, channels rounded and held to 0..255; with shrink above 1, each square
+    /// of shrink x shrink pixels becomes one pixel of their mean colour.
+    QImage ToImage(int shrink) const;
 
 private:
     int Index(int x, int y) const;
 
     int size;
+    int scale;
     std::vector<TShade> pixels;
 };

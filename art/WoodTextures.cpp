@@ -6,9 +6,10 @@
 #include <cmath>
 
 namespace {
-// The colour of wood at a point of one board. along and across give the point's place in the board in
-// pixels (along runs with the grain); grainU and grainV give its place in the tile, turned the same way,
-// for the grain's slow wandering, which must repeat with the tile.
+// The colour of wood at a point of one board. along gives the point's place along the grain in pixels of
+// the screen, across its place across the board in pixels of the tile, of the board's width boardWidth;
+// grainU and grainV give its place in the tile, turned the same way, for the grain's slow wandering, which
+// must repeat with the tile.
 TShade Grain(double along, double across, double boardWidth, double grainU, double grainV,
              const TWoodRecipe& recipe, std::uint32_t board) {
     const TFractalNoise wander{1, 4, 4, 0.5, recipe.Seed};
@@ -32,24 +33,32 @@ TShade Grain(double along, double across, double boardWidth, double grainU, doub
 }
 } // namespace
 
-TTile Planks(int size, const TWoodRecipe& recipe) {
-    TTile tile(size);
+TTile Planks(int side, int scale, const TWoodRecipe& recipe) {
+    TTile tile(side, scale);
+    const int size = tile.Size();
     const int boardHeight = size / recipe.Boards;
     for (int y = 0; y < size; ++y) {
-        const int board = y / boardHeight;
-        const int row = y % boardHeight;
-        const int joint = int(HashUnit(board, recipe.Seed + 5) * size);
+        const int row = y / boardHeight;
+        const int inRow = y % boardHeight;
+        // Two boards of unequal length end to end in every row, with their joints at places of their own,
+        // so that no joint lines up with another and no board shows twice in one tile.
+        const int firstJoint = int(HashUnit(row, recipe.Seed + 5) * size);
+        const int firstLength = int((0.35 + 0.3 * HashUnit(row, recipe.Seed + 6)) * size);
         for (int x = 0; x < size; ++x) {
-            // Measured from the joint, a board runs on through the tile's edge and ends at its own joint.
-            const int along = ((x - joint) % size + size) % size;
-            TShade shade = Grain(along, row, boardHeight, (x + 0.5) / size, (y + 0.5) / size, recipe,
-                                 std::uint32_t(board));
-            if (row == 0 || along == 0) {
-                shade = Scaled(shade, 0.45);
-            } else if (row == 1 || along == 1) {
-                shade = Scaled(shade, 1.08);
-            } else if (row == boardHeight - 1 || along == size - 1) {
-                shade = Scaled(shade, 0.85);
+            // Measured from its joint, a board runs on through the tile's edge and ends at the next joint.
+            const int fromJoint = ((x - firstJoint) % size + size) % size;
+            const bool second = fromJoint >= firstLength;
+            const int along = second ? fromJoint - firstLength : fromJoint;
+            const int length = second ? size - firstLength : firstLength;
+            TShade shade = Grain(double(along) / scale, inRow, boardHeight, (x + 0.5) / size,
+                                 (y + 0.5) / size, recipe, std::uint32_t(row * 2 + (second ? 1 : 0)));
+            // Narrow joints a little darker than the wood, lit on one side: seen, but not a grid.
+            if (inRow < scale || along < scale) {
+                shade = Scaled(shade, 0.62);
+            } else if (inRow < 2 * scale || along < 2 * scale) {
+                shade = Scaled(shade, 1.05);
+            } else if (inRow >= boardHeight - scale || along >= length - scale) {
+                shade = Scaled(shade, 0.88);
             }
             tile.Set(x, y, shade);
         }
@@ -57,10 +66,12 @@ TTile Planks(int size, const TWoodRecipe& recipe) {
     return tile;
 }
 
-TTile Parquet(int size, const TWoodRecipe& recipe) {
-    TTile tile(size);
-    // Four blocks a side: an even count keeps the alternation of the blocks unbroken at the tile's edge.
-    const int block = size / 4;
+TTile Parquet(int side, int scale, const TWoodRecipe& recipe) {
+    TTile tile(side, scale);
+    const int size = tile.Size();
+    // Blocks of 64 screen pixels, an even count a side: it keeps the alternation unbroken at the tile's edge.
+    const int blocks = side / 64;
+    const int block = size / blocks;
     const int slatWidth = block / recipe.Boards;
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
@@ -73,15 +84,15 @@ TTile Parquet(int size, const TWoodRecipe& recipe) {
             const int across = lengthwise ? inBlockY : inBlockX;
             const int slat = across / slatWidth;
             const int slatRow = across % slatWidth;
-            const auto slatSeed = std::uint32_t((blockRow * 4 + blockColumn) * recipe.Boards + slat);
+            const auto slatSeed = std::uint32_t((blockRow * blocks + blockColumn) * recipe.Boards + slat);
             const double u = (x + 0.5) / size;
             const double v = (y + 0.5) / size;
-            TShade shade =
-                Grain(along, slatRow, slatWidth, lengthwise ? u : v, lengthwise ? v : u, recipe, slatSeed);
-            if (slatRow == 0 || along == 0) {
-                shade = Scaled(shade, 0.5);
-            } else if (slatRow == slatWidth - 1 || along == block - 1) {
-                shade = Scaled(shade, 0.85);
+            TShade shade = Grain(double(along) / scale, slatRow, slatWidth, lengthwise ? u : v,
+                                 lengthwise ? v : u, recipe, slatSeed);
+            if (slatRow < scale || along < scale) {
+                shade = Scaled(shade, 0.75);
+            } else if (slatRow >= slatWidth - scale || along >= block - scale) {
+                shade = Scaled(shade, 0.92);
             }
             tile.Set(x, y, shade);
         }
@@ -89,8 +100,9 @@ TTile Parquet(int size, const TWoodRecipe& recipe) {
     return tile;
 }
 
-TTile Cork(int size, const TCorkRecipe& recipe) {
-    TTile tile(size);
+TTile Cork(int side, int scale, const TCorkRecipe& recipe) {
+    TTile tile(side, scale);
+    const int size = tile.Size();
     const TFractalNoise clouds{3, 3, 3, 0.5, recipe.Seed};
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {

@@ -14,9 +14,9 @@ struct TWoodRecipe {
 };
 
 /// Boards laid lengthwise with staggered butt joints and dark gaps between them.
-TTile Planks(int size, const TWoodRecipe& recipe);
+TTile Planks(int size, int scale, const TWoodRecipe& recipe);
 /// Basket-weave parquet: square blocks of slats, every other block turned by a right angle.
-TTile Parquet(int size, const TWoodRecipe& recipe);
+TTile Parquet(int size, int scale, const TWoodRecipe& recipe);
 
 struct TCorkRecipe {
     TShade Light;      // the pale granules
@@ -26,4 +26,4 @@ struct TCorkRecipe {
 };
 
 /// Pressed cork: granules of many browns packed tightly together.
-TTile Cork(int size, const TCorkRecipe& recipe);
+TTile Cork(int size, int scale, const TCorkRecipe& recipe);

@@ -52,8 +52,9 @@ void TCustomCard::PictureChanged() {
 // not (an empty picture, a back smaller than the face, transparent corners) the table shows through
 // instead of whatever the screen held there before.
 void TCustomCard::UpdateOpacity() {
+    const QSize pictureSize = LogicalSize(FPicture);
     const bool covers = !FPicture.isNull() && !FPicture.hasAlphaChannel() &&
-                        (FStretch || (FPicture.width() >= width() && FPicture.height() >= height()));
+                        (FStretch || (pictureSize.width() >= width() && pictureSize.height() >= height()));
     setAttribute(Qt::WA_OpaquePaintEvent, covers);
 }
 
@@ -108,12 +109,14 @@ void TCard::SetCardState(std::uint8_t state) {
 }
 
 void TCard::SetFacePicture(const QImage& bitmap) {
-    // A face that a deck lacks comes as an empty picture; it must not shrink the card to nothing.
+    // A face that a deck lacks comes as an empty picture; it must not shrink the card to nothing. A sharp
+    // picture for a high-density screen gives the card the same size as the plain one.
     if (!bitmap.isNull()) {
+        const QSize size = LogicalSize(bitmap);
         if (FSideways) {
-            resize(bitmap.height(), bitmap.width());
+            resize(size.height(), size.width());
         } else {
-            resize(bitmap.width(), bitmap.height());
+            resize(size);
         }
     }
     FFacePicture = bitmap;

@@ -13,13 +13,19 @@ class QEnterEvent;
 // is, holds its face and back, can lie sideways and runs the slide and turn-over animations; THotCard adds
 // the mouse-over highlight and the exchange banner. The card is a child widget without a native window;
 // where its picture covers it, it paints every pixel itself and the table under it is not painted.
+//
+// Pictures may have an alpha channel: transparent pixels (a card's rounded corners) show the table. A
+// picture may also carry a device pixel ratio above 1 (ResourceLibrary::LoadBitmap(name, ratio) gives the
+// deck's NAME@2x copy with ratio 2): the card's size is the picture's LogicalSize, so layout and animations
+// are the same as with the plain picture, and on a high-density screen every pixel of the sharp copy is
+// painted. The highlight, the banner and the sideways turn keep both the alpha and the ratio.
 class TCustomCard : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int Tag MEMBER Tag)
 public:
     explicit TCustomCard(QWidget* parent = nullptr);
 
-    /// The picture the control paints.
+    /// The picture the control paints (pixel size = logical size x its device pixel ratio).
     const QImage& Picture() const { return FPicture; }
     bool Stretch() const { return FStretch; }
     /// Paints the picture stretched over the control (true) or unscaled from the top-left corner (false).

@@ -20,6 +20,10 @@ int ConvertToWorkingFormat(QImage& bitmap) {
 }
 } // namespace
 
+QSize LogicalSize(const QImage& bitmap) {
+    return bitmap.deviceIndependentSize().toSize();
+}
+
 void ConvertTo24Bit(QImage& bitmap) {
     if (!bitmap.isNull() && bitmap.format() != QImage::Format_RGB888) {
         bitmap.convertTo(QImage::Format_RGB888);
@@ -47,6 +51,7 @@ void RotateBitmap(QImage& bitmap, int angle) {
     QImage turned =
         angle == 180 ? QImage(width, height, source.format()) : QImage(height, width, source.format());
     turned.setColorTable(source.colorTable());
+    turned.setDevicePixelRatio(source.devicePixelRatio());
     uchar* targetBits = turned.bits();
     const qsizetype targetLine = turned.bytesPerLine();
     for (int row = 0; row < height; ++row) {

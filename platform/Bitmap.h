@@ -6,8 +6,12 @@
 
 // Pixel work on bitmaps goes through scan lines of 24-bit pictures (QImage::Format_RGB888: red, green and
 // blue bytes, three per pixel). A picture with an alpha channel is worked on as Format_RGBA8888 instead,
-// so that transparent parts (the rounded corners of a card) stay transparent.
+// so that transparent parts (the rounded corners of a card) stay transparent. A bitmap may carry a device
+// pixel ratio above 1 (a sharper copy for high-density screens): every operation here keeps it.
 
+/// The size the bitmap takes on the screen, in device-independent pixels: its pixel size divided by its
+/// device pixel ratio (71 x 96 for both a 71 x 96 picture and its 142 x 192 copy of ratio 2).
+QSize LogicalSize(const QImage& bitmap);
 /// Converts the bitmap in place to 24 bits per pixel; an empty bitmap stays empty.
 void ConvertTo24Bit(QImage& bitmap);
 /// Converts a palette or one-bit bitmap to the pixel-work format so that a QPainter can draw on it.

@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QPainter>
 #include <QStringDecoder>
 #include <algorithm>
 #include <zip.h>
@@ -65,17 +64,23 @@ QString FindLibraryFile(const QString& fileName) {
     return {};
 }
 
-// Every bitmap of the program is opaque, so a picture with transparency is laid on white, the colour of
-// card stock.
-QImage ToRgb888(const QImage& image) {
-    if (!image.hasAlphaChannel()) {
-        return image.convertToFormat(QImage::Format_RGB888);
+const QString SharpSuffix = QStringLiteral("@2x");
+
+// A format with an alpha channel says nothing about the pixels: a picture keeps its alpha only when some
+// pixel is not fully opaque, so that opaque pictures stay in the format pixel work expects of them.
+QImage ToWorkingFormat(const QImage& image) {
+    if (image.hasAlphaChannel()) {
+        QImage withAlpha = image.convertToFormat(QImage::Format_RGBA8888);
+        for (int y = 0; y < withAlpha.height(); ++y) {
+            const uchar* line = withAlpha.constScanLine(y);
+            for (int x = 0; x < withAlpha.width(); ++x) {
+                if (line[4 * x + 3] != 0xFF) {
+                    return withAlpha;
+                }
+            }
+        }
     }
-    QImage opaque(image.size(), QImage::Format_RGB888);
-    opaque.fill(Qt::white);
-    QPainter painter(&opaque);
-    painter.drawImage(0, 0, image);
-    return opaque;
+    return image.convertToFormat(QImage::Format_RGB888);
 }
 
 QImage DecodeBitmap(const QByteArray& data, const char* readerFormat) {
@@ -94,7 +99,7 @@ QImage DecodeBitmap(const QByteArray& data, const char* readerFormat) {
     if (!reader.read(&image)) {
         return {};
     }
-    return ToRgb888(image);
+    return ToWorkingFormat(image);
 }
 
 bool IsDecimalId(QByteArrayView text) {
@@ -126,7 +131,8 @@ QHash<int, QString> ParseStrings(const QByteArray& text) {
         if (id > MaxStringId || strings.contains(id)) {
             continue;
         }
-        QStringDecoder decoder(QStringDecoder::Utf8);
+        // Stateless: a sequence cut off at the line's end is an error too, not a character left pending.
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString value = decoder.decode(line.sliced(tab + 1));
         if (decoder.hasError()) {
             continue;
@@ -223,6 +229,19 @@ QImage ResourceLibrary::LoadBitmap(const QString& name) const {
         }
     }
     return {};
+}
+
+QImage ResourceLibrary::LoadBitmap(const QString& name, qreal devicePixelRatio) const {
+    QImage plain = LoadBitmap(name);
+    if (devicePixelRatio <= 1 || plain.isNull()) {
+        return plain;
+    }
+    QImage sharp = LoadBitmap(name + SharpSuffix);
+    if (sharp.size() != plain.size() * 2) {
+        return plain;
+    }
+    sharp.setDevicePixelRatio(2);
+    return sharp;
 }
 
 bool ResourceLibrary::HasBitmap(const QString& name) const {

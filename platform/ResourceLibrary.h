@@ -13,14 +13,20 @@ struct zip;
 //
 //   coloda05.col                 (any file name; the extension means nothing to the reader)
 //   +-- BK1.png                  bitmap resource "BK1"
+//   +-- BK1@2x.png               the same picture at twice the width and height, for high-density screens
 //   +-- bk2.PNG                  bitmap resource "BK2": names match without regard to case
 //   +-- 10H.bmp                  bitmap resource "10H": NAME.bmp is read when there is no usable NAME.png
 //   +-- strings.txt              string resources (the string library only)
 //
 // - Bitmaps are the top-level entries NAME.png (a PNG) and NAME.bmp (a BMP); the extension names the format,
 //   and an entry inside a folder of the archive is not a resource. When two entries have one name, whatever
-//   the case of its letters, the first in the archive counts. Pictures with transparency are laid on white,
-//   because every bitmap of the program is opaque; all bitmaps come back as QImage::Format_RGB888.
+//   the case of its letters, the first in the archive counts. A picture keeps its transparency, so that the
+//   rounded corners of a card show the table under them: a picture with any pixel that is not fully opaque
+//   comes back as QImage::Format_RGBA8888 (straight, not premultiplied alpha), every other one as
+//   QImage::Format_RGB888.
+// - NAME@2x.png (or NAME@2x.bmp) beside NAME.png is an optional sharper copy for screens with a device pixel
+//   ratio above 1: exactly twice the width and height of NAME. A deck without it works everywhere; one
+//   whose size is not exactly twice NAME's is ignored, so that it can never change the size of a card.
 // - strings.txt is UTF-8, one text a line: `id<TAB>text`, the id a decimal number 0..65535 without sign or
 //   spaces, the text everything after the first tab up to the line end (LF or CRLF), kept whole: cutting
 //   texts to their slots is the caller's business. A byte-order mark at the start, blank lines and lines
@@ -41,6 +47,10 @@ public:
     static std::unique_ptr<ResourceLibrary> Open(const QString& fileName);
     /// The bitmap of that resource name (case-insensitive), empty when missing, oversized or undecodable.
     QImage LoadBitmap(const QString& name) const;
+    /// The bitmap for a screen of that device pixel ratio: above 1, the NAME@2x picture when the library
+    /// has a usable one, with its devicePixelRatio set to 2, so that its deviceIndependentSize() is NAME's
+    /// size; otherwise the same as LoadBitmap(name).
+    QImage LoadBitmap(const QString& name, qreal devicePixelRatio) const;
     /// True when the library holds a readable bitmap of that name.
     bool HasBitmap(const QString& name) const;
     /// The text of a string id, empty when missing.

@@ -1,5 +1,6 @@
 // The card control: which card it is, which side it shows, how its animations step (every frame painted
 // at once, then its pause), its quarter turns, the mouse-over highlight and the exchange banner.
+#include "Bitmap.h"
 #include "Card.h"
 #include "QelPanel.h"
 #include "support/ControlTesting.h"
@@ -86,6 +87,35 @@ public:
     QWidget table;
     THotCard* card = nullptr;
 };
+
+// A face of width x height logical pixels drawn at the given device pixel ratio: every pixel alternates
+// between two colours, a detail no enlarged picture of lower resolution can have, and a square of three
+// logical pixels at each corner is transparent.
+QImage FineCheckerFace(int width, int height, int ratio) {
+    QImage image(width * ratio, height * ratio, QImage::Format_RGBA8888);
+    const int corner = 3 * ratio;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const bool inCorner =
+                (x < corner || x >= image.width() - corner) && (y < corner || y >= image.height() - corner);
+            image.setPixel(x, y,
+                           inCorner           ? qRgba(0, 0, 0, 0)
+                           : (x + y) % 2 == 0 ? qRgb(230, 230, 230)
+                                              : qRgb(200, 60, 60));
+        }
+    }
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+// The card painted on a screen of device pixel ratio 2, over a backdrop of one colour.
+QImage RenderAtRatioTwo(QWidget& card, QColor backdrop) {
+    QImage image(card.size() * 2, QImage::Format_RGB32);
+    image.setDevicePixelRatio(2);
+    image.fill(backdrop);
+    card.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
 
 void Enter(QWidget& widget) {
     QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
@@ -683,6 +713,70 @@ private slots:
         card.SetStretch(stretch);
         card.UpdatePicture();
         QCOMPARE(card.testAttribute(Qt::WA_OpaquePaintEvent), opaque);
+    }
+
+    // A card on a high-density screen paints its sharp picture when it has one, the plain picture enlarged
+    // when not; either way it keeps its logical size, its transparent corners show the table, and the
+    // highlight, the banner and the sideways turn work on the picture it has.
+    void highDensityScreen_data() {
+        QTest::addColumn<bool>("sharp");
+        QTest::addColumn<QString>("operation");
+        for (const bool sharp : {true, false}) {
+            for (const char* operation : {"shown", "highlighted", "banner", "sideways"}) {
+                QTest::addRow("%s, %s", sharp ? "sharp picture" : "plain picture", operation)
+                    << sharp << QString::fromLatin1(operation);
+            }
+        }
+    }
+    void highDensityScreen() {
+        QFETCH(bool, sharp);
+        QFETCH(QString, operation);
+        RecordingHost host; // 96 pixels per inch
+        THotCard card;
+        const int ratio = sharp ? 2 : 1;
+        // Wide enough for the banner's text, whose cell would otherwise reach the edges.
+        card.SetFacePicture(FineCheckerFace(80, 40, ratio));
+        card.SetCardState(1);
+        card.SetHotMouse(true);
+        if (operation == "highlighted") {
+            Enter(card);
+        } else if (operation == "banner") {
+            card.DrawBanner(QStringLiteral("Change"), clNavy, clAqua, 12, true);
+        } else if (operation == "sideways") {
+            card.Rotate();
+        }
+        const QSize logical = operation == "sideways" ? QSize(40, 80) : QSize(80, 40);
+        QCOMPARE(card.size(), logical);
+        QCOMPARE(card.Picture().devicePixelRatio(), qreal(ratio));
+        QCOMPARE(LogicalSize(card.Picture()), logical);
+        QVERIFY(card.Picture().hasAlphaChannel());
+
+        const QColor table(10, 90, 40);
+        const QImage painted = RenderAtRatioTwo(card, table);
+        const int right = painted.width() - 1;
+        const int bottom = painted.height() - 1;
+        for (const QPoint corner :
+             {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)}) {
+            QCOMPARE(painted.pixelColor(corner), table);
+        }
+        // Row 8 of the screen is the fourth logical row, clear of the corners and of the banner. Within it, a
+        // sharp picture shows every screen pixel differing from its neighbour; an enlarged one shows pairs.
+        int pairsThatDiffer = 0;
+        for (int x = 8; x < 48; x += 2) {
+            pairsThatDiffer += painted.pixel(x, 8) != painted.pixel(x + 1, 8) ? 1 : 0;
+        }
+        QCOMPARE(pairsThatDiffer, sharp ? 20 : 0);
+        if (operation == "banner") {
+            // The band runs from logical column 1 to the last but one: two screen pixels in from each edge.
+            const int middle = painted.height() / 2;
+            const QColor aqua(0, 255, 255);
+            QVERIFY(painted.pixelColor(1, middle) != aqua);
+            QCOMPARE(painted.pixelColor(2, middle), aqua);
+            QCOMPARE(painted.pixelColor(right - 2, middle), aqua);
+            QVERIFY(painted.pixelColor(right - 1, middle) != aqua);
+        }
+        card.RestoreFace();
+        QCOMPARE(card.Picture(), card.FacePicture());
     }
 
     // Pictures of the card in its states, for looking at; written only when POKER_RENDER_DIR names a folder.

@@ -2,9 +2,11 @@
 // the string table. Its faults would show only as a wrong card on the table, a seam in the wallpaper or
 // a library the program cannot read, so each part is checked here on small fixtures.
 #include "AppPictures.h"
+#include "BackPatterns.h"
 #include "Backgrounds.h"
 #include "CardFaces.h"
 #include "CardLibrary.h"
+#include "CardOutline.h"
 #include "PackCommand.h"
 #include "PictureLibraryWriter.h"
 #include "StringTable.h"
@@ -12,7 +14,9 @@
 #include "ZipWriter.h"
 
 #include <QColor>
+#include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -86,6 +90,52 @@ QString WriteFile(const QTemporaryDir& folder, const QString& name, const QByteA
     return path;
 }
 
+TCardLibraryOrder Order(const QString& deck, QSize size) {
+    TCardLibraryOrder order;
+    order.DeckFile = deck;
+    order.CardSize = size;
+    return order;
+}
+
+// The pictures of a library drawn from the order; a failure shows as a warning and an empty list.
+QList<TNamedPicture> Pictures(const TCardLibraryOrder& order) {
+    QString error;
+    const QList<TNamedPicture> pictures = CardLibraryPictures(order, &error);
+    if (!error.isEmpty()) {
+        qWarning("%s", qPrintable(error));
+    }
+    return pictures;
+}
+
+bool CornersAreTransparent(const QImage& picture) {
+    const int right = picture.width() - 1;
+    const int bottom = picture.height() - 1;
+    return picture.pixelColor(0, 0).alpha() == 0 && picture.pixelColor(right, 0).alpha() == 0 &&
+           picture.pixelColor(0, bottom).alpha() == 0 && picture.pixelColor(right, bottom).alpha() == 0;
+}
+
+// How far two pictures of one size are apart: the mean over all pixels and channels of the difference of
+// their colours laid on white, on a scale of 0 to 255.
+double MeanDifference(const QImage& first, const QImage& second) {
+    QImage onWhite[2] = {QImage(first.size(), QImage::Format_RGB32),
+                         QImage(second.size(), QImage::Format_RGB32)};
+    for (int index = 0; index < 2; ++index) {
+        onWhite[index].fill(Qt::white);
+        QPainter painter(&onWhite[index]);
+        painter.drawImage(0, 0, index == 0 ? first : second);
+    }
+    double sum = 0;
+    for (int y = 0; y < first.height(); ++y) {
+        for (int x = 0; x < first.width(); ++x) {
+            const QRgb a = onWhite[0].pixel(x, y);
+            const QRgb b = onWhite[1].pixel(x, y);
+            sum +=
+                std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+        }
+    }
+    return sum / (3.0 * first.width() * first.height());
+}
+
 QColor CentreColour(const QImage& picture) {
     return picture.pixelColor(picture.width() / 2, picture.height() / 2);
 }
@@ -144,30 +194,43 @@ private slots:
         QTest::addColumn<int>("suit");
         QTest::addColumn<QString>("resource");
         QTest::addColumn<QString>("element");
+        QTest::addColumn<QString>("gnomeElement");
         QTest::newRow("deuce of spades") << 1 << 2 << 1 << "2S"
-                                         << "2_spade";
+                                         << "2_spade"
+                                         << "spade_2";
         QTest::newRow("deuce of hearts") << 4 << 2 << 4 << "2H"
-                                         << "2_heart";
+                                         << "2_heart"
+                                         << "heart_2";
         QTest::newRow("three of spades") << 5 << 3 << 1 << "3S"
-                                         << "3_spade";
+                                         << "3_spade"
+                                         << "spade_3";
         QTest::newRow("ten of hearts") << 36 << 10 << 4 << "10H"
-                                       << "10_heart";
+                                       << "10_heart"
+                                       << "heart_10";
         QTest::newRow("jack of spades") << 37 << 11 << 1 << "JS"
-                                        << "jack_spade";
+                                        << "jack_spade"
+                                        << "spade_jack";
         QTest::newRow("queen of spades") << 41 << 12 << 1 << "DS"
-                                         << "queen_spade";
+                                         << "queen_spade"
+                                         << "spade_queen";
         QTest::newRow("queen of diamonds") << 43 << 12 << 3 << "DD"
-                                           << "queen_diamond";
+                                           << "queen_diamond"
+                                           << "diamond_queen";
         QTest::newRow("king of diamonds") << 47 << 13 << 3 << "KD"
-                                          << "king_diamond";
+                                          << "king_diamond"
+                                          << "diamond_king";
         QTest::newRow("king of clubs") << 46 << 13 << 2 << "KC"
-                                       << "king_club";
+                                       << "king_club"
+                                       << "club_king";
         QTest::newRow("ace of spades") << 49 << 14 << 1 << "AS"
-                                       << "1_spade";
+                                       << "1_spade"
+                                       << "spade_1";
         QTest::newRow("ace of clubs") << 50 << 14 << 2 << "AC"
-                                      << "1_club";
+                                      << "1_club"
+                                      << "club_1";
         QTest::newRow("ace of hearts") << 52 << 14 << 4 << "AH"
-                                       << "1_heart";
+                                       << "1_heart"
+                                       << "heart_1";
     }
 
     void faceNames() {
@@ -176,12 +239,13 @@ private slots:
         QFETCH(int, suit);
         QFETCH(QString, resource);
         QFETCH(QString, element);
+        QFETCH(QString, gnomeElement);
         QCOMPARE(FaceResourceName(rank, suit), resource);
-        QCOMPARE(FaceElementName(rank, suit), element);
+        QCOMPARE(FaceElementNames(rank, suit), (QStringList{element, gnomeElement}));
         // The faces come in card-code order, so a library and its contact sheet list them as the game counts.
         const TFaceSource face = DeckFaces().at(code - 1);
         QCOMPARE(face.ResourceName, resource);
-        QCOMPARE(face.ElementNames, QStringList{element});
+        QCOMPARE(face.ElementNames, (QStringList{element, gnomeElement}));
     }
 
     void deckFacesCoverEveryCardOnce() {
@@ -196,7 +260,8 @@ private slots:
         QCOMPARE(names.size(), 53);
         QCOMPARE(elements.size(), 53);
         QCOMPARE(faces.last().ResourceName, QStringLiteral("JJ"));
-        QCOMPARE(faces.last().ElementNames, (QStringList{"red_joker", "joker", "black_joker"}));
+        QCOMPARE(faces.last().ElementNames,
+                 (QStringList{"red_joker", "joker_red", "joker", "black_joker", "joker_black"}));
     }
 
     void cardLibraryDrawsEachFaceFromItsElement() {
@@ -204,34 +269,43 @@ private slots:
         QStringList elements = OrdinaryElements();
         elements << "back";
         const QString deck = WriteFile(folder, "deck.svg", FixtureDeck(elements));
-        TCardLibraryOrder order{deck, QSize(20, 30), {}, QColor(1, 2, 3), {}};
-        QString error;
-        const QList<TNamedPicture> pictures = CardLibraryPictures(order, &error);
-        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const QList<TNamedPicture> pictures = Pictures(Order(deck, QSize(20, 30)));
         QCOMPARE(pictures.size(), 58);
         const QList<TFaceSource> faces = DeckFaces();
         for (int index = 0; index < 52; ++index) {
             const TNamedPicture& picture = pictures[index];
             QCOMPARE(picture.Name, faces[index].ResourceName);
             QCOMPARE(picture.Picture.size(), QSize(20, 30));
+            QCOMPARE(picture.Sharp.size(), QSize(40, 60));
             QVERIFY2(CentreColour(picture.Picture) == FixtureColour(index),
                      qPrintable(picture.Name + " is not drawn from " + elements[index]));
-            // The rounded corner is transparent in the deck and shows the ground colour.
-            QCOMPARE(picture.Picture.pixelColor(0, 0), QColor(1, 2, 3));
+            QVERIFY2(CentreColour(picture.Sharp) == FixtureColour(index), qPrintable(picture.Name + "@2x"));
         }
-        // The deck has no joker, so one is drawn: a white card that is neither the ground nor a deck element.
+        // Every face and back has the deck's rounded corners, transparent, in both sizes.
+        for (const TNamedPicture& picture : pictures) {
+            for (const QImage& image : {picture.Picture, picture.Sharp}) {
+                QVERIFY2(CornersAreTransparent(image), qPrintable(picture.Name));
+                QCOMPARE(image.pixelColor(image.width() / 2, image.height() / 2).alpha(), 255);
+            }
+        }
+        // The deck has no joker, so one is drawn on card stock: light at its top edge, unlike any element.
         QCOMPARE(pictures[52].Name, QStringLiteral("JJ"));
         QCOMPARE(pictures[52].Picture.size(), QSize(20, 30));
-        QCOMPARE(pictures[52].Picture.pixelColor(10, 2), QColor(Qt::white));
+        QVERIFY(pictures[52].Picture.pixelColor(10, 2).lightness() > 200);
         QCOMPARE(pictures[53].Name, QStringLiteral("BK1"));
         QCOMPARE(CentreColour(pictures[53].Picture), FixtureColour(52));
-        // With no further decks the other four backs are the own back in four other hues.
-        QSet<QRgb> backColours;
+        // With no further decks the other four backs are patterns of our own, each unlike every other back.
         for (int slot = 0; slot < 5; ++slot) {
             QCOMPARE(pictures[53 + slot].Name, QStringLiteral("BK%1").arg(slot + 1));
-            backColours.insert(CentreColour(pictures[53 + slot].Picture).rgb());
+            for (int other = 0; other < slot; ++other) {
+                const double difference =
+                    MeanDifference(pictures[53 + slot].Sharp, pictures[53 + other].Sharp);
+                QVERIFY2(difference > 20, qPrintable(QStringLiteral("BK%1 and BK%2 differ by %3 on average")
+                                                         .arg(slot + 1)
+                                                         .arg(other + 1)
+                                                         .arg(difference)));
+            }
         }
-        QCOMPARE(backColours.size(), 5);
     }
 
     void cardLibraryTakesTheBacksOfFurtherDecks() {
@@ -241,15 +315,19 @@ private slots:
         const QString deck = WriteFile(folder, "deck.svg", FixtureDeck(elements));
         // A further deck of a single element named "back": its back gets the fixture's first colour.
         const QString other = WriteFile(folder, "other.svg", FixtureDeck({"back"}));
-        TCardLibraryOrder order{deck, QSize(24, 32), {other, other}, QColor(Qt::black), {}};
-        QString error;
-        const QList<TNamedPicture> pictures = CardLibraryPictures(order, &error);
-        QVERIFY2(error.isEmpty(), qPrintable(error));
+        TCardLibraryOrder order = Order(deck, QSize(20, 30));
+        order.MoreBacks = {other, other};
+        order.Patterns = {{TBackDesign::Tartan, QColor(0x102030), QColor(0xF0E0D0)}};
+        const QList<TNamedPicture> pictures = Pictures(order);
+        QCOMPARE(pictures.size(), 58);
         QCOMPARE(CentreColour(pictures[53].Picture), FixtureColour(52));
         QCOMPARE(CentreColour(pictures[54].Picture), FixtureColour(0));
         QCOMPARE(CentreColour(pictures[55].Picture), FixtureColour(0));
-        QVERIFY(CentreColour(pictures[56].Picture) != FixtureColour(52));
-        QVERIFY(CentreColour(pictures[57].Picture) != CentreColour(pictures[56].Picture));
+        // The pattern asked for comes next, then the first fill-in of another design.
+        QCOMPARE(pictures[56].Picture,
+                 DrawPatternBack(order.Patterns.first(), TCardOutline(pictures[0].Picture), QSize(20, 30)));
+        QCOMPARE(pictures[57].Picture, DrawPatternBack(FillInBackPatterns().first(),
+                                                       TCardOutline(pictures[0].Picture), QSize(20, 30)));
     }
 
     void cardLibraryChoosesTheJoker_data() {
@@ -266,21 +344,33 @@ private slots:
         QTemporaryDir folder;
         const QString deck =
             WriteFile(folder, "deck.svg", FixtureDeck(OrdinaryElements() + QStringList{"back"} + jokers));
-        QString error;
-        const QList<TNamedPicture> pictures =
-            CardLibraryPictures({deck, QSize(20, 30), {}, QColor(Qt::black), {}}, &error);
-        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const QList<TNamedPicture> pictures = Pictures(Order(deck, QSize(20, 30)));
         QCOMPARE(pictures[52].Name, QStringLiteral("JJ"));
         QCOMPARE(CentreColour(pictures[52].Picture), FixtureColour(53 + chosen));
+    }
+
+    void cardLibraryReadsGnomeNames() {
+        QTemporaryDir folder;
+        QStringList elements;
+        for (const TFaceSource& face : DeckFaces()) {
+            elements.append(face.ElementNames.last());
+        }
+        elements.last() = "joker_red";
+        const QString deck = WriteFile(folder, "deck.svg", FixtureDeck(elements + QStringList{"back"}));
+        const QList<TNamedPicture> pictures = Pictures(Order(deck, QSize(20, 30)));
+        QCOMPARE(pictures.size(), 58);
+        for (int index = 0; index < 53; ++index) {
+            QVERIFY2(CentreColour(pictures[index].Picture) == FixtureColour(index),
+                     qPrintable(elements[index]));
+        }
     }
 
     void cardLibraryWithOnlySomeFaces() {
         QTemporaryDir folder;
         const QString deck = WriteFile(folder, "deck.svg", FixtureDeck(OrdinaryElements()));
-        QString error;
-        const QList<TNamedPicture> pictures =
-            CardLibraryPictures({deck, QSize(20, 30), {}, QColor(Qt::black), {"AS", "2S", "dd"}}, &error);
-        QVERIFY2(error.isEmpty(), qPrintable(error));
+        TCardLibraryOrder order = Order(deck, QSize(20, 30));
+        order.OnlyFaces = {"AS", "2S", "dd"};
+        const QList<TNamedPicture> pictures = Pictures(order);
         QStringList names;
         for (const TNamedPicture& picture : pictures) {
             names << picture.Name;
@@ -293,29 +383,42 @@ private slots:
         QTest::addColumn<QByteArray>("deck");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QStringList>("faces");
+        QTest::addColumn<bool>("stretch");
         QTest::addColumn<QString>("error");
         const QByteArray complete = FixtureDeck(OrdinaryElements() + QStringList{"back"});
         QTest::newRow("not svg") << QByteArray("PK\x03\x04 not a deck") << QSize(20, 30) << QStringList()
-                                 << "cannot read";
-        QTest::newRow("a card missing") << FixtureDeck(OrdinaryElements().mid(1) + QStringList{"back"})
-                                        << QSize(20, 30) << QStringList() << "no element \"2_spade\"";
-        QTest::newRow("no back") << FixtureDeck(OrdinaryElements()) << QSize(20, 30) << QStringList()
+                                 << false << "cannot read";
+        QTest::newRow("a card missing")
+            << FixtureDeck(OrdinaryElements().mid(1) + QStringList{"back"}) << QSize(20, 30) << QStringList()
+            << false << "no element \"2_spade\"";
+        QTest::newRow("no back") << FixtureDeck(OrdinaryElements()) << QSize(20, 30) << QStringList() << false
                                  << "no element \"back\"";
-        QTest::newRow("too small") << complete << QSize(15, 30) << QStringList() << "16 to 1024";
-        QTest::newRow("too large") << complete << QSize(71, 1025) << QStringList() << "16 to 1024";
+        QTest::newRow("too small") << complete << QSize(15, 30) << QStringList() << false << "16 to 1024";
+        QTest::newRow("too large") << complete << QSize(71, 1025) << QStringList() << false << "16 to 1024";
         QTest::newRow("unknown face")
-            << complete << QSize(20, 30) << QStringList{"QS"} << "no face named \"QS\"";
+            << complete << QSize(20, 30) << QStringList{"QS"} << false << "no face named \"QS\"";
+        // The fixture's cards are 20 x 30: two thirds as wide as high.
+        QTest::newRow("5 % too wide")
+            << complete << QSize(21, 30) << QStringList() << false
+            << "0.667 wide to 1 high, so 21x30 would make them 5 % wider; 20x30 or 21x32";
+        QTest::newRow("too narrow") << complete << QSize(40, 80) << QStringList() << false
+                                    << "25 % narrower; 53x80 or 40x60 keeps their shape";
+        QTest::newRow("stretched, but too small")
+            << complete << QSize(15, 60) << QStringList() << true << "16 to 1024";
     }
 
     void cardLibraryRefusesBadOrders() {
         QFETCH(QByteArray, deck);
         QFETCH(QSize, size);
         QFETCH(QStringList, faces);
+        QFETCH(bool, stretch);
         QFETCH(QString, error);
         QTemporaryDir folder;
-        const QString deckFile = WriteFile(folder, "deck.svg", deck);
+        TCardLibraryOrder order = Order(WriteFile(folder, "deck.svg", deck), size);
+        order.Stretch = stretch;
+        order.OnlyFaces = faces;
         QString reason;
-        QVERIFY(CardLibraryPictures({deckFile, size, {}, QColor(Qt::black), faces}, &reason).isEmpty());
+        QVERIFY(CardLibraryPictures(order, &reason).isEmpty());
         QVERIFY2(reason.contains(error), qPrintable(reason));
     }
 
@@ -355,12 +458,19 @@ private slots:
     void backgrounds() {
         QFETCH(int, set);
         QFETCH(int, number);
-        const QImage picture = BackgroundPicture(set, number);
-        QVERIFY(picture.width() >= 128 && picture.width() <= 256);
+        const TNamedPicture drawn = BackgroundPicture(set, number);
+        const QImage& picture = drawn.Picture;
+        QCOMPARE(drawn.Name, QStringLiteral("DT%1").arg(number));
+        QVERIFY(picture.width() == 256 || picture.width() == 512);
         QCOMPARE(picture.height(), picture.width());
+        QCOMPARE(drawn.Sharp.size(), picture.size() * 2);
         QVERIFY(!picture.hasAlphaChannel());
         // Drawn from fixed seeds: a second drawing gives the same pixels.
-        QCOMPARE(BackgroundPicture(set, number), picture);
+        QCOMPARE(BackgroundPicture(set, number).Picture, picture);
+        // The plain picture is the sharp one at half the size: the table looks the same at either ratio.
+        const double halved = MeanDifference(
+            picture, drawn.Sharp.scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        QVERIFY2(halved < 2, qPrintable(QStringLiteral("differs from the sharp copy by %1").arg(halved)));
 
         const QList<QList<double>> luminance = Luminance(picture);
         // Seamless: the step from the right edge back to the left one is no larger than the steps inside.
@@ -423,25 +533,33 @@ private slots:
         QVERIFY(!error.isEmpty());
     }
 
-    void pictureLibraryHoldsPngEntriesWithoutAlpha() {
+    void pictureLibraryHoldsPngEntriesWithSharpCopies() {
         QTemporaryDir folder;
         QImage withAlpha(5, 4, QImage::Format_ARGB32);
         withAlpha.fill(QColor(10, 20, 30, 128));
         QImage plain(3, 2, QImage::Format_RGB888);
         plain.fill(QColor(200, 100, 50));
         QString error;
-        QVERIFY2(
-            WritePictureLibrary(folder.filePath("dtop.dll"), {{"DT1", withAlpha}, {"BK2", plain}}, &error),
-            qPrintable(error));
+        QImage opaqueWithAlpha(6, 4, QImage::Format_ARGB32);
+        opaqueWithAlpha.fill(QColor(1, 2, 3));
+        QVERIFY2(WritePictureLibrary(folder.filePath("dtop.dll"),
+                                     {{"DT1", withAlpha, {}}, {"BK2", plain, opaqueWithAlpha}}, &error),
+                 qPrintable(error));
         const auto read = ReadArchive(folder.filePath("dtop.dll"));
-        QCOMPARE(read.size(), 2);
+        QCOMPARE(read.size(), 3);
         QCOMPARE(read[0].first, QStringLiteral("DT1.png"));
         QCOMPARE(read[1].first, QStringLiteral("BK2.png"));
+        QCOMPARE(read[2].first, QStringLiteral("BK2@2x.png"));
         const QImage first = QImage::fromData(read[0].second, "PNG");
         const QImage second = QImage::fromData(read[1].second, "PNG");
+        const QImage sharp = QImage::fromData(read[2].second, "PNG");
         QCOMPARE(first.size(), QSize(5, 4));
-        QVERIFY(!first.hasAlphaChannel());
+        QVERIFY(first.hasAlphaChannel());
+        QCOMPARE(first.pixelColor(4, 3), QColor(10, 20, 30, 128));
         QCOMPARE(second.pixelColor(2, 1), QColor(200, 100, 50));
+        // Opaque pictures are stored without an alpha channel, whatever their format.
+        QVERIFY(!sharp.hasAlphaChannel());
+        QCOMPARE(sharp.size(), QSize(6, 4));
     }
 
     void stringTable_data() {
@@ -523,22 +641,68 @@ private slots:
         const QString strings = folder.filePath("langlib.dll");
         const QString sheet = folder.filePath("sheet.png");
         QCOMPARE(RunPackCommand(
-                     {"pokerpack", "deck", deck, "--size", "20x30", "--out", library, "--sheet", sheet}),
+                     {"pokerpack", "deck", deck, "--size", "20X30", "--out", library, "--sheet", sheet}),
                  0);
-        QCOMPARE(ReadArchive(library).size(), 58);
+        QCOMPARE(ReadArchive(library).size(), 2 * 58);
         QCOMPARE(QImage(sheet).isNull(), false);
         QCOMPARE(RunPackCommand({"pokerpack", "strings", table, "--out", strings}), 0);
         const auto read = ReadArchive(strings);
         QCOMPARE(read.size(), 1);
         QCOMPARE(read[0].first, QStringLiteral("strings.txt"));
         QCOMPARE(read[0].second, QByteArray("1\tDeal\n2\tCheck\n"));
-        // Mistakes in the command write nothing.
-        const QString unwritten = folder.filePath("unwritten.col");
-        QCOMPARE(RunPackCommand({"pokerpack", "deck", deck, "--out", unwritten}), 1);
-        QCOMPARE(RunPackCommand({"pokerpack", "deck", deck, "--size", "20 by 30", "--out", unwritten}), 1);
-        QCOMPARE(RunPackCommand({"pokerpack", "desktop", "--set", "3", "--out", unwritten}), 1);
-        QCOMPARE(RunPackCommand({"pokerpack", "shuffle", "--out", unwritten}), 1);
-        QVERIFY(!QFile::exists(unwritten));
+        // The shape of the deck's cards may be changed on request.
+        const QString stretched = folder.filePath("coloda10.col");
+        QCOMPARE(
+            RunPackCommand({"pokerpack", "deck", deck, "--size", "30x30", "--stretch", "--out", stretched}),
+            0);
+        QCOMPARE(QImage::fromData(ReadArchive(stretched).first().second).size(), QSize(30, 30));
+        // No temporary file is left beside the inputs and the five outputs.
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 6);
+    }
+
+    // A mistake in the command, or a failure to write, leaves nothing behind: neither the library nor the
+    // sheet, nor a half-written file of either.
+    void packCommandRefuses_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("no size") << QStringList{"deck", "DECK", "--out", "OUT"};
+        QTest::newRow("size in words") << QStringList{"deck", "DECK", "--size", "20 by 30", "--out", "OUT"};
+        QTest::newRow("size with a sign") << QStringList{"deck", "DECK", "--size", "+20x30", "--out", "OUT"};
+        QTest::newRow("side below the range")
+            << QStringList{"deck", "DECK", "--size", "10x15", "--out", "OUT"};
+        QTest::newRow("side above the range")
+            << QStringList{"deck", "DECK", "--size", "2000x3000", "--out", "OUT"};
+        QTest::newRow("side beyond any number")
+            << QStringList{"deck", "DECK", "--size", "99999999999x30", "--out", "OUT"};
+        QTest::newRow("shape of another deck")
+            << QStringList{"deck", "DECK", "--size", "30x30", "--out", "OUT"};
+        QTest::newRow("option of another command")
+            << QStringList{"deck", "DECK", "--size", "20x30", "--set", "1", "--out", "OUT"};
+        QTest::newRow("unknown option")
+            << QStringList{"deck", "DECK", "--size", "20x30", "--corner", "#000000", "--out", "OUT"};
+        QTest::newRow("bad pattern") << QStringList{
+            "deck", "DECK", "--size", "20x30", "--pattern", "stripes:#000000:#FFFFFF", "--out", "OUT"};
+        QTest::newRow("deck option to desktop")
+            << QStringList{"desktop", "--set", "1", "--size", "20x30", "--out", "OUT"};
+        QTest::newRow("set 3") << QStringList{"desktop", "--set", "3", "--out", "OUT"};
+        QTest::newRow("no command") << QStringList{"--out", "OUT"};
+        QTest::newRow("unknown command") << QStringList{"shuffle", "--out", "OUT"};
+        // The sheet's folder is a plain file, so the sheet cannot be written.
+        QTest::newRow("deck with its sheet in a file")
+            << QStringList{"deck", "DECK", "--size", "20x30", "--out", "OUT", "--sheet", "SHEET"};
+        QTest::newRow("desktop with its sheet in a file")
+            << QStringList{"desktop", "--set", "2", "--out", "OUT", "--sheet", "SHEET"};
+    }
+    void packCommandRefuses() {
+        QFETCH(QStringList, arguments);
+        QTemporaryDir folder;
+        const QString deck =
+            WriteFile(folder, "deck.svg", FixtureDeck(OrdinaryElements() + QStringList{"back"}));
+        const QString blocker = WriteFile(folder, "blocker", "a file, not a folder");
+        arguments.replaceInStrings(QRegularExpression("^DECK$"), deck);
+        arguments.replaceInStrings(QRegularExpression("^OUT$"), folder.filePath("coloda09.col"));
+        arguments.replaceInStrings(QRegularExpression("^SHEET$"), blocker + "/sheet.png");
+        QCOMPARE(RunPackCommand(QStringList{"pokerpack"} + arguments), 1);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), (QStringList{"blocker", "deck.svg"}));
     }
 };
 

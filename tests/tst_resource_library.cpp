@@ -16,7 +16,6 @@ constexpr QRgb Green = 0xFF00FF00;
 constexpr QRgb Blue = 0xFF0000FF;
 constexpr QRgb Yellow = 0xFFFFFF00;
 constexpr QRgb Magenta = 0xFFFF00FF;
-constexpr QRgb White = 0xFFFFFFFF;
 constexpr QRgb Orange = 0xFFFF8000;
 constexpr QRgb Slate = 0xFF0A141E;
 
@@ -209,30 +208,47 @@ private slots:
         QTest::addColumn<QSize>("size"); // 0 x 0 for a missing bitmap
         QTest::addColumn<QRgb>("firstPixel");
         QTest::addColumn<QRgb>("lastPixel");
+        QTest::addColumn<QImage::Format>("format");
 
-        QTest::newRow("PNG") << "2S" << QSize(3, 2) << Red << Red;
-        QTest::newRow("PNG, name in lower case") << "2s" << QSize(3, 2) << Red << Red;
-        QTest::newRow("PNG, entry name in mixed case") << "Dt7" << QSize(4, 3) << Green << Green;
-        QTest::newRow("BMP, entry name in mixed case") << "BK1" << QSize(2, 5) << Blue << Blue;
-        QTest::newRow("PNG taken before BMP") << "AH" << QSize(2, 2) << Yellow << Yellow;
-        QTest::newRow("BMP when the PNG is no picture") << "KC" << QSize(1, 1) << Magenta << Magenta;
-        QTest::newRow("transparency laid on white") << "5D" << QSize(2, 1) << White << Red;
-        QTest::newRow("PNG of 16 bits a channel") << "8C" << QSize(3, 3) << Slate << Slate;
-        QTest::newRow("BMP with a palette") << "7S" << QSize(2, 2) << Orange << Orange;
-        QTest::newRow("text as PNG") << "QD" << QSize(0, 0) << QRgb(0) << QRgb(0);
-        QTest::newRow("PNG as BMP") << "JS" << QSize(0, 0) << QRgb(0) << QRgb(0);
-        QTest::newRow("PNG cut short") << "10H" << QSize(0, 0) << QRgb(0) << QRgb(0);
-        QTest::newRow("empty entry") << "6H" << QSize(0, 0) << QRgb(0) << QRgb(0);
-        QTest::newRow("entry in a folder") << "9C" << QSize(0, 0) << QRgb(0) << QRgb(0);
-        QTest::newRow("entry in a folder, named with it") << "deck/9C" << QSize(0, 0) << QRgb(0) << QRgb(0);
-        QTest::newRow("no entry") << "KS" << QSize(0, 0) << QRgb(0) << QRgb(0);
+        QTest::newRow("PNG") << "2S" << QSize(3, 2) << Red << Red << QImage::Format_RGB888;
+        QTest::newRow("PNG, name in lower case")
+            << "2s" << QSize(3, 2) << Red << Red << QImage::Format_RGB888;
+        QTest::newRow("PNG, entry name in mixed case")
+            << "Dt7" << QSize(4, 3) << Green << Green << QImage::Format_RGB888;
+        QTest::newRow("BMP, entry name in mixed case")
+            << "BK1" << QSize(2, 5) << Blue << Blue << QImage::Format_RGB888;
+        QTest::newRow("PNG taken before BMP")
+            << "AH" << QSize(2, 2) << Yellow << Yellow << QImage::Format_RGB888;
+        QTest::newRow("BMP when the PNG is no picture")
+            << "KC" << QSize(1, 1) << Magenta << Magenta << QImage::Format_RGB888;
+        QTest::newRow("transparency kept")
+            << "5D" << QSize(2, 1) << QRgb(0) << Red << QImage::Format_RGBA8888;
+        QTest::newRow("alpha channel, every pixel opaque")
+            << "4D" << QSize(2, 1) << Blue << Red << QImage::Format_RGB888;
+        QTest::newRow("PNG of 16 bits a channel")
+            << "8C" << QSize(3, 3) << Slate << Slate << QImage::Format_RGB888;
+        QTest::newRow("BMP with a palette")
+            << "7S" << QSize(2, 2) << Orange << Orange << QImage::Format_RGB888;
+        QTest::newRow("text as PNG") << "QD" << QSize(0, 0) << QRgb(0) << QRgb(0) << QImage::Format_RGB888;
+        QTest::newRow("PNG as BMP") << "JS" << QSize(0, 0) << QRgb(0) << QRgb(0) << QImage::Format_RGB888;
+        QTest::newRow("PNG cut short") << "10H" << QSize(0, 0) << QRgb(0) << QRgb(0) << QImage::Format_RGB888;
+        QTest::newRow("empty entry") << "6H" << QSize(0, 0) << QRgb(0) << QRgb(0) << QImage::Format_RGB888;
+        QTest::newRow("entry in a folder")
+            << "9C" << QSize(0, 0) << QRgb(0) << QRgb(0) << QImage::Format_RGB888;
+        QTest::newRow("entry in a folder, named with it")
+            << "deck/9C" << QSize(0, 0) << QRgb(0) << QRgb(0) << QImage::Format_RGB888;
+        QTest::newRow("no entry") << "KS" << QSize(0, 0) << QRgb(0) << QRgb(0) << QImage::Format_RGB888;
     }
     void bitmaps() {
         QFETCH(QString, name);
         QFETCH(QSize, size);
         QFETCH(QRgb, firstPixel);
         QFETCH(QRgb, lastPixel);
+        QFETCH(QImage::Format, format);
 
+        QImage opaqueWithAlpha(2, 1, QImage::Format_ARGB32);
+        opaqueWithAlpha.setPixel(0, 0, Blue);
+        opaqueWithAlpha.setPixel(1, 0, Red);
         QImage halfTransparent(2, 1, QImage::Format_ARGB32);
         halfTransparent.setPixel(0, 0, qRgba(0, 0, 0, 0));
         halfTransparent.setPixel(1, 0, Red);
@@ -260,6 +276,7 @@ private slots:
             {"KC.png", "not a picture"},
             {"KC.bmp", EncodedImage(SolidImage(1, 1, Magenta), "BMP")},
             {"5D.png", EncodedImage(halfTransparent, "PNG")},
+            {"4D.png", EncodedImage(opaqueWithAlpha, "PNG")},
             {"8C.png", deepPng},
             {"7S.bmp", EncodedImage(palette, "BMP")},
             {"QD.png", "not a picture either"},
@@ -274,7 +291,7 @@ private slots:
         QCOMPARE(image.size(), size);
         QCOMPARE(library->HasBitmap(name), !size.isEmpty());
         if (!size.isEmpty()) {
-            QCOMPARE(image.format(), QImage::Format_RGB888);
+            QCOMPARE(image.format(), format);
             QCOMPARE(image.pixel(0, 0), firstPixel);
             QCOMPARE(image.pixel(size.width() - 1, size.height() - 1), lastPixel);
         }
@@ -377,6 +394,8 @@ private slots:
         QTest::newRow("id before a space") << 10 << "";
         QTest::newRow("line without a tab") << 11 << "";
         QTest::newRow("text that is not UTF-8") << 12 << "";
+        QTest::newRow("text ending in a cut-off character") << 16 << "";
+        QTest::newRow("text ending in a cut-off character, CRLF") << 17 << "";
         QTest::newRow("highest id") << 65535 << "top";
         QTest::newRow("id above the highest") << 65536 << "";
         QTest::newRow("id too long for a number") << 0 << "";
@@ -405,6 +424,8 @@ private slots:
             "10 \tspace after\n"
             "11 no tab\n"
             "12\tbad \xFF\xFE bytes\n"
+            "16\tmid \xE2\x82\n"
+            "17\tmid \xE2\x82\r\n"
             "65535\ttop\n"
             "65536\tbeyond\n"
             "4294967296\twraps to 0\n"
@@ -453,6 +474,51 @@ private slots:
         if (library) {
             QCOMPARE(library->LoadBitmap("BK1").pixel(0, 0), found == "red" ? Red : Blue);
         }
+    }
+
+    // NAME@2x is handed out only to a screen of a ratio above 1, only with NAME beside it and only at
+    // exactly twice NAME's size; the picture then says it has ratio 2 and keeps NAME's logical size.
+    void sharpPictures_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qreal>("screenRatio");
+        QTest::addColumn<QRgb>("colour"); // red for NAME, blue for NAME@2x, 0 for nothing
+        QTest::addColumn<qreal>("pictureRatio");
+        QTest::newRow("ordinary screen") << "BK1" << 1.0 << Red << 1.0;
+        QTest::newRow("ratio 2") << "BK1" << 2.0 << Blue << 2.0;
+        QTest::newRow("ratio 1.5") << "BK1" << 1.5 << Blue << 2.0;
+        QTest::newRow("ratio 2, name in lower case") << "bk1" << 2.0 << Blue << 2.0;
+        QTest::newRow("ratio 2, BMP") << "BK2" << 2.0 << Blue << 2.0;
+        QTest::newRow("ratio 2, no sharp picture") << "BK3" << 2.0 << Red << 1.0;
+        QTest::newRow("ratio 2, sharp picture of the wrong size") << "BK4" << 2.0 << Red << 1.0;
+        QTest::newRow("ratio 2, sharp picture that does not decode") << "BK5" << 2.0 << Red << 1.0;
+        QTest::newRow("ratio 2, sharp picture alone") << "DT1" << 2.0 << QRgb(0) << 1.0;
+    }
+    void sharpPictures() {
+        QFETCH(QString, name);
+        QFETCH(qreal, screenRatio);
+        QFETCH(QRgb, colour);
+        QFETCH(qreal, pictureRatio);
+        const std::unique_ptr<ResourceLibrary> library = OpenArchive(ArchiveBytes({
+            {"BK1.png", Png(3, 4, Red)},
+            {"bk1@2X.png", Png(6, 8, Blue)},
+            {"BK2.png", Png(3, 4, Red)},
+            {"BK2@2x.bmp", EncodedImage(SolidImage(6, 8, Blue), "BMP")},
+            {"BK3.png", Png(3, 4, Red)},
+            {"BK4.png", Png(3, 4, Red)},
+            {"BK4@2x.png", Png(6, 9, Blue)},
+            {"BK5.png", Png(3, 4, Red)},
+            {"BK5@2x.png", "not a picture"},
+            {"DT1@2x.png", Png(6, 8, Blue)},
+        }));
+        QVERIFY(library);
+        const QImage image = library->LoadBitmap(name, screenRatio);
+        if (colour == 0) {
+            QVERIFY(image.isNull());
+            return;
+        }
+        QCOMPARE(image.pixel(0, 0), colour);
+        QCOMPARE(image.devicePixelRatio(), pictureRatio);
+        QCOMPARE(image.deviceIndependentSize(), QSizeF(3, 4));
     }
 
     void pictureOutlivesItsLibrary() {

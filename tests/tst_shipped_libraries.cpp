@@ -1,11 +1,17 @@
 // The libraries the build puts beside the program, opened through the program's own reader: every name the
-// game asks for must be there, with pictures of the sizes the table relies on.
+// game asks for must be there, with pictures of the sizes the table relies on, in the shape of the decks
+// they were drawn from, with corners that show the table and backs that a player can tell apart.
+#include "CardFaces.h"
 #include "Cards.h"
 #include "PictureLibrary.h"
 #include "ResourceLibrary.h"
+#include "SvgDeck.h"
+#include "support/ControlTesting.h"
 #include "support/RecordingHost.h"
 
+#include <QPainter>
 #include <QtTest>
+#include <cmath>
 
 namespace {
 // Every face of a deck: the 52 ordinary cards and the one joker picture.
@@ -15,6 +21,60 @@ QStringList FaceNames() {
         names << QString::fromStdString(engine::CardResourceName(static_cast<engine::CardCode>(code)));
     }
     return names;
+}
+
+const QStringList CardDecks{"coloda00.col", "coloda01.col", "coloda02.col"};
+const QStringList Backgrounds{"dtop.dll", "dtop01.dll"};
+
+// The picture laid on white, as 8-bit RGB.
+QImage OnWhite(const QImage& picture) {
+    QImage laid(picture.size(), QImage::Format_RGB32);
+    laid.fill(Qt::white);
+    QPainter painter(&laid);
+    painter.drawImage(0, 0, picture);
+    return laid;
+}
+
+// The mean over all pixels and channels of the difference between two pictures of one size (0..255).
+double MeanDifference(const QImage& first, const QImage& second) {
+    const QImage a = OnWhite(first);
+    const QImage b = OnWhite(second);
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum +=
+                std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    return sum / (3.0 * a.width() * a.height());
+}
+
+// The mean over all pixels of the difference of the two pictures' transparency (0..255).
+double MeanAlphaDifference(const QImage& first, const QImage& second) {
+    double sum = 0;
+    for (int y = 0; y < first.height(); ++y) {
+        for (int x = 0; x < first.width(); ++x) {
+            sum += std::abs(qAlpha(first.pixel(x, y)) - qAlpha(second.pixel(x, y)));
+        }
+    }
+    return sum / (first.width() * first.height());
+}
+
+// The mean colour of the opaque part of a picture.
+QColor MeanColour(const QImage& picture) {
+    double red = 0, green = 0, blue = 0, weight = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor colour = picture.pixelColor(x, y);
+            red += colour.redF() * colour.alphaF();
+            green += colour.greenF() * colour.alphaF();
+            blue += colour.blueF() * colour.alphaF();
+            weight += colour.alphaF();
+        }
+    }
+    return QColor::fromRgbF(float(red / weight), float(green / weight), float(blue / weight));
 }
 
 QStringList Numbered(const QString& prefix, int count) {
@@ -32,29 +92,114 @@ private slots:
     void cardDecks_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QSize>("cardSize");
-        QTest::newRow("coloda00.col") << "coloda00.col" << QSize(71, 96);
-        QTest::newRow("coloda01.col") << "coloda01.col" << QSize(71, 96);
-        QTest::newRow("coloda02.col") << "coloda02.col" << QSize(80, 110);
+        QTest::addColumn<QString>("source");
+        const QString decks = QStringLiteral(POKER_CARDDECKS_DIR);
+        QTest::newRow("coloda00.col")
+            << "coloda00.col" << QSize(71, 96) << decks + "/svg-standard/standard.svgz";
+        QTest::newRow("coloda01.col")
+            << "coloda01.col" << QSize(71, 96) << decks + "/svg-nicu-white/white.svgz";
+        QTest::newRow("coloda02.col")
+            << "coloda02.col" << QSize(72, 112) << decks + "/svg-gm-paris/paris.svgz";
     }
     void cardDecks() {
         QFETCH(QString, file);
         QFETCH(QSize, cardSize);
+        QFETCH(QString, source);
         const auto library = ResourceLibrary::Open(file);
         QVERIFY2(library, qPrintable(file));
+
+        // The cards keep the shape of the deck they were drawn from.
+        TSvgDeck deck(source);
+        QVERIFY2(deck.IsValid(), qPrintable(source));
+        const QSizeF shape = deck.Shape(FaceElementNames(2, 1).first());
+        const double change =
+            (double(cardSize.width()) / cardSize.height()) / (shape.width() / shape.height());
+        QVERIFY2(std::abs(change - 1) < 0.02, qPrintable(QStringLiteral("shape changed by %1").arg(change)));
+
         QCOMPARE(FaceNames().size(), 53);
+        const QImage outline = library->LoadBitmap(QStringLiteral("2S"));
+        const QImage sharpOutline = library->LoadBitmap(QStringLiteral("2S"), 2);
         QList<QImage> backs;
         for (const QString& name : FaceNames() + Numbered(QStringLiteral("BK"), 5)) {
             const QImage picture = library->LoadBitmap(name);
+            const QImage sharp = library->LoadBitmap(name, 2);
             QVERIFY2(picture.size() == cardSize, qPrintable(name));
+            QVERIFY2(sharp.size() == cardSize * 2 && sharp.devicePixelRatio() == 2, qPrintable(name + "@2x"));
+            // Every card has the outline of the deck's faces, and the table shows at its corners.
+            for (const QImage& image : {picture, sharp}) {
+                const int right = image.width() - 1;
+                const int bottom = image.height() - 1;
+                for (const QPoint corner :
+                     {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)}) {
+                    QVERIFY2(image.pixelColor(corner).alpha() == 0, qPrintable(name));
+                }
+                QCOMPARE(image.pixelColor(image.width() / 2, image.height() / 2).alpha(), 255);
+            }
+            const double outlineDifference = MeanAlphaDifference(picture, outline);
+            QVERIFY2(outlineDifference < 1.5,
+                     qPrintable(QStringLiteral("%1: %2").arg(name).arg(outlineDifference)));
+            QVERIFY2(MeanAlphaDifference(sharp, sharpOutline) < 1.5, qPrintable(name + "@2x"));
             if (name.startsWith(QLatin1String("BK"))) {
-                backs << picture;
+                backs << sharp;
             }
         }
-        // The interface dialog offers five backs to choose from: they must differ.
+        // The interface dialog offers five backs to choose from: a player must see five different ones. A
+        // back and a copy of it that a player cannot tell apart (a grey back whose hue is turned, a slight
+        // shift of colour) differ by a few levels; two backs of different designs and colours by 12 or more.
         for (int i = 0; i < backs.size(); ++i) {
             for (int j = i + 1; j < backs.size(); ++j) {
-                QVERIFY2(backs[i] != backs[j],
-                         qPrintable(QStringLiteral("BK%1 = BK%2").arg(i + 1).arg(j + 1)));
+                const double difference = MeanDifference(backs[i], backs[j]);
+                QVERIFY2(difference > 10, qPrintable(QStringLiteral("BK%1 and BK%2 differ by %3 on average")
+                                                         .arg(i + 1)
+                                                         .arg(j + 1)
+                                                         .arg(difference)));
+            }
+        }
+    }
+
+    // The three decks share no back: a player who changes the deck sees new backs.
+    void noBackSharedBetweenDecks() {
+        QList<QPair<QString, QImage>> backs;
+        for (const QString& file : CardDecks) {
+            const auto library = ResourceLibrary::Open(file);
+            QVERIFY(library);
+            for (const QString& name : Numbered(QStringLiteral("BK"), 5)) {
+                // The decks differ in size; compared at one size, a shared back would show as a near match.
+                backs.append(
+                    {file + " " + name, library->LoadBitmap(name).scaled(QSize(71, 96), Qt::IgnoreAspectRatio,
+                                                                         Qt::SmoothTransformation)});
+            }
+        }
+        for (int i = 0; i < backs.size(); ++i) {
+            for (int j = i + 1; j < backs.size(); ++j) {
+                const double difference = MeanDifference(backs[i].second, backs[j].second);
+                QVERIFY2(difference > 10, qPrintable(QStringLiteral("%1 and %2 differ by %3")
+                                                         .arg(backs[i].first, backs[j].first)
+                                                         .arg(difference)));
+            }
+        }
+    }
+
+    // No back of any deck melts into any table background.
+    void backsStandOutOnEveryBackground() {
+        for (const QString& backgrounds : Backgrounds) {
+            const auto tiles = ResourceLibrary::Open(backgrounds);
+            QVERIFY(tiles);
+            for (const QString& tileName : Numbered(QStringLiteral("DT"), 7)) {
+                const QColor table = MeanColour(tiles->LoadBitmap(tileName));
+                for (const QString& file : CardDecks) {
+                    const auto library = ResourceLibrary::Open(file);
+                    QVERIFY(library);
+                    for (const QString& backName : Numbered(QStringLiteral("BK"), 5)) {
+                        const QColor back = MeanColour(library->LoadBitmap(backName));
+                        const double distance =
+                            std::hypot(back.red() - table.red(), back.green() - table.green(),
+                                       back.blue() - table.blue());
+                        QVERIFY2(distance > 40, qPrintable(QStringLiteral("%1 %2 on %3 %4: %5")
+                                                               .arg(file, backName, backgrounds, tileName)
+                                                               .arg(distance)));
+                    }
+                }
             }
         }
     }
@@ -71,6 +216,8 @@ private slots:
         for (const QString& name : Numbered(QStringLiteral("DT"), 7)) {
             const QImage picture = library->LoadBitmap(name);
             QVERIFY2(picture.width() >= 32 && picture.height() >= 32, qPrintable(name));
+            const QImage sharp = library->LoadBitmap(name, 2);
+            QVERIFY2(sharp.size() == picture.size() * 2 && sharp.devicePixelRatio() == 2, qPrintable(name));
         }
     }
 
@@ -88,6 +235,42 @@ private slots:
         QVERIFY(library);
         for (const QString name : {"AS", "2S", "DD"}) {
             QVERIFY2(library->LoadBitmap(name).size() == QSize(71, 96), qPrintable(name));
+            QVERIFY2(library->LoadBitmap(name, 2).size() == QSize(142, 192), qPrintable(name));
+        }
+    }
+
+    // Pictures of cards of every deck laid over every background, at ratio 1 and 2, for looking at; written
+    // only when POKER_RENDER_DIR names a folder.
+    void renderCardsOnBackgrounds() {
+        if (PictureFolder().isEmpty()) {
+            QSKIP("POKER_RENDER_DIR is not set");
+        }
+        const QStringList cards{"KH", "DS", "AD", "10C", "JJ", "BK1", "BK2", "BK3", "BK4", "BK5"};
+        for (const int ratio : {1, 2}) {
+            for (const QString& backgrounds : Backgrounds) {
+                const auto tiles = ResourceLibrary::Open(backgrounds);
+                QVERIFY(tiles);
+                const int rowHeight = 3 * 122;
+                QImage sheet(QSize(10 * 80 + 8, 7 * rowHeight) * ratio, QImage::Format_RGB32);
+                sheet.setDevicePixelRatio(ratio);
+                QPainter painter(&sheet);
+                for (int number = 1; number <= 7; ++number) {
+                    const QRect row(0, (number - 1) * rowHeight, 10 * 80 + 8, rowHeight);
+                    painter.drawTiledPixmap(row, QPixmap::fromImage(tiles->LoadBitmap(
+                                                     QStringLiteral("DT%1").arg(number), ratio)));
+                    for (int deck = 0; deck < CardDecks.size(); ++deck) {
+                        const auto library = ResourceLibrary::Open(CardDecks[deck]);
+                        QVERIFY(library);
+                        for (int index = 0; index < cards.size(); ++index) {
+                            painter.drawImage(QPoint(8 + index * 80, row.top() + 5 + deck * 120),
+                                              library->LoadBitmap(cards[index], ratio));
+                        }
+                    }
+                }
+                painter.end();
+                QVERIFY(
+                    SavePicture(sheet, QStringLiteral("cards-on-%1-ratio-%2").arg(backgrounds).arg(ratio)));
+            }
         }
     }
 

@@ -1,0 +1,56 @@
+#include "CardOutline.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// A quarter circle of radius r around (r, r) crosses the diagonal at r (1 - 1 / sqrt 2) from the corner.
+const double DiagonalShare = 1 - 1 / std::sqrt(2.0);
+const QColor Stock(Qt::white);
+const QColor Edge(128, 128, 128);
+} // namespace
+
+TCardOutline::TCardOutline(const QImage& face)
+    : mask(face.convertToFormat(QImage::Format_ARGB32_Premultiplied)) {
+    const int diagonal = std::min(mask.width(), mask.height()) / 2;
+    int inside = 0;
+    while (inside < diagonal && qAlpha(mask.pixel(inside, inside)) < 128) {
+        ++inside;
+    }
+    cornerRadius = inside == 0 ? 0 : (inside + 0.5) / DiagonalShare;
+}
+
+QPainterPath TCardOutline::Path(double inset) const {
+    QPainterPath path;
+    const double radius = std::max(0.0, cornerRadius - inset);
+    path.addRoundedRect(QRectF(inset, inset, mask.width() - 2 * inset, mask.height() - 2 * inset), radius,
+                        radius);
+    return path;
+}
+
+QImage TCardOutline::Cut(const QImage& picture) const {
+    QImage cut = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&cut);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    painter.drawImage(0, 0, mask);
+    painter.end();
+    return cut;
+}
+
+QImage CardStock(const TCardOutline& outline, const QSize& size) {
+    // The stock covers the whole picture and takes its transparency from the outline alone, so that it
+    // matches the faces pixel for pixel; the edge is drawn along the measured corners.
+    QImage card(size, QImage::Format_ARGB32_Premultiplied);
+    card.fill(Stock);
+    QPainter painter(&card);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // One pixel wide on a card of the usual size, and as wide again on its sharp copy.
+    const double edge = std::max(1.0, std::round(size.width() / 71.0));
+    painter.setPen(QPen(Edge, edge));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(outline.Path(edge / 2));
+    painter.end();
+    return outline.Cut(card);
+}
