@@ -2,6 +2,7 @@
 // pictures of the table's pop-up menu, and the backs and faces of the cards with the card size.
 #include "Unit1.h"
 
+#include "Bitmap.h"
 #include "Canvas.h"
 #include "Card.h"
 #include "Host.h"
@@ -125,7 +126,7 @@ void TForm1::SetBgAll(int back) {
     if (!library) {
         return;
     }
-    const QImage picture = library->LoadBitmap(QStringLiteral("BK%1").arg(back));
+    const QImage picture = CardPicture(*library, QStringLiteral("BK%1").arg(back));
     for (int number = 1; number <= 10; ++number) {
         if (THotCard* card = FindCardControl(number)) {
             card->SetBackPicture(picture);
@@ -139,10 +140,12 @@ void TForm1::SetFacesAll() {
     if (!library) {
         return;
     }
-    const QImage back = library->LoadBitmap(QStringLiteral("BK%1").arg(settings.BGround));
-    if (back.width() != cardWidth || back.height() != cardHeight) {
-        cardWidth = back.width();
-        cardHeight = back.height();
+    const QImage back = CardPicture(*library, QStringLiteral("BK%1").arg(settings.BGround));
+    // The card size is the back's size on the table, whatever the density of the picture.
+    const QSize backSize = LogicalSize(back);
+    if (backSize.width() != cardWidth || backSize.height() != cardHeight) {
+        cardWidth = backSize.width();
+        cardHeight = backSize.height();
         FormResize();
     }
     for (int number = 1; number <= 10; ++number) {
@@ -152,7 +155,7 @@ void TForm1::SetFacesAll() {
         }
         if (card->CardCode() >= 1 && card->CardCode() <= 54) {
             card->SetFacePicture(
-                library->LoadBitmap(QString::fromStdString(engine::CardResourceName(card->CardCode()))));
+                CardPicture(*library, QString::fromStdString(engine::CardResourceName(card->CardCode()))));
         }
         card->SetBackPicture(back);
         card->UpdatePicture();

@@ -28,7 +28,8 @@ void TForm1::CardsOut() {
 
 void TForm1::SetCard(THotCard& card, engine::HandCard& handCard, std::uint8_t cardState, bool handPointer,
                      const ResourceLibrary& library) {
-    card.SetFacePicture(library.LoadBitmap(QString::fromStdString(engine::CardResourceName(handCard.Code))));
+    card.SetFacePicture(
+        CardPicture(library, QString::fromStdString(engine::CardResourceName(handCard.Code))));
     card.SetCardCode(handCard.Code, cardState);
     card.Tag = 0;
     card.setCursor(handPointer ? Qt::PointingHandCursor : Qt::ArrowCursor);
@@ -67,6 +68,11 @@ std::unique_ptr<ResourceLibrary> TForm1::OpenCardLibrary() {
         CloseTable();
     }
     return library;
+}
+
+QImage TForm1::CardPicture(const ResourceLibrary& library, const QString& name) const {
+    // On a high-density screen a deck's sharp pictures, where it has them, keep the cards crisp.
+    return library.LoadBitmap(name, devicePixelRatioF());
 }
 
 engine::HandCode TForm1::Evaluate(engine::Hand& hand) {

@@ -148,6 +148,8 @@ private:
     void WriteSettingsFile();
     // Opens a picture library; when it cannot be loaded, says so with its name and the text.
     std::unique_ptr<ResourceLibrary> OpenLibrary(const QString& fileName, const QString& failureText);
+    // A card face or back from the card-face library, sharp for the screen's density where the deck allows.
+    QImage CardPicture(const ResourceLibrary& library, const QString& name) const;
     // The card-face library for a deal or a draw; on failure the table closes.
     std::unique_ptr<ResourceLibrary> OpenCardLibrary();
     // Ranks a hand (marking the cards that count) into a code of at most six characters.

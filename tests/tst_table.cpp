@@ -107,6 +107,7 @@ private slots:
     void newGameCancelsThePendingTurn();
     void languageSwitchChangesOnlyTexts();
     void missingCardLibraryClosesTheTable();
+    void buttonClickedAgainAfterItHidItself();
     void automatedPlayerConservesMoney();
 };
 
@@ -514,6 +515,24 @@ void TestTable::missingCardLibraryClosesTheTable() {
     QVERIFY(!table.Form.isVisible());
     // The deal stopped before any card was set or slid.
     QCOMPARE(table.Form.FindCardControl(1)->CardCode(), 0);
+}
+
+// A button that hides itself in its own click (the player's check hands the turn to the computer) takes
+// the next real mouse click once it shows again.
+void TestTable::buttonClickedAgainAfterItHidItself() {
+    const std::vector<int> deck = {Code(14, S), Code(14, H), Code(7, C), Code(4, D), Code(9, S),
+                                   Code(13, S), Code(13, C), Code(2, H), Code(5, D), Code(8, C)};
+    ScriptedRandom random(Concat({{0}, StackedDeck(deck), {0, 0, 0}}), {0.5});
+    Table table(random);
+    table.Click("Button2");
+    auto& check = Find<TBtn3d>(table.Form, QStringLiteral("Button6"));
+    QTest::mouseClick(&check, Qt::LeftButton, {}, QPoint(50, 16));
+    QCOMPARE(table.Message(), Speech(4));
+    QVERIFY(RunComputerTurn(table.Form)); // the pair of kings bets after the check (0.5)
+    QCOMPARE(ShownButtons(table.Form), QStringLiteral("...CF"));
+    QTest::mouseClick(&check, Qt::LeftButton, {}, QPoint(50, 16));
+    QCOMPARE(table.Message(), Speech(5));
+    QCOMPARE(ShownButtons(table.Form), QStringLiteral(".X..."));
 }
 
 // Thousands of random deals through the real handlers: money is never made or lost, and the table always

@@ -40,6 +40,15 @@ e2e_click() {
     xdotool mousemove --window "$WINDOW" 1 1 sleep 0.1 mousemove --window "$WINDOW" "$1" "$2" sleep 0.1 click 1
 }
 
+# Waits until a pop-up menu of the program shows (a second window of its own), for at most five seconds.
+e2e_wait_popup() {
+    for _ in $(seq 1 50); do
+        [ "$(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null | wc -l)" -gt 1 ] && return 0
+        sleep 0.1
+    done
+    e2e_fail "the pop-up menu did not open"
+}
+
 # Clicks the action button whose left edge is at X.
 e2e_press() {
     e2e_click "$(($1 + 50))" "$((HEIGHT - 20))"
@@ -47,14 +56,18 @@ e2e_press() {
 
 # The three amounts on the money plates of the right-hand panel, top to bottom: the computer's money, the
 # bank, the player's money. The plates are the black runs down a column inside their left edge.
-# The number on one money plate: its light digits made dark on white, enlarged, then read.
+# The number on one money plate: only the light green face of the digits (not their dark green shadow),
+# dark on white and doubled in size, read as a line, or as a word when a lone digit reads as nothing.
 e2e_read_plate() {
-    local picture=$1 area=$2 border=$3 mode=$4
-    convert "$picture" -crop "$area" +repage -colorspace gray -negate -resize 300% -threshold 36% \
-        -bordercolor white -border "$border" "$picture.plate.png"
-    tesseract "$picture.plate.png" - --psm "$mode" -c tessedit_char_whitelist=-0123456789 2>/dev/null |
-        tr -cd -- '-0-9'
+    local picture=$1 area=$2 text
+    convert "$picture" -crop "$area" +repage -fx 'g > 0.7 && r < 0.5 ? 0 : 1' -resize 200% \
+        -bordercolor white -border 20 "$picture.plate.png"
+    text=$(tesseract "$picture.plate.png" - --psm 7 -c tessedit_char_whitelist=-0123456789 2>/dev/null |
+        tr -cd -- '-0-9')
+    [ -n "$text" ] || text=$(tesseract "$picture.plate.png" - --psm 8 -c tessedit_char_whitelist=-0123456789 \
+        2>/dev/null | tr -cd -- '-0-9')
     rm -f "$picture.plate.png"
+    echo "$text"
 }
 
 e2e_money() {
@@ -66,12 +79,9 @@ e2e_money() {
              !black && start >= 0 { if (NR - 1 - start >= 10) print start ":" NR - 1; start = -1 }
              BEGIN { start = -1 }')
     for run in $runs; do
-        # Inside the plate's yellow frame only, so that the frame is not read as a digit. A lone digit reads
-        # better as a word than as a line.
-        local top=$((${run%:*} + 2)) bottom=$((${run#*:} - 2)) text
-        text=$(e2e_read_plate "$picture" "47x$((bottom - top))+$((panel + 6))+${top}" 20 7)
-        [ -n "$text" ] || text=$(e2e_read_plate "$picture" "47x$((bottom - top))+$((panel + 6))+${top}" 40 8)
-        amounts="$amounts $text"
+        # Inside the plate's yellow frame only, so that the frame is not read as a digit.
+        local top=$((${run%:*} + 2)) bottom=$((${run#*:} - 2))
+        amounts="$amounts $(e2e_read_plate "$picture" "47x$((bottom - top))+$((panel + 6))+${top}")"
     done
     echo $amounts
 }

@@ -42,7 +42,7 @@ while [ "$showdowns" -eq 0 ] && [ "$deals" -lt 10 ]; do
     save now.png "2-deal-$deals"
     betted=0
     drawn=0
-    for _ in $(seq 1 30); do
+    for _ in $(seq 1 40); do
         e2e_shot now.png
         if e2e_button_shown now.png 4; then
             break
@@ -58,7 +58,7 @@ while [ "$showdowns" -eq 0 ] && [ "$deals" -lt 10 ]; do
         elif [ "$betted" -eq 0 ] && e2e_button_shown now.png 104; then
             # "$$" from the raise menu: the second of its five items.
             e2e_press 104
-            sleep 0.5
+            e2e_wait_popup
             xdotool key Down Down Return
             betted=1
             sleep 2
