@@ -28,11 +28,12 @@ e2e_pixel() {
     convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
 }
 
-# Whether the action button whose left edge is at X shows: a hidden button leaves the panel's even grey.
-# Buttons: deal 4, bet or raise 104, check or call 204, fold 303, draw 403.
+# Whether the action button whose left edge is at X shows: a hidden button leaves the panel's even grey,
+# a shown one has a frame and a caption. Buttons: deal 4, bet or raise 104, check or call 204, fold 303,
+# draw 403; each 99 x 32, 5 pixels below the top of the 41-pixel button panel.
 e2e_button_shown() {
     local picture=$1 left=$2 top=$((HEIGHT - 41 + 5))
-    [ "$(e2e_pixel "$picture" "$((left + 1))" "$((top + 16))")" != "$(e2e_pixel "$picture" "$((left + 50))" "$((top - 3))")" ]
+    [ "$(convert "$picture" -crop "95x28+$((left + 2))+$((top + 2))" +repage -format '%[fx:standard_deviation > 0]' info:)" = 1 ]
 }
 
 # A click as a hand makes it: the pointer comes from elsewhere, so that the control under it sees it enter.

@@ -52,7 +52,7 @@ private:
 };
 
 /// A control of the table by its object name; fails the test when it is missing.
-template <typename Control = QObject> Control& Find(const TForm1& form, const QString& name) {
+template <typename Control = QObject> Control& Find(const QObject& form, const QString& name) {
     auto* control = form.findChild<Control*>(name);
     if (!control) {
         QTest::qFail(qPrintable(QStringLiteral("no control named ") + name), __FILE__, __LINE__);
