@@ -9,7 +9,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    application.setApplicationDisplayName(QStringLiteral("Poker"));
+    application.setApplicationName(QStringLiteral("Poker"));
     ApplyClassicLook(application);
     QIcon icon;
     for (const QString& size : QDir(QStringLiteral(":/pictures")).entryList({QStringLiteral("Icon*.png")})) {

@@ -18,8 +18,10 @@ QWidget* DialogParent() {
     return QApplication::activeWindow();
 }
 
+// A message box is titled like the window it belongs to, in the language that window speaks.
 QString Caption() {
-    return QGuiApplication::applicationDisplayName();
+    const QWidget* parent = DialogParent();
+    return parent ? parent->windowTitle() : QGuiApplication::applicationName();
 }
 } // namespace
 

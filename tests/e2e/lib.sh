@@ -56,7 +56,7 @@ e2e_press() {
 }
 
 # The three amounts on the money plates of the right-hand panel, top to bottom: the computer's money, the
-# bank, the player's money. The plates are the black runs down a column inside their left edge.
+# bank, the player's money. The plates are the black runs down the column just inside their left edge.
 # The number on one money plate: only the light green face of the digits (not their dark green shadow),
 # dark on white and doubled in size, read as a line, or as a word when a lone digit reads as nothing.
 e2e_read_plate() {
@@ -74,15 +74,15 @@ e2e_read_plate() {
 e2e_money() {
     local picture=$1 panel=$((WIDTH - 59)) amounts="" run
     local runs
-    runs=$(convert "$picture" -crop "1x${HEIGHT}+$((panel + 9))+0" +repage -depth 8 txt:- | tail -n +2 |
+    runs=$(convert "$picture" -crop "1x${HEIGHT}+$((panel + 4))+0" +repage -depth 8 txt:- | tail -n +2 |
         awk '{ black = ($0 ~ /#000000/) }
              black && start < 0 { start = NR - 1 }
              !black && start >= 0 { if (NR - 1 - start >= 10) print start ":" NR - 1; start = -1 }
              BEGIN { start = -1 }')
     for run in $runs; do
-        # Inside the plate's yellow frame only, so that the frame is not read as a digit.
+        # The whole plate: only its light green digits count, so its yellow frame is not read as a digit.
         local top=$((${run%:*} + 2)) bottom=$((${run#*:} - 2))
-        amounts="$amounts $(e2e_read_plate "$picture" "47x$((bottom - top))+$((panel + 6))+${top}")"
+        amounts="$amounts $(e2e_read_plate "$picture" "53x$((bottom - top))+$((panel + 3))+${top}")"
     done
     echo $amounts
 }
