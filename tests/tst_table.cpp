@@ -108,6 +108,8 @@ private slots:
     void languageSwitchChangesOnlyTexts();
     void missingCardLibraryClosesTheTable();
     void buttonClickedAgainAfterItHidItself();
+    void textsAreCutToTheirSlots_data();
+    void textsAreCutToTheirSlots();
     void automatedPlayerConservesMoney();
 };
 
@@ -533,6 +535,29 @@ void TestTable::buttonClickedAgainAfterItHidItself() {
     QTest::mouseClick(&check, Qt::LeftButton, {}, QPoint(50, 16));
     QCOMPARE(table.Message(), Speech(5));
     QCOMPARE(ShownButtons(table.Form), QStringLiteral(".X..."));
+}
+
+void TestTable::textsAreCutToTheirSlots_data() {
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("kept");
+    // A 30-character bet caption keeps 20 characters; a message keeps them all; the deal button's caption
+    // is not kept at all (it goes straight to the button, whole).
+    QTest::newRow("bet caption") << 2 << 20;
+    QTest::newRow("message") << 72 << 30;
+    QTest::newRow("mark banner") << 162 << 20;
+}
+
+void TestTable::textsAreCutToTheirSlots() {
+    QFETCH(int, id);
+    QFETCH(int, kept);
+    const QString thirty = QStringLiteral("abcdefghijklmnopqrstuvwxyz1234");
+    LangTexts texts;
+    KeepText(texts, id, CutText(thirty, TextLength));
+    const QString stored = id == 2 ? texts.BetCaption : id == 162 ? texts.MarkBanner : texts.SpeechTexts[0];
+    QCOMPARE(stored, thirty.left(kept));
+    QCOMPARE(CutText(thirty + thirty, TextLength).size(), 49);
+    QCOMPARE(CutText(QStringLiteral("ab") + QChar(0) + QStringLiteral("cd"), TextLength),
+             QStringLiteral("ab"));
 }
 
 // Thousands of random deals through the real handlers: money is never made or lost, and the table always

@@ -13,7 +13,9 @@
 #include "Unit2.h"
 #include "Unit5.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -87,6 +89,7 @@ private slots:
     void anotherDeckChangesTheCardSizeAndKeepsMarks();
     void settingsWrittenAtClose_data();
     void settingsWrittenAtClose();
+    void unwritableSettingsStillClose();
 };
 
 void TestTableLooks::rulesDialog_data() {
@@ -287,6 +290,21 @@ void TestTableLooks::settingsWrittenAtClose() {
                                     : QStringLiteral("Width=640\nHeight=480\n")));
     QVERIFY(text.contains(maximised ? QStringLiteral("State=2") : QStringLiteral("State=0")));
     QVERIFY(text.contains(QStringLiteral("DColor=32768\nPColor=65535")));
+}
+
+// A settings file that cannot be written (here a folder stands in its place): the error is shown once with
+// the path, and the table closes all the same.
+void TestTableLooks::unwritableSettingsStillClose() {
+    SeededRandom random(5);
+    Table table(random);
+    QVERIFY(QDir(table.Folder.FilePath(QString())).mkdir(QStringLiteral("poker.ini")));
+    table.Host.Calls.clear();
+    Find<QAction>(table.Form, QStringLiteral("N2")).trigger();
+    QVERIFY(!table.Form.isVisible());
+    const QString path = QDir::toNativeSeparators(QDir::current().filePath(QStringLiteral("poker.ini")));
+    QCOMPARE(table.Host.CallsOf(QStringLiteral("message")),
+             QStringList{QStringLiteral("message Unable to write to ") + path});
+    QVERIFY(QFileInfo(table.Folder.FilePath(QStringLiteral("poker.ini"))).isDir());
 }
 
 QTEST_MAIN(TestTableLooks)
