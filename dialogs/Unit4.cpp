@@ -118,6 +118,8 @@ TOKDlg::TOKDlg(QWidget& mainWindow, const TAboutTexts& texts)
     for (TQelLabel* link : {QelLabel1, QelLabel2}) {
         ConnectClick(link, [this](QObject* sender) { QelLabel1Click(sender); });
     }
+    winId(); // the frame is known once the native window exists
+    CentreOverMainWindow();
 }
 
 TOKDlg::TCardPictures TOKDlg::LoadCardPictures(const QString& libraryName) {
@@ -204,11 +206,17 @@ void TOKDlg::QelLabel1Click(QObject* sender) {
     }
 }
 
-void TOKDlg::showEvent(QShowEvent* event) {
+// Centred over the main window. Placed once before the window first shows, so that it appears where it
+// belongs rather than moving there after the screen has shown it, and again at every showing.
+void TOKDlg::CentreOverMainWindow() {
     const QRect mainFrame = mainWindow.frameGeometry();
     const QSize outer = frameGeometry().size();
     move(mainFrame.x() + (mainFrame.width() - outer.width()) / 2,
          mainFrame.y() + (mainFrame.height() - outer.height()) / 2);
+}
+
+void TOKDlg::showEvent(QShowEvent* event) {
+    CentreOverMainWindow();
     TakeSnapshot();
     QDialog::showEvent(event);
 }

@@ -75,6 +75,7 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
+    void CentreOverMainWindow();
     void TakeSnapshot();
     void pp1QelPaint(TPictPanel& sender, QPainter& painter);
 
