@@ -4,20 +4,8 @@
 # about box, which shows the table through its tinted glass and recomposes it when it is moved.
 # Usage: dialogs.sh PROGRAM_FOLDER [PICTURE_FOLDER]
 set -euo pipefail
-unset QT_QPA_PLATFORM
-POKER_BIN=$(cd "$1" && pwd)
-shots=${2:-}
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/lib.sh"
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-
-save() {
-    [ -n "$shots" ] && mkdir -p "$shots" && cp "$1" "$shots/$2.png"
-    return 0
-}
+source "$(dirname "$0")/lib.sh"
+e2e_begin "$@"
 
 # The program's window other than the table, once it shows: sets DIALOG, DIALOG_X, DIALOG_Y.
 wait_dialog() {
@@ -47,7 +35,7 @@ back_before=$(e2e_pixel dealt.png 60 110)
 
 open_interface_dialog
 import -window root interface-ru.png
-save interface-ru.png interface-russian
+e2e_save interface-ru.png interface-russian
 xdotool key Escape
 sleep 0.5
 
@@ -57,26 +45,26 @@ xdotool key Right Down Down Down Right Down Return
 sleep 0.5
 open_interface_dialog
 import -window root interface-en.png
-save interface-en.png interface-english
+e2e_save interface-en.png interface-english
 # The third of the five back previews, in the dialog's top group; then OK, the default button.
 xdotool mousemove --window "$DIALOG" 218 78 click 1
 sleep 0.3
 xdotool key Return
 sleep 1
 e2e_shot back3.png
-save back3.png third-back
+e2e_save back3.png third-back
 [ "$(e2e_pixel back3.png 60 110)" != "$back_before" ] || e2e_fail "the cards kept their back"
 
 xdotool windowfocus --sync "$WINDOW"
 xdotool key F1
 wait_dialog
 import -window root about.png
-save about.png about
+e2e_save about.png about
 about_first=$(convert about.png -crop "40x40+$DIALOG_X+$DIALOG_Y" +repage -format '%#' info:)
 xdotool windowmove "$DIALOG" $((DIALOG_X + 150)) $((DIALOG_Y + 120))
 sleep 1
 import -window root about-moved.png
-save about-moved.png about-moved
+e2e_save about-moved.png about-moved
 about_moved=$(convert about-moved.png -crop "40x40+$((DIALOG_X + 150))+$((DIALOG_Y + 120))" +repage -format '%#' info:)
 [ "$about_first" != "$about_moved" ] || e2e_fail "the about box did not recompose when moved"
 # Its OK button, at the bottom right.

@@ -2,6 +2,23 @@
 # mouse and keyboard through xdotool, and read what the window shows: pixels for the buttons and cards,
 # text recognition for the money plates. Sourced by the tests, which run inside xvfb-run.
 
+# Prepares a test: the program's folder from the first argument, the folder for pictures from the second
+# (none: no pictures kept), and a fresh working folder, removed at the end, as the current directory.
+e2e_begin() {
+    unset QT_QPA_PLATFORM
+    POKER_BIN=$(cd "$1" && pwd)
+    E2E_PICTURES=${2:-}
+    E2E_WORK=$(mktemp -d)
+    trap 'rm -rf "$E2E_WORK"' EXIT
+    cd "$E2E_WORK"
+}
+
+# Keeps a picture as NAME.png in the folder for pictures, when there is one.
+e2e_save() {
+    [ -n "$E2E_PICTURES" ] && mkdir -p "$E2E_PICTURES" && cp "$1" "$E2E_PICTURES/$2.png"
+    return 0
+}
+
 e2e_fail() {
     echo "FAIL: $*" >&2
     [ -n "${GAME_PID:-}" ] && kill "$GAME_PID" 2>/dev/null

@@ -5,24 +5,12 @@
 # still answer and close from its menu, writing the settings file.
 # Usage: play_deal.sh PROGRAM_FOLDER [PICTURE_FOLDER]
 set -euo pipefail
-unset QT_QPA_PLATFORM
-POKER_BIN=$(cd "$1" && pwd)
-shots=${2:-}
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/lib.sh"
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-
-save() {
-    [ -n "$shots" ] && mkdir -p "$shots" && cp "$1" "$shots/$2.png"
-    return 0
-}
+source "$(dirname "$0")/lib.sh"
+e2e_begin "$@"
 
 e2e_start
 e2e_shot start.png
-save start.png 1-start
+e2e_save start.png 1-start
 [ "$(e2e_money start.png)" = "500 0 500" ] || e2e_fail "a new game shows $(e2e_money start.png), not 500 0 500"
 
 # Where the cards lie: five columns of 71-pixel cards across the table, the player's row 40 pixels above
@@ -39,7 +27,7 @@ while [ "$showdowns" -eq 0 ] && [ "$deals" -lt 10 ]; do
     e2e_press 4
     sleep 2
     e2e_shot now.png
-    save now.png "2-deal-$deals"
+    e2e_save now.png "2-deal-$deals"
     betted=0
     drawn=0
     for _ in $(seq 1 40); do
@@ -51,7 +39,7 @@ while [ "$showdowns" -eq 0 ] && [ "$deals" -lt 10 ]; do
             e2e_click "$(card_x 2)" "$card_middle_y"
             sleep 0.5
             e2e_shot now.png
-            save now.png "3-marked-$deals"
+            e2e_save now.png "3-marked-$deals"
             e2e_press 403
             drawn=1
             sleep 2
@@ -79,7 +67,7 @@ while [ "$showdowns" -eq 0 ] && [ "$deals" -lt 10 ]; do
         pixel=$(e2e_pixel now.png "$(($(card_x 1) - 27))" 108)
         if [ "$bank" -eq 0 ] && [ "$pixel" = "255,255,255" ]; then
             showdowns=$((showdowns + 1))
-            save now.png "4-showdown"
+            e2e_save now.png "4-showdown"
         fi
     fi
     echo "deal $deals: computer $computer, bank $bank, player $player"

@@ -5,20 +5,8 @@
 # next start comes back in English, with the new start money, the same background and the same size.
 # Usage: settings_survive.sh PROGRAM_FOLDER [PICTURE_FOLDER]
 set -euo pipefail
-unset QT_QPA_PLATFORM
-POKER_BIN=$(cd "$1" && pwd)
-shots=${2:-}
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/lib.sh"
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work"
-
-save() {
-    [ -n "$shots" ] && mkdir -p "$shots" && cp "$1" "$shots/$2.png"
-    return 0
-}
+source "$(dirname "$0")/lib.sh"
+e2e_begin "$@"
 
 # Opens the "Setting" menu (the second of the menu bar) from the first one, whose first item the keyboard
 # then holds, and goes down to its Nth item.
@@ -47,12 +35,12 @@ sleep 2
 choose_language 2
 [ "$(xdotool getwindowname "$WINDOW")" = "Poker" ] || e2e_fail "the switch to English left the title"
 e2e_shot english.png
-save english.png english-mid-deal
+e2e_save english.png english-mid-deal
 before=$(e2e_money english.png)
 choose_language 1
 [ "$(xdotool getwindowname "$WINDOW")" = "Покер" ] || e2e_fail "the switch back to Russian left the title"
 e2e_shot russian.png
-save russian.png russian-mid-deal
+e2e_save russian.png russian-mid-deal
 [ "$(e2e_money russian.png)" = "$before" ] || e2e_fail "the language switch changed the money: $before"
 
 # The rules dialog: from the OK button, three tabs reach the first start money item, three steps down the
@@ -68,7 +56,7 @@ sleep 0.8
 xdotool key Return
 sleep 1
 e2e_shot rules.png
-save rules.png new-rules
+e2e_save rules.png new-rules
 [ "$(e2e_money rules.png)" = "1000 0 1000" ] || e2e_fail "new start money shows $(e2e_money rules.png)"
 
 # The table's pop-up menu: the gradient (its ninth item); then "BG 3" from the main menu's backgrounds.
@@ -85,7 +73,7 @@ choose_language 2
 xdotool windowsize "$WINDOW" 700 500
 sleep 1
 e2e_shot left.png
-save left.png as-left
+e2e_save left.png as-left
 eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
 table_pixel=$(e2e_pixel left.png 300 150)
 [ "$table_pixel" != "0,0,0" ] || e2e_fail "the table shows no picture background"
@@ -100,7 +88,7 @@ e2e_start
 [ "$(xdotool getwindowname "$WINDOW")" = "Poker" ] || e2e_fail "the restart is not in English"
 [ "$WIDTH x $HEIGHT" = "700 x 500" ] || e2e_fail "the restart has the size $WIDTH x $HEIGHT"
 e2e_shot again.png
-save again.png restarted
+e2e_save again.png restarted
 [ "$(e2e_pixel again.png 300 150)" = "$table_pixel" ] || e2e_fail "the restart shows another background"
 [ "$(e2e_money again.png)" = "1000 0 1000" ] || e2e_fail "the restart starts with $(e2e_money again.png)"
 kill "$GAME_PID"
