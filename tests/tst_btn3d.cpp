@@ -1,5 +1,6 @@
 // The 3D button of the command bar: its frame in every state, where the caption's shadow and face go, the
 // focus rectangle, and which changes repaint it.
+#include "ClassicLook.h"
 #include "Btn3d.h"
 #include "Canvas.h"
 #include "support/ControlTesting.h"
@@ -76,6 +77,8 @@ Q_DECLARE_METATYPE(ButtonChange)
 class TestBtn3d : public QObject {
     Q_OBJECT
 private slots:
+    // The program's own look: the captions are drawn for the classic desktop greys.
+    void initTestCase() { ApplyClassicLook(*qApp); }
     void captionGeometry_data() {
         QTest::addColumn<QSize>("button");
         QTest::addColumn<QSize>("caption");
