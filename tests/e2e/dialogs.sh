@@ -7,24 +7,13 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 e2e_begin "$@"
 
-# The program's window other than the table, once it shows: sets DIALOG, DIALOG_X, DIALOG_Y.
-wait_dialog() {
-    DIALOG=""
-    for _ in $(seq 1 50); do
-        DIALOG=$(xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null | grep -v "^$WINDOW\$" | head -n 1 || true)
-        [ -n "$DIALOG" ] && break
-        sleep 0.1
-    done
-    [ -n "$DIALOG" ] || e2e_fail "no dialog showed"
-    sleep 0.5
-    eval "$(xdotool getwindowgeometry --shell "$DIALOG" | sed 's/^/DIALOG_/')"
-}
-
 open_interface_dialog() {
+    local before
+    before=$(e2e_windows)
     e2e_click 20 9
     sleep 0.3
     xdotool key Right Down Return
-    wait_dialog
+    e2e_wait_dialog "$before"
 }
 
 e2e_start
@@ -56,8 +45,9 @@ e2e_save back3.png third-back
 [ "$(e2e_pixel back3.png 60 110)" != "$back_before" ] || e2e_fail "the cards kept their back"
 
 xdotool windowfocus --sync "$WINDOW"
+before=$(e2e_windows)
 xdotool key F1
-wait_dialog
+e2e_wait_dialog "$before"
 import -window root about.png
 e2e_save about.png about
 about_first=$(convert about.png -crop "40x40+$DIALOG_X+$DIALOG_Y" +repage -format '%#' info:)
@@ -70,6 +60,6 @@ about_moved=$(convert about-moved.png -crop "40x40+$((DIALOG_X + 150))+$((DIALOG
 # Its OK button, at the bottom right.
 xdotool mousemove --window "$DIALOG" 293 196 click 1
 sleep 0.5
-xdotool search --onlyvisible --pid "$GAME_PID" | grep -q "^$DIALOG\$" && e2e_fail "the about box did not close"
+e2e_windows | grep -q "^$DIALOG\$" && e2e_fail "the about box did not close"
 kill "$GAME_PID"
 echo "1 passed, 0 failed"

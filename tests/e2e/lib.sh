@@ -67,6 +67,25 @@ e2e_wait_popup() {
     e2e_fail "the pop-up menu did not open"
 }
 
+# The program's visible windows (the table has native children of its own), one number a line, sorted.
+e2e_windows() {
+    xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null | sort
+}
+
+# The program's window that was not among the given ones, once it shows: sets DIALOG, DIALOG_X, DIALOG_Y.
+# Usage: before=$(e2e_windows); (the action that opens it); e2e_wait_dialog "$before"
+e2e_wait_dialog() {
+    DIALOG=""
+    for _ in $(seq 1 50); do
+        DIALOG=$(comm -13 <(echo "$1") <(e2e_windows) | head -n 1)
+        [ -n "$DIALOG" ] && break
+        sleep 0.1
+    done
+    [ -n "$DIALOG" ] || e2e_fail "no dialog showed"
+    sleep 0.5
+    eval "$(xdotool getwindowgeometry --shell "$DIALOG" | sed 's/^/DIALOG_/')"
+}
+
 # Clicks the action button whose left edge is at X.
 e2e_press() {
     e2e_click "$(($1 + 50))" "$((HEIGHT - 20))"

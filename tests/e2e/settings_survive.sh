@@ -69,13 +69,40 @@ open_settings_item 3
 xdotool key Right Down Down Down Return
 sleep 1
 
+# The other deck: the interface settings' "Other..." of the card decks, the file chooser (in the program's
+# folder, showing the decks) takes the name, and OK.
+before=$(e2e_windows)
+open_settings_item 2
+xdotool key Return
+e2e_wait_dialog "$before"
+interface=$DIALOG
+before=$(e2e_windows)
+xdotool mousemove --window "$interface" 384 281 click 1
+e2e_wait_dialog "$before"
+# Without a window manager a new window gets the keyboard only when it is given it.
+xdotool windowfocus --sync "$DIALOG"
+xdotool type coloda01.col
+xdotool key Return
+sleep 1
+# Its OK button, at the bottom left.
+xdotool mousemove --window "$interface" 108 322 click 1
+sleep 1
+e2e_press 4
+sleep 2
+e2e_shot deck.png
+e2e_save deck.png other-deck
+# The middle of the computer's first card, its back: the same picture wherever the card lies.
+back_middle() { e2e_pixel "$1" "$(((WIDTH - 59 - 5 * 71) / 6 + 35))" 106; }
+deck_back=$(back_middle deck.png)
+
 choose_language 2
 xdotool windowsize "$WINDOW" 700 500
+xdotool windowmove "$WINDOW" 40 30
 sleep 1
 e2e_shot left.png
 e2e_save left.png as-left
 eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
-table_pixel=$(e2e_pixel left.png 300 150)
+table_pixel=$(e2e_pixel left.png $((WIDTH - 59 - 15)) $((HEIGHT / 2)))
 [ "$table_pixel" != "0,0,0" ] || e2e_fail "the table shows no picture background"
 
 e2e_click 20 9
@@ -83,13 +110,20 @@ sleep 0.3
 xdotool key Up Return
 wait "$GAME_PID" || e2e_fail "the program ended with an error"
 grep -q '^DeskTop=3' poker.ini || e2e_fail "the background was not kept: $(cat poker.ini)"
+grep -q '^ColodaPath=coloda01.col' poker.ini || e2e_fail "the deck was not kept: $(cat poker.ini)"
 
 e2e_start
 [ "$(xdotool getwindowname "$WINDOW")" = "Poker" ] || e2e_fail "the restart is not in English"
 [ "$WIDTH x $HEIGHT" = "700 x 500" ] || e2e_fail "the restart has the size $WIDTH x $HEIGHT"
+[ "$X,$Y" = "40,30" ] || e2e_fail "the restart is at $X,$Y"
 e2e_shot again.png
 e2e_save again.png restarted
-[ "$(e2e_pixel again.png 300 150)" = "$table_pixel" ] || e2e_fail "the restart shows another background"
+[ "$(e2e_pixel again.png $((WIDTH - 59 - 15)) $((HEIGHT / 2)))" = "$table_pixel" ] || e2e_fail "the restart shows another background"
 [ "$(e2e_money again.png)" = "1000 0 1000" ] || e2e_fail "the restart starts with $(e2e_money again.png)"
+e2e_press 4
+sleep 2
+e2e_shot dealt-again.png
+e2e_save dealt-again.png restarted-deal
+[ "$(back_middle dealt-again.png)" = "$deck_back" ] || e2e_fail "the restart deals with another back"
 kill "$GAME_PID"
 echo "1 passed, 0 failed"
