@@ -2,12 +2,14 @@
 // dialog answered as a player would, the background menus, a change of deck, and the file written at close.
 #include "Card.h"
 #include "ClassicLook.h"
+#include "InterValues.h"
 #include "ModalAnswers.h"
 #include "QelPanel.h"
 #include "RadioGroup.h"
 #include "RecordingHost.h"
 #include "ResourceLibrary.h"
 #include "ScriptedRandom.h"
+#include "TableLabel.h"
 #include "TableTesting.h"
 #include "TemporaryWorkingDir.h"
 #include "Unit2.h"
@@ -87,6 +89,8 @@ private slots:
     void backgroundMenus();
     void menuPicturesAreBuiltWholeOrOneByOne();
     void anotherDeckChangesTheCardSizeAndKeepsMarks();
+    void interfaceSettingsApplied_data();
+    void interfaceSettingsApplied();
     void settingsWrittenAtClose_data();
     void settingsWrittenAtClose();
     void unwritableSettingsStillClose();
@@ -263,6 +267,69 @@ void TestTableLooks::anotherDeckChangesTheCardSizeAndKeepsMarks() {
     const QImage picture = card->Picture();
     QCOMPARE(picture.pixelColor(3, picture.height() / 2).rgb() & 0xFFFFFF, 0x00FFFFu);
     QVERIFY(picture.size() != oldPicture.size());
+}
+
+// What the interface settings change is applied to the table, and only the menu pictures whose source
+// changed are drawn again.
+void TestTableLooks::interfaceSettingsApplied_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QList<int>>("redrawn");
+    QTest::newRow("back") << QStringLiteral("back") << QList<int>{};
+    QTest::newRow("table colour") << QStringLiteral("colour") << QList<int>{0};
+    QTest::newRow("brightness") << QStringLiteral("brightness") << QList<int>{9};
+    QTest::newRow("gradient") << QStringLiteral("gradient") << QList<int>{8};
+    QTest::newRow("background library") << QStringLiteral("library") << QList<int>{1, 2, 3, 4, 5, 6, 7};
+    QTest::newRow("message colours") << QStringLiteral("messages") << QList<int>{};
+}
+
+void TestTableLooks::interfaceSettingsApplied() {
+    QFETCH(QString, change);
+    QFETCH(QList<int>, redrawn);
+    SeededRandom random(5);
+    Table table(random, QStringLiteral("[Settings]\nDeskTop=2\n"));
+    auto* looks = new TInterDlg(&table.Form);
+    const QList<QImage> picturesBefore = table.Form.MenuPictures();
+    const QImage backBefore = table.Form.FindCardControl(1)->BackPicture();
+    auto& panel = Find<TQelPanel>(table.Form, QStringLiteral("Panel3"));
+    const ModalAnswers answers([&](QWidget*) {
+        TInterValues values = looks->Values();
+        if (change == QStringLiteral("back")) {
+            values.BGround = 3;
+        } else if (change == QStringLiteral("colour")) {
+            values.DeskColor = clBlue;
+        } else if (change == QStringLiteral("brightness")) {
+            values.RBright = -3;
+        } else if (change == QStringLiteral("gradient")) {
+            values.GStart = clRed;
+        } else if (change == QStringLiteral("library")) {
+            values.DTDLL = QStringLiteral("dtop01.dll");
+        } else {
+            values.DialogColor = clWhite;
+            values.StatusColor = clAqua;
+        }
+        looks->SetTableValues(values);
+        looks->FormActivate();
+        Find<QPushButton>(*looks, QStringLiteral("OKBtn")).click();
+    });
+    Find<QAction>(table.Form, QStringLiteral("N9")).trigger();
+    QCOMPARE(answers.Seen, 1);
+    const QList<QImage> picturesAfter = table.Form.MenuPictures();
+    for (int kind = 0; kind < 10; ++kind) {
+        QCOMPARE(picturesAfter[kind] != picturesBefore[kind], redrawn.contains(kind));
+    }
+    QCOMPARE(table.Form.FindCardControl(1)->BackPicture() != backBefore, change == QStringLiteral("back"));
+    QCOMPARE(int(table.Form.CurrentSettings().BGround), change == QStringLiteral("back") ? 3 : 1);
+    QCOMPARE(panel.Color(), change == QStringLiteral("colour") ? clBlue : clBlack);
+    QCOMPARE(panel.RBright(), change == QStringLiteral("brightness") ? -3 : 0);
+    QCOMPARE(panel.GStart(), change == QStringLiteral("gradient") ? clRed : clBlack);
+    QCOMPARE(table.Form.CurrentSettings().DTDLL,
+             change == QStringLiteral("library") ? QStringLiteral("dtop01.dll") : QStringLiteral("dtop.dll"));
+    const bool messages = change == QStringLiteral("messages");
+    QCOMPARE(Find<TTableLabel>(table.Form, QStringLiteral("Label10")).FontColor(),
+             messages ? clWhite : clGreen);
+    QCOMPARE(Find<TTableLabel>(table.Form, QStringLiteral("Label2")).FontColor(),
+             messages ? clAqua : clYellow);
+    QVERIFY(table.Host.CallsOf(QStringLiteral("message")).isEmpty());
 }
 
 void TestTableLooks::settingsWrittenAtClose_data() {
