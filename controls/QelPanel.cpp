@@ -165,9 +165,14 @@ void TQelPanel::SetPicture(const QImage& picture) {
         FStrip = QImage();
         FTileHeight = -1;
     } else {
-        const int stripWidth = innerWidth > 0 && picture.width() >= innerWidth ? innerWidth : picture.width();
-        FTileHeight = innerHeight > 0 && picture.height() > innerHeight ? innerHeight : picture.height();
-        FStrip = picture.copy(0, 0, stripWidth, FTileHeight).convertToFormat(QImage::Format_RGB888);
+        // Sizes are the picture's size on the screen; a sharp picture for a dense screen keeps its pixels.
+        const QSize logical = LogicalSize(picture);
+        const qreal scale = picture.devicePixelRatio();
+        const int stripWidth = innerWidth > 0 && logical.width() >= innerWidth ? innerWidth : logical.width();
+        FTileHeight = innerHeight > 0 && logical.height() > innerHeight ? innerHeight : logical.height();
+        FStrip = picture.copy(0, 0, qRound(stripWidth * scale), qRound(FTileHeight * scale))
+                     .convertToFormat(QImage::Format_RGB888);
+        FStrip.setDevicePixelRatio(scale);
     }
     FFillMode = pfPicture;
     FDirty = true;
@@ -182,22 +187,25 @@ void TQelPanel::resizeEvent(QResizeEvent* event) {
 // Repeats the first tile down the column. A panel that was once lower than the tile cuts the tile to that
 // height for good.
 void TQelPanel::RetilePicture(int stripHeight) {
-    FStrip = FStrip.copy(0, 0, FStrip.width(), stripHeight);
+    const qreal scale = FStrip.devicePixelRatio();
+    const auto pixels = [scale](int logical) { return qRound(logical * scale); };
+    FStrip = FStrip.copy(0, 0, FStrip.width(), pixels(stripHeight));
+    FStrip.setDevicePixelRatio(scale);
     FTileHeight = std::min(FTileHeight, stripHeight);
     const int tiles = stripHeight / FTileHeight;
     for (int k = 1; k < tiles; ++k) {
-        CopyRows(FStrip, 0, k * FTileHeight, FTileHeight);
+        CopyRows(FStrip, 0, pixels(k * FTileHeight), pixels(FTileHeight));
     }
     const int rest = stripHeight % FTileHeight;
     if (rest > 0) {
-        CopyRows(FStrip, 0, tiles * FTileHeight, rest);
+        CopyRows(FStrip, 0, pixels(tiles * FTileHeight), pixels(stripHeight) - pixels(tiles * FTileHeight));
     }
     FDirty = false;
 }
 
 void TQelPanel::TileAcross(QPainter& painter) {
     const int innerWidth = width() - 2 * FrameWidth;
-    const int columnWidth = FStrip.width();
+    const int columnWidth = LogicalSize(FStrip).width();
     const int copies = innerWidth / columnWidth;
     const int rest = copies >= 1 ? innerWidth % columnWidth : innerWidth;
     for (int k = 0; k < copies; ++k) {
@@ -205,7 +213,7 @@ void TQelPanel::TileAcross(QPainter& painter) {
     }
     if (rest > 0) {
         painter.drawImage(QPoint(FrameWidth + copies * columnWidth, FrameWidth), FStrip,
-                          QRect(0, 0, rest, FStrip.height()));
+                          QRect(0, 0, qRound(rest * FStrip.devicePixelRatio()), FStrip.height()));
     }
 }
 

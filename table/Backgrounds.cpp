@@ -67,7 +67,7 @@ void TForm1::N4Click(QAction* sender) {
     } else if (kind >= 1 && kind <= 7) {
         if (const std::unique_ptr<ResourceLibrary> library =
                 OpenLibrary(settings.DTDLL, texts.NotFoundText)) {
-            Panel3->SetPicture(library->LoadBitmap(DesktopPictureName(kind)));
+            Panel3->SetPicture(library->LoadBitmap(DesktopPictureName(kind), devicePixelRatioF()));
         } else {
             Panel3->SetFillMode(pfSolid);
         }

@@ -100,6 +100,8 @@ QString FrameCheck(const QImage& image, QRgb frame) {
 class TestQelPanel : public QObject {
     Q_OBJECT
 private slots:
+    void sharpPictureOnDenseScreen_data();
+    void sharpPictureOnDenseScreen();
     void gradientRows_data() {
         QTest::addColumn<TColor>("from");
         QTest::addColumn<TColor>("to");
@@ -544,6 +546,40 @@ private slots:
         QVERIFY(SavePicture(sheet, "panel-menu-pictures"));
     }
 };
+
+void TestQelPanel::sharpPictureOnDenseScreen_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("sharp picture") << qreal(2);
+    QTest::newRow("plain picture") << qreal(1);
+}
+
+// On a screen of ratio 2 a picture of ratio 2 keeps every pixel: a tile of stripes one pixel wide shows
+// stripes one device pixel wide, tile after tile, where a plain picture is blown up to stripes of two.
+void TestQelPanel::sharpPictureOnDenseScreen() {
+    QFETCH(qreal, ratio);
+    const int tile = 8;
+    QImage picture(int(tile * ratio), int(tile * ratio), QImage::Format_RGB888);
+    for (int x = 0; x < picture.width(); ++x) {
+        for (int y = 0; y < picture.height(); ++y) {
+            picture.setPixelColor(x, y, x % 2 ? Qt::white : Qt::black);
+        }
+    }
+    picture.setDevicePixelRatio(ratio);
+    TQelPanel panel;
+    panel.resize(30, 24);
+    panel.SetPicture(picture);
+    QCOMPARE(panel.TileHeight(), tile);
+    QImage screen(panel.size() * 2, QImage::Format_RGB32);
+    screen.setDevicePixelRatio(2);
+    screen.fill(Qt::red);
+    panel.render(&screen);
+    // Row 10 (device) lies inside the frame; the columns from device pixel 4 on are the tiles.
+    int changes = 0;
+    for (int x = 4; x < 4 + 2 * 2 * tile; ++x) {
+        changes += screen.pixel(x, 10) != screen.pixel(x + 1, 10);
+    }
+    QCOMPARE(changes, ratio == 2 ? 2 * 2 * tile : 2 * tile);
+}
 
 QTEST_MAIN(TestQelPanel)
 #include "tst_qelpanel.moc"
