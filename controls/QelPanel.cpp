@@ -222,9 +222,13 @@ void TQelPanel::paintEvent(QPaintEvent*) {
     TCanvas canvas(painter);
     const int w = width();
     const int h = height();
-    canvas.Pen = {FBColor, 1, TCanvas::PenStyle::Solid};
-    canvas.Polyline({QPoint(0, 0), QPoint(w - 1, 0), QPoint(w - 1, h - 1), QPoint(0, h - 1), QPoint(0, 0)});
-    canvas.Polyline({QPoint(1, 1), QPoint(w - 2, 1), QPoint(w - 2, h - 2), QPoint(1, h - 2), QPoint(1, 1)});
+    // The two-pixel frame as four filled bands: lines one pixel wide would cover only half of each row on a
+    // screen of ratio 2 and leave whatever lay there before.
+    canvas.Brush = {FBColor, TCanvas::BrushStyle::Solid};
+    canvas.FillRect(0, 0, w, std::min(h, FrameWidth));
+    canvas.FillRect(0, std::max(0, h - FrameWidth), w, h);
+    canvas.FillRect(0, 0, std::min(w, FrameWidth), h);
+    canvas.FillRect(std::max(0, w - FrameWidth), 0, w, h);
 
     const int innerWidth = w - 2 * FrameWidth;
     const int innerHeight = h - 2 * FrameWidth;

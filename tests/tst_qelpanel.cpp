@@ -579,6 +579,10 @@ void TestQelPanel::sharpPictureOnDenseScreen() {
         changes += screen.pixel(x, 10) != screen.pixel(x + 1, 10);
     }
     QCOMPARE(changes, ratio == 2 ? 2 * 2 * tile : 2 * tile);
+    // The two-pixel frame covers all four device rows, leaving nothing of what lay there before.
+    for (int y = 0; y < 4; ++y) {
+        QCOMPARE(QColor(screen.pixel(10, y)), QColor(Qt::white));
+    }
 }
 
 QTEST_MAIN(TestQelPanel)
