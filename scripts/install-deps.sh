@@ -13,6 +13,7 @@ packages=(
     kdegames-card-data-kf5
     xvfb xauth
     xdotool imagemagick tesseract-ocr
+    libx11-dev libxdamage-dev
 )
 
 missing=()
