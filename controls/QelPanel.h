@@ -65,6 +65,8 @@ private:
     int FTileHeight = -1;
     int FRBright = 0;
     QImage FStrip;
+    QImage FPaintStrip; // FStrip in the screen's format, for painting
+    qint64 paintStripKey = 0;
     bool FDirty = true;
     TColor FColor = clBtnFace;
 };
