@@ -18,6 +18,25 @@ e2e_start() {
     eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
 }
 
+# Closes the program from the last item of its File menu and waits for it to end; fails when it does not
+# end, or ends with an error.
+e2e_close_from_menu() {
+    e2e_click 20 9
+    sleep 0.5
+    xdotool key Up Return
+    for _ in $(seq 1 20); do
+        kill -0 "$GAME_PID" 2>/dev/null || break
+        sleep 0.5
+    done
+    kill -0 "$GAME_PID" 2>/dev/null && e2e_fail "the program did not close from its menu"
+    wait "$GAME_PID" || e2e_fail "the program ended with an error"
+}
+
+# The visible windows of the program, one a line.
+e2e_windows() {
+    xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null || true
+}
+
 # A picture of the window now, as FILE.
 e2e_shot() {
     import -window "$WINDOW" "$1"

@@ -87,14 +87,6 @@ done
 [ "$showdowns" -gt 0 ] || e2e_fail "no deal reached the showdown in $deals deals"
 
 # The window still answers: its File menu opens, and its last item closes the program.
-e2e_click 20 9
-sleep 0.5
-xdotool key Up Return
-for _ in $(seq 1 20); do
-    kill -0 "$GAME_PID" 2>/dev/null || break
-    sleep 0.5
-done
-kill -0 "$GAME_PID" 2>/dev/null && e2e_fail "the program did not close from its menu"
-wait "$GAME_PID" || e2e_fail "the program ended with an error"
+e2e_close_from_menu
 grep -q '^\[Settings\]' poker.ini || e2e_fail "no settings file was written"
 echo "1 passed, 0 failed"
