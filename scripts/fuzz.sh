@@ -18,14 +18,20 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_
     -DPOKER_FUZZ=ON -DPOKER_BENCH=OFF "${launcher[@]}" >/dev/null
 cmake --build build-fuzz --target "${targets[@]/#/fuzz_}"
 
+# Full paths: each target works in a temporary folder of its own, in memory where the machine allows, since
+# the settings file is written to disk twice for every input.
+here=$(pwd)
+if [ -w /dev/shm ]; then
+    export TMPDIR=/dev/shm
+fi
 mkdir -p build-fuzz/crashes
 for target in "${targets[@]}"; do
     # New inputs the run finds go to a folder of the build, so the kept ones change only by hand.
-    found=build-fuzz/corpus/$target
-    log=build-fuzz/fuzz_$target.log
+    found=$here/build-fuzz/corpus/$target
+    log=$here/build-fuzz/fuzz_$target.log
     mkdir -p "$found"
     if ! build-fuzz/bin/fuzz_"$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
-        -artifact_prefix=build-fuzz/crashes/"$target"- "$found" tests/fuzz/corpus/"$target" >"$log" 2>&1; then
+        -artifact_prefix="$here/build-fuzz/crashes/$target-" "$found" "$here/tests/fuzz/corpus/$target" >"$log" 2>&1; then
         tail -n 60 "$log"
         echo "FAIL: fuzz_$target (whole log: $log)" >&2
         exit 1
