@@ -54,9 +54,12 @@ e2e_button_shown() {
     [ "$(e2e_pixel "$picture" "$((left + 1))" "$((top + 16))")" != "$(e2e_pixel "$picture" "$((left + 50))" "$((top - 3))")" ]
 }
 
-# A click as a hand makes it: the pointer comes from elsewhere, so that the control under it sees it enter.
+# A click as a hand makes it: the pointer comes from elsewhere, so that the control under it sees it enter,
+# and leaves again, so that a button shown later under it does not take its hot look, which the checks of
+# e2e_button_shown do not know.
 e2e_click() {
-    xdotool mousemove --window "$WINDOW" 1 1 sleep 0.1 mousemove --window "$WINDOW" "$1" "$2" sleep 0.1 click 1
+    xdotool mousemove --window "$WINDOW" 1 1 sleep 0.1 mousemove --window "$WINDOW" "$1" "$2" sleep 0.1 click 1 \
+        sleep 0.1 mousemove --window "$WINDOW" 1 1
 }
 
 # Clicks the action button whose left edge is at X.
