@@ -10,6 +10,8 @@ bash scripts/install-deps.sh
 launcher=()
 if command -v ccache >/dev/null; then
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    # Paths relative to the sources, so that another clone of them finds the same cache entries.
+    export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(pwd)}
 fi
 cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@" >/dev/null
 cmake --build "$folder"

@@ -13,6 +13,8 @@ bash scripts/install-deps.sh
 launcher=()
 if command -v ccache >/dev/null; then
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    # Paths relative to the sources, so that another clone of them finds the same cache entries.
+    export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(pwd)}
 fi
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DPOKER_FUZZ=ON -DPOKER_BENCH=OFF "${launcher[@]}" >/dev/null

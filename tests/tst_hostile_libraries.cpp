@@ -215,6 +215,9 @@ private slots:
             seen += table.Messages();
             QCOMPARE(table.Form.isVisible(), outcome == Outcome::Plays);
         }
+        if (outcome == Outcome::Plays) {
+            QCOMPARE(Find<TQelPanel>(table.Form, QStringLiteral("Panel3")).FillMode(), pfSolid);
+        }
         QCOMPARE(seen, messages);
         QCOMPARE(table.SettingsWritten(), outcome != Outcome::Plays);
     }

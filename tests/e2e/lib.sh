@@ -69,10 +69,12 @@ e2e_press() {
 
 # The three amounts on the money plates of the right-hand panel, top to bottom: the computer's money, the
 # bank, the player's money. The plates are the black runs down a column inside their left edge.
-# The number on one money plate: its light digits made dark on white, enlarged, then read.
+# The number on one money plate: its light digits made dark on white, enlarged, then read. (Twice the size
+# and a threshold at half the grey read the plates of many saved games best: larger or darker, a 5 came out
+# as a 9 and 25 as 29.)
 e2e_read_plate() {
     local picture=$1 area=$2 border=$3 mode=$4
-    convert "$picture" -crop "$area" +repage -colorspace gray -negate -resize 300% -threshold 36% \
+    convert "$picture" -crop "$area" +repage -colorspace gray -negate -resize 200% -threshold 50% \
         -bordercolor white -border "$border" "$picture.plate.png"
     tesseract "$picture.plate.png" - --psm "$mode" -c tessedit_char_whitelist=-0123456789 2>/dev/null |
         tr -cd -- '-0-9'
