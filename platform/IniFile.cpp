@@ -4,7 +4,6 @@
 #include <QByteArrayView>
 #include <QFile>
 #include <QSaveFile>
-#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -93,12 +92,15 @@ std::optional<int> ParseInteger(QStringView text) {
     return ParseDecimal(text);
 }
 
-// A value is one line of the file.
+// A value is one line of the file: it ends where the reader sees a line end, at an LF or a CR LF. A lone
+// CR inside it is a character of the value, as it was when the reader read it.
 QString FirstLineOf(const QString& value) {
-    const auto lineBreak = std::find_if(value.cbegin(), value.cend(), [](QChar character) {
-        return character == u'\n' || character == u'\r';
-    });
-    return value.first(lineBreak - value.cbegin());
+    const qsizetype lineFeed = value.indexOf(u'\n');
+    QStringView line = lineFeed < 0 ? QStringView(value) : QStringView(value).first(lineFeed);
+    if (line.endsWith(u'\r')) {
+        line.chop(1);
+    }
+    return line.toString();
 }
 } // namespace
 
@@ -178,9 +180,13 @@ void TIniFile::WriteString(const QString& section, const QString& key, const QSt
         Content.replace(place.LineStart, place.LineEnd - place.LineStart, line);
         return;
     }
-    // The last line of a file need not end with a line break; one goes in before anything follows it.
+    // The last line of a file need not end with a line break; one goes in before anything follows it. A CR
+    // that ends the file already ended its line for the reader: an LF completes it, so that the line stays.
     const auto breakBefore = [this](qsizetype offset) {
-        return offset > 0 && Content.at(offset - 1) != '\n' ? LineBreak : QByteArray();
+        if (offset == 0 || Content.at(offset - 1) == '\n') {
+            return QByteArray();
+        }
+        return Content.at(offset - 1) == '\r' ? QByteArray("\n") : LineBreak;
     };
     if (place.SectionFound) {
         Content.insert(place.InsertAt, breakBefore(place.InsertAt) + line + LineBreak);

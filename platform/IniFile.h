@@ -35,7 +35,8 @@
 //   last line of its section that is not blank, a new section to the end of the file. New lines end like
 //   the file's first line (LF when it has none). Every other line stays byte for byte as it was.
 // - Integers are written in decimal, Booleans as "1" and "0". A value is one line: a text written with a
-//   line break in it keeps what comes before the break.
+//   line break (LF or CR LF) in it keeps what comes before the break; a lone CR inside a value is kept, as
+//   the reader keeps it.
 // - The new file is written beside the old one and renamed over it, so that a crash or a full disk never
 //   leaves half a file: when writing fails, the old file is left as it was.
 class TIniFile {

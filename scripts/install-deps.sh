@@ -7,13 +7,15 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
     qt6-qpa-plugins libgl-dev
-    libzip-dev zip
+    libzip-dev zlib1g-dev zip
     libbenchmark-dev
     fonts-liberation2 fontconfig
     kdegames-card-data-kf5
     xvfb xauth
     xdotool imagemagick tesseract-ocr
     libx11-dev libxdamage-dev
+    clang libclang-rt-dev
+    desktop-file-utils appstream
 )
 
 missing=()

@@ -224,6 +224,9 @@ private slots:
         QTest::newRow("no line break at the end")
             << QByteArray("[S]\nA=1") << QList<QStringList>{{"S", "B", "2"}, {"T", "C", "3"}}
             << QByteArray("[S]\nA=1\nB=2\n[T]\nC=3\n");
+        QTest::newRow("CR ending the file, the line read without it")
+            << QByteArray("[S]\nA=1\r") << QList<QStringList>{{"S", "B", "2"}, {"T", "C", "3"}}
+            << QByteArray("[S]\nA=1\r\nB=2\n[T]\nC=3\n");
         QTest::newRow("section line last, without line break")
             << QByteArray("[S]") << QList<QStringList>{{"S", "A", "1"}} << QByteArray("[S]\nA=1\n");
         QTest::newRow("first of two sections")
@@ -240,6 +243,8 @@ private slots:
             << QByteArray("A=1\n[S]\nA=2\n");
         QTest::newRow("a value is one line")
             << QByteArray() << QList<QStringList>{{"S", "A", "x\r\ny"}} << QByteArray("[S]\nA=x\n");
+        QTest::newRow("a lone CR is part of the value, as read")
+            << QByteArray() << QList<QStringList>{{"S", "A", "x\ry\nz"}} << QByteArray("[S]\nA=x\ry\n");
         QTest::newRow("byte-order mark kept")
             << QByteArray("\xEF\xBB\xBF[S]\nA=1\n") << QList<QStringList>{{"S", "A", "2"}}
             << QByteArray("\xEF\xBB\xBF[S]\nA=2\n");
@@ -256,7 +261,7 @@ private slots:
         TIniFile ini = FileWith(before);
         for (const QStringList& write : writes) {
             ini.WriteString(write.at(0), write.at(1), write.at(2));
-            const QString oneLine = write.at(2).section(QRegularExpression(QStringLiteral("[\r\n]")), 0, 0);
+            const QString oneLine = write.at(2).section(QRegularExpression(QStringLiteral("\r?\n")), 0, 0);
             QCOMPARE(ini.ReadString(write.at(0), write.at(1), Default), oneLine);
         }
         QVERIFY(ini.UpdateFile());

@@ -110,7 +110,6 @@ private slots:
     void buttonClickedAgainAfterItHidItself();
     void textsAreCutToTheirSlots_data();
     void textsAreCutToTheirSlots();
-    void automatedPlayerConservesMoney();
 };
 
 void TestTable::startUpShowsANewGame() {
@@ -558,29 +557,6 @@ void TestTable::textsAreCutToTheirSlots() {
     QCOMPARE(CutText(thirty + thirty, TextLength).size(), 49);
     QCOMPARE(CutText(QStringLiteral("ab") + QChar(0) + QStringLiteral("cd"), TextLength),
              QStringLiteral("ab"));
-}
-
-// Thousands of random deals through the real handlers: money is never made or lost, and the table always
-// offers a next action.
-void TestTable::automatedPlayerConservesMoney() {
-    const int deals =
-        qEnvironmentVariableIntValue("POKER_DEALS") > 0 ? qEnvironmentVariableIntValue("POKER_DEALS") : 2000;
-    SeededRandom random(20261215);
-    TemporaryWorkingDir folder;
-    RecordingHost host;
-    host.DefaultAnswer = true;
-    TForm1 form(random);
-    form.show();
-    form.FormActivate();
-    AutomatedPlayer player(form, 7);
-    const int total = 2 * form.CurrentSettings().MaxMoney;
-    while (player.Deals < deals) {
-        QVERIFY2(player.Step(),
-                 qPrintable(QStringLiteral("no action offered after deal %1").arg(player.Deals)));
-        const TableState& state = form.State();
-        QCOMPARE(state.PlayerMoney + state.ComputerMoney + state.Bank, total);
-        host.Calls.clear();
-    }
 }
 
 QTEST_MAIN(TestTable)

@@ -35,6 +35,25 @@ e2e_start() {
     eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
 }
 
+# Closes the program from the last item of its File menu and waits for it to end; fails when it does not
+# end, or ends with an error.
+e2e_close_from_menu() {
+    e2e_click 20 9
+    sleep 0.5
+    xdotool key Up Return
+    for _ in $(seq 1 20); do
+        kill -0 "$GAME_PID" 2>/dev/null || break
+        sleep 0.5
+    done
+    kill -0 "$GAME_PID" 2>/dev/null && e2e_fail "the program did not close from its menu"
+    wait "$GAME_PID" || e2e_fail "the program ended with an error"
+}
+
+# The visible windows of the program, one a line.
+e2e_windows() {
+    xdotool search --onlyvisible --pid "$GAME_PID" 2>/dev/null || true
+}
+
 # A picture of the window now, as FILE.
 e2e_shot() {
     import -window "$WINDOW" "$1"
@@ -53,9 +72,12 @@ e2e_button_shown() {
     [ "$(convert "$picture" -crop "95x28+$((left + 2))+$((top + 2))" +repage -format '%[fx:standard_deviation > 0]' info:)" = 1 ]
 }
 
-# A click as a hand makes it: the pointer comes from elsewhere, so that the control under it sees it enter.
+# A click as a hand makes it: the pointer comes from elsewhere, so that the control under it sees it enter,
+# and leaves again, so that a button shown later under it does not take its hot look, which the checks of
+# e2e_button_shown do not know.
 e2e_click() {
-    xdotool mousemove --window "$WINDOW" 1 1 sleep 0.1 mousemove --window "$WINDOW" "$1" "$2" sleep 0.1 click 1
+    xdotool mousemove --window "$WINDOW" 1 1 sleep 0.1 mousemove --window "$WINDOW" "$1" "$2" sleep 0.1 click 1 \
+        sleep 0.1 mousemove --window "$WINDOW" 1 1
 }
 
 # Waits until a pop-up menu of the program shows (a second window of its own), for at most five seconds.

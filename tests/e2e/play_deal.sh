@@ -58,9 +58,17 @@ while [ "$showdowns" -eq 0 ] && [ "$deals" -lt 10 ]; do
         fi
     done
     e2e_button_shown now.png 4 || e2e_fail "deal $deals did not come to an end"
-    money=$(e2e_money now.png)
-    read -r computer bank player <<<"$money"
-    [ $((computer + bank + player)) -eq 1000 ] || e2e_fail "after deal $deals the plates show $money"
+    # A sum that is off is read again from a new picture, twice at most: a picture may catch a plate while
+    # it is repainted, and the text recognition misreads a digit now and then. Money that went astray stays
+    # astray however often it is read.
+    for attempt in 1 2 3; do
+        money=$(e2e_money now.png)
+        read -r computer bank player <<<"$money"
+        [ $((computer + bank + player)) -eq 1000 ] && break
+        [ "$attempt" -lt 3 ] || e2e_fail "after deal $deals the plates show $money"
+        sleep 1
+        e2e_shot now.png
+    done
     if [ "$drawn" -eq 1 ]; then
         # A showdown leaves the computer's cards face up: white, not the blue of the backs.
         # (The menu bar is about 20 pixels high; the computer's row lies 40 pixels below it.)
@@ -75,14 +83,6 @@ done
 [ "$showdowns" -gt 0 ] || e2e_fail "no deal reached the showdown in $deals deals"
 
 # The window still answers: its File menu opens, and its last item closes the program.
-e2e_click 20 9
-sleep 0.5
-xdotool key Up Return
-for _ in $(seq 1 20); do
-    kill -0 "$GAME_PID" 2>/dev/null || break
-    sleep 0.5
-done
-kill -0 "$GAME_PID" 2>/dev/null && e2e_fail "the program did not close from its menu"
-wait "$GAME_PID" || e2e_fail "the program ended with an error"
+e2e_close_from_menu
 grep -q '^\[Settings\]' poker.ini || e2e_fail "no settings file was written"
 echo "1 passed, 0 failed"

@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# The settings file of the real program under a bare X server. Started in a fresh folder without one, a
+# deal played by clicks and closed from the menu, the program writes every setting with its default in
+# the file's order. Started from a copy of its folder without langlib.dll, it says "langlib.dll not found",
+# ends once that is answered, and still writes the file.
+# Usage: settings_file.sh PROGRAM_FOLDER
+set -euo pipefail
+unset QT_QPA_PLATFORM
+program=$(cd "$1" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/lib.sh"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+defaults='[Settings]
+BGround=1
+MaxMoney=500
+Language=1
+Jokers=1
+Sort=1
+Cycles=2
+DeskTop=0
+Rules=367
+DTDLL=dtop.dll
+ColodaPath=coloda00.col
+[Gradient]
+GStart=0
+GFin=0
+RBright=0
+DeskColor=0
+[Fontc]
+DColor=32768
+PColor=65535
+[Position]
+Left=100
+Top=50
+Width=600
+Height=450
+State=0'
+
+# One deal: the deal button, then check or call and the draw until the deal button is back.
+play_one_deal() {
+    e2e_press 4
+    sleep 2
+    for _ in $(seq 1 30); do
+        e2e_shot now.png
+        if e2e_button_shown now.png 4; then
+            return 0
+        elif e2e_button_shown now.png 403; then
+            e2e_press 403
+        elif e2e_button_shown now.png 204; then
+            e2e_press 204
+        fi
+        sleep 2
+    done
+    e2e_fail "the deal did not come to an end"
+}
+
+mkdir "$work/first"
+cd "$work/first"
+POKER_BIN=$program
+e2e_start
+play_one_deal
+e2e_close_from_menu
+[ "$(cat poker.ini)" = "$defaults" ] ||
+    e2e_fail "the settings file differs from the defaults: $(diff <(echo "$defaults") poker.ini)"
+
+# A copy of the program's folder without the string library.
+mkdir "$work/copy" "$work/second"
+cp "$program/poker" "$program"/*.col "$program"/*.dll "$work/copy/"
+rm "$work/copy/langlib.dll"
+cd "$work/second"
+POKER_BIN=$work/copy
+e2e_start
+box=""
+for _ in $(seq 1 20); do
+    for window in $(e2e_windows); do
+        [ "$window" != "$WINDOW" ] && box=$window
+    done
+    [ -n "$box" ] && break
+    sleep 0.5
+done
+[ -n "$box" ] || e2e_fail "no message came up"
+import -window "$box" box.png
+convert box.png -resize 300% box-large.png
+text=$(tesseract box-large.png - 2>/dev/null | tr '\n' ' ')
+grep -q 'langlib.dll not found' <<<"$text" || e2e_fail "the message says \"$text\""
+xdotool windowfocus --sync "$box" key Return
+for _ in $(seq 1 20); do
+    kill -0 "$GAME_PID" 2>/dev/null || break
+    sleep 0.5
+done
+kill -0 "$GAME_PID" 2>/dev/null && e2e_fail "the program did not end after the message"
+wait "$GAME_PID" || e2e_fail "the program ended with an error"
+[ "$(cat poker.ini)" = "$defaults" ] || e2e_fail "the settings file was not written: $(cat poker.ini)"
+echo "1 passed, 0 failed"

@@ -1,0 +1,290 @@
+// Libraries that a player or another program got wrong, laid out in place of the real ones and used by the
+// table as the program uses them: opened at the start and at a deal. Each gets what its use promises and
+// nothing worse: the "not found" message (and the end of the program where the game cannot go on), an
+// empty picture, a cut or an empty text.
+//
+// This program is built into a folder of its own without libraries beside it, so the table finds the ones
+// each test lays out in its working folder: the build's real libraries, one of them replaced.
+#include "QelPanel.h"
+#include "RecordingHost.h"
+#include "ResourceLibrary.h"
+#include "TableTesting.h"
+#include "TemporaryWorkingDir.h"
+#include "TestArchive.h"
+
+#include <QFile>
+#include <QtEndian>
+#include <QtTest>
+#include <functional>
+#include <zlib.h>
+
+namespace {
+const QString CardLibrary = QStringLiteral("coloda00.col");
+const QString DesktopLibrary = QStringLiteral("dtop.dll");
+const QString StringLibrary = QStringLiteral("langlib.dll");
+// Far more than any entry the reader takes (32 MiB a picture, 1 MiB of texts), and quick to deflate.
+constexpr qsizetype BombSize = 64 * 1024 * 1024;
+
+QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray RealLibrary(const QString& name) {
+    return ReadBytes(QStringLiteral(POKER_PROGRAM_DIR "/") + name);
+}
+
+// Every entry of a real library, in its order.
+QList<ArchiveEntry> RealEntries(const QString& name) {
+    const QByteArray bytes = RealLibrary(name);
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(bytes.constData(), zip_uint64_t(bytes.size()), 0, &error);
+    zip_t* archive = zip_open_from_source(source, ZIP_RDONLY, &error);
+    QList<ArchiveEntry> entries;
+    for (zip_int64_t index = 0; archive && index < zip_get_num_entries(archive, 0); ++index) {
+        zip_stat_t stat;
+        zip_file_t* file = zip_fopen_index(archive, zip_uint64_t(index), 0);
+        if (zip_stat_index(archive, zip_uint64_t(index), 0, &stat) != 0 || !file) {
+            continue;
+        }
+        QByteArray data(qsizetype(stat.size), Qt::Uninitialized);
+        data.resize(qsizetype(qMax<zip_int64_t>(0, zip_fread(file, data.data(), stat.size))));
+        zip_fclose(file);
+        entries.append({QString::fromUtf8(stat.name), data});
+    }
+    archive ? zip_discard(archive) : zip_source_free(source);
+    return entries;
+}
+
+// A real library with one entry's data replaced.
+QByteArray WithEntry(const QString& library, const QString& entryName, const QByteArray& data) {
+    QList<ArchiveEntry> entries = RealEntries(library);
+    for (ArchiveEntry& entry : entries) {
+        if (entry.Name.compare(entryName, Qt::CaseInsensitive) == 0) {
+            entry.Data = data;
+        }
+    }
+    return ArchiveBytes(entries);
+}
+
+QByteArray PngChunk(const char* type, const QByteArray& data) {
+    QByteArray chunk(4, Qt::Uninitialized);
+    qToBigEndian(quint32(data.size()), chunk.data());
+    const QByteArray typed = QByteArray(type) + data;
+    QByteArray crc(4, Qt::Uninitialized);
+    qToBigEndian(quint32(crc32(0, reinterpret_cast<const Bytef*>(typed.constData()), uInt(typed.size()))),
+                 crc.data());
+    return chunk + typed + crc;
+}
+
+// A valid black square PNG of one bit a pixel: small on disk, huge once decoded.
+QByteArray HugePng(quint32 side) {
+    QByteArray header(13, '\0');
+    qToBigEndian(side, header.data());
+    qToBigEndian(side, header.data() + 4);
+    header[8] = 1;                                            // bits a pixel
+    header[9] = 0;                                            // grey
+    const qsizetype rowBytes = 1 + (qsizetype(side) + 7) / 8; // a filter byte, then the pixels
+    const QByteArray pixels(rowBytes * side, '\0');
+    // qCompress puts the length before the zlib stream that a PNG holds.
+    const QByteArray compressed = qCompress(pixels, 1).sliced(4);
+    return QByteArray("\x89PNG\r\n\x1a\n") + PngChunk("IHDR", header) + PngChunk("IDAT", compressed) +
+           PngChunk("IEND", {});
+}
+
+// The real string table with each text passed through a change that knows its id; a change that gives a
+// null array leaves the line out.
+QByteArray StringTable(const std::function<QByteArray(int, const QByteArray&)>& change) {
+    QByteArray table;
+    for (const QByteArray& line : ReadBytes(QStringLiteral(POKER_STRINGS_FILE)).split('\n')) {
+        const qsizetype tab = line.indexOf('\t');
+        if (tab < 0 || line.startsWith('#')) {
+            continue;
+        }
+        const QByteArray text = change(line.first(tab).toInt(), line.sliced(tab + 1));
+        if (!text.isNull()) {
+            table += line.first(tab + 1) + text + '\n';
+        }
+    }
+    return ArchiveBytes({{QStringLiteral("strings.txt"), table}});
+}
+
+// A working folder with the real libraries, one of them replaced, and a table started in it as the
+// program starts one.
+struct HostileTable {
+    HostileTable(const QString& library, const QByteArray& bytes, const QByteArray& settings = {}) {
+        for (const QString& name : {CardLibrary, DesktopLibrary, StringLibrary}) {
+            QVERIFY(WriteFile(Folder.FilePath(name), name == library ? bytes : RealLibrary(name)));
+        }
+        if (!settings.isEmpty()) {
+            QVERIFY(WriteFile(Folder.FilePath(QStringLiteral("poker.ini")), settings));
+        }
+        Form.show();
+        Form.FormActivate();
+    }
+    QStringList Messages() {
+        const QStringList messages = Host.CallsOf(QStringLiteral("message"));
+        Host.Calls.clear();
+        return messages;
+    }
+    // The close writes the window's place, which no test lays out.
+    bool SettingsWritten() const {
+        return ReadBytes(Folder.FilePath(QStringLiteral("poker.ini"))).contains("[Position]");
+    }
+    QString Caption(const char* name) const { return Find<TBtn3d>(Form, QString::fromLatin1(name)).text(); }
+
+    TemporaryWorkingDir Folder;
+    RecordingHost Host;
+    SeededRandom Random{1};
+    TForm1 Form{Random};
+};
+
+QString RealText(int id) {
+    TemporaryWorkingDir folder;
+    WriteFile(folder.FilePath(StringLibrary), RealLibrary(StringLibrary));
+    return ResourceLibrary::Open(StringLibrary)->LoadString(id);
+}
+
+enum class Outcome { Plays, EndsAtStart, EndsAtDeal };
+} // namespace
+
+Q_DECLARE_METATYPE(Outcome)
+
+class TestHostileLibraries : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        QVERIFY2(!QFile::exists(QCoreApplication::applicationDirPath() + u'/' + StringLibrary),
+                 "this test must not have libraries beside it");
+        QVERIFY(!RealLibrary(CardLibrary).isEmpty());
+    }
+
+    // Libraries that cannot be loaded: the message of their use, and the end of the program where the game
+    // cannot go on without them; the settings are written all the same.
+    void unusableLibrary_data() {
+        QTest::addColumn<QString>("library");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<QStringList>("messages"); // at the start, then at the first deal
+        QTest::addColumn<Outcome>("outcome");
+
+        const QByteArray notAnArchive =
+            QByteArray("MZ\x90\0This program cannot be run in DOS mode.\r\n", 46).repeated(40);
+        const QString notFound = RealText(69);
+        // Each library spoilt in three ways: nothing in it, its first half, and bytes of another kind of
+        // file.
+        const auto spoilt = [notAnArchive](const QString& library) {
+            const QByteArray real = RealLibrary(library);
+            return QList<std::pair<const char*, QByteArray>>{{"empty", QByteArray()},
+                                                             {"truncated", real.first(real.size() / 2)},
+                                                             {"not an archive", notAnArchive}};
+        };
+        for (const auto& [kind, bytes] : spoilt(CardLibrary)) {
+            // At the start the texts of the language are not read yet: the card-face message has no second
+            // line. The deal needs the faces and ends the program.
+            QTest::addRow("card library %s", kind)
+                << CardLibrary << bytes << QByteArray()
+                << QStringList{"message coloda00.col\n", "message coloda00.col\n" + notFound}
+                << Outcome::EndsAtDeal;
+        }
+        for (const auto& [kind, bytes] : spoilt(StringLibrary)) {
+            QTest::addRow("string library %s", kind)
+                << StringLibrary << bytes << QByteArray() << QStringList{"message langlib.dll not found"}
+                << Outcome::EndsAtStart;
+        }
+        for (const auto& [kind, bytes] : spoilt(DesktopLibrary)) {
+            // The menu pictures say so, the chosen background falls back to the solid colour; the game goes
+            // on.
+            QTest::addRow("desktop library %s", kind)
+                << DesktopLibrary << bytes << QByteArray("[Settings]\nDeskTop=1\n")
+                << QStringList{"message dtop.dll not found", "message dtop.dll\n"} << Outcome::Plays;
+        }
+    }
+    void unusableLibrary() {
+        QFETCH(QString, library);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, settings);
+        QFETCH(QStringList, messages);
+        QFETCH(Outcome, outcome);
+        HostileTable table(library, bytes, settings);
+        QStringList seen = table.Messages();
+        QCOMPARE(table.Form.isVisible(), outcome != Outcome::EndsAtStart);
+        if (outcome != Outcome::EndsAtStart) {
+            Find<TBtn3d>(table.Form, QStringLiteral("Button2")).click();
+            seen += table.Messages();
+            QCOMPARE(table.Form.isVisible(), outcome == Outcome::Plays);
+        }
+        if (outcome == Outcome::Plays) {
+            QCOMPARE(Find<TQelPanel>(table.Form, QStringLiteral("Panel3")).FillMode(), pfSolid);
+        }
+        QCOMPARE(seen, messages);
+        QCOMPARE(table.SettingsWritten(), outcome != Outcome::Plays);
+    }
+
+    // Entries that inflate far beyond any picture, and a picture too large to decode, count as missing:
+    // the library opens, that picture is empty, the rest serves as before.
+    void cardBackInflatingToGigabytes() {
+        HostileTable table(CardLibrary,
+                           WithEntry(CardLibrary, QStringLiteral("BK1.png"), QByteArray(BombSize, '\0')));
+        QCOMPARE(table.Messages(), QStringList());
+        QCOMPARE(QSize(table.Form.CardWidth(), table.Form.CardHeight()), QSize(0, 0));
+        Find<TBtn3d>(table.Form, QStringLiteral("Button2")).click();
+        QCOMPARE(table.Messages(), QStringList());
+        QVERIFY(table.Form.isVisible());
+        const THotCard& card = *table.Form.FindCardControl(1);
+        QVERIFY(card.BackPicture().isNull());
+        QCOMPARE(card.FacePicture().size(), QSize(71, 96));
+    }
+
+    void backgroundOf20000By20000Pixels() {
+        HostileTable table(DesktopLibrary,
+                           WithEntry(DesktopLibrary, QStringLiteral("DT1.png"), HugePng(20000)),
+                           "[Settings]\nDeskTop=1\n");
+        QCOMPARE(table.Messages(), QStringList());
+        const auto& panel = Find<TQelPanel>(table.Form, QStringLiteral("Panel3"));
+        QCOMPARE(panel.FillMode(), pfPicture);
+        QVERIFY(panel.Strip().isNull()); // the panel shows its solid colour
+        QCOMPARE(table.Form.MenuPictures().size(), 10);
+    }
+
+    // The language's texts: cut to their slots, empty when missing or unreadable, never more.
+    void texts_data() {
+        QTest::addColumn<QByteArray>("library");
+        QTest::addColumn<QString>("deal");  // Button2, id 1: any text up to 49 characters
+        QTest::addColumn<QString>("bet");   // Button5, id 2: a short slot of 20
+        QTest::addColumn<QString>("title"); // the window, id 41
+        const QString deal = RealText(1);
+        const QString title = RealText(41);
+        QTest::newRow("texts of 500 characters")
+            << StringTable([](int, const QByteArray&) { return QString(500, u'Ж').toUtf8(); })
+            << QString(49, u'Ж') << QString(20, u'Ж') << QString(49, u'Ж');
+        QTest::newRow("ids 2 and 41 missing") << StringTable([](int id, const QByteArray& text) {
+            return id == 2 || id == 41 ? QByteArray() : text;
+        }) << deal << QString() << QString();
+        QTest::newRow("texts of ids 1 and 2 not UTF-8") << StringTable([](int id, const QByteArray& text) {
+            return id <= 2 ? "\xD0\xA1\xFF" + text : text;
+        }) << QString() << QString() << title;
+        // Were it read, the real texts at its head would show.
+        const QByteArray real = ReadBytes(QStringLiteral(POKER_STRINGS_FILE));
+        QTest::newRow("strings.txt inflating to 64 MiB")
+            << ArchiveBytes(
+                   {{QStringLiteral("strings.txt"), real + QByteArray(BombSize - real.size(), '\n')}})
+            << QString() << QString() << QString();
+    }
+    void texts() {
+        QFETCH(QByteArray, library);
+        QFETCH(QString, deal);
+        QFETCH(QString, bet);
+        QFETCH(QString, title);
+        HostileTable table(StringLibrary, library);
+        QCOMPARE(table.Messages(), QStringList());
+        QVERIFY(table.Form.isVisible());
+        QCOMPARE(table.Caption("Button2"), deal);
+        QCOMPARE(table.Caption("Button5"), bet);
+        QCOMPARE(table.Form.windowTitle(), title);
+    }
+};
+
+QTEST_MAIN(TestHostileLibraries)
+#include "tst_hostile_libraries.moc"
