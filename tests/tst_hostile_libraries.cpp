@@ -5,6 +5,7 @@
 //
 // This program is built into a folder of its own without libraries beside it, so the table finds the ones
 // each test lays out in its working folder: the build's real libraries, one of them replaced.
+#include "FileBytes.h"
 #include "QelPanel.h"
 #include "RecordingHost.h"
 #include "ResourceLibrary.h"
@@ -24,11 +25,6 @@ const QString DesktopLibrary = QStringLiteral("dtop.dll");
 const QString StringLibrary = QStringLiteral("langlib.dll");
 // Far more than any entry the reader takes (32 MiB a picture, 1 MiB of texts), and quick to deflate.
 constexpr qsizetype BombSize = 64 * 1024 * 1024;
-
-QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QByteArray RealLibrary(const QString& name) {
     return ReadBytes(QStringLiteral(POKER_PROGRAM_DIR "/") + name);

@@ -1,6 +1,7 @@
 // Settings files that a player or another program got wrong, met by the table at its start and its close:
 // what cannot be read gives the defaults, what the program does not own stays in the file, and a folder
 // where the file cannot be written still lets the table close, with a message.
+#include "FileBytes.h"
 #include "IniFile.h"
 #include "RecordingHost.h"
 #include "TableTesting.h"
@@ -14,16 +15,6 @@
 
 namespace {
 const QString FileName = QStringLiteral("poker.ini");
-
-QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot read)");
-}
-
-bool WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QByteArray RandomBytes(qsizetype size) {
     QRandomGenerator generator(10);

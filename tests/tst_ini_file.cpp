@@ -1,5 +1,6 @@
 // The profile file is edited by players and written at every close: whatever lies in it, reading gives
 // values or defaults, writing changes only the keys written, and a write that fails leaves the old file.
+#include "FileBytes.h"
 #include "IniFile.h"
 
 #include <QDir>
@@ -15,16 +16,6 @@
 namespace {
 const QString Default = QStringLiteral("(default)");
 const QString FileName = QStringLiteral("poker.ini");
-
-QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot read)");
-}
-
-bool WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // Writes into a file while its limit is lower than the file would grow fail as they would on a full disk.
 class FileSizeLimit {

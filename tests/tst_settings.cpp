@@ -1,5 +1,6 @@
 // The settings kept between runs, checked on the text of the file: what a first close writes, how each
 // stored value comes back after a run that changed nothing, and what a hand-edited file keeps.
+#include "FileBytes.h"
 #include "IniFile.h"
 #include "Settings.h"
 
@@ -34,11 +35,6 @@ const QByteArray DefaultFile("[Settings]\n"
                              "Width=600\n"
                              "Height=450\n"
                              "State=0\n");
-
-QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot read)");
-}
 
 // The lines of the file's text that set the key, without regard to case.
 QList<QByteArray> LinesOfKey(const QByteArray& text, const QByteArray& key) {
