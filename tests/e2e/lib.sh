@@ -98,27 +98,25 @@ e2e_windows() {
 # The table's own native parts carry its title and are passed over; of the others the largest counts.
 # Usage: before=$(e2e_windows); (the action that opens it); e2e_wait_dialog "$before"
 e2e_wait_dialog() {
-    local new="" window area largest=0
+    local window area largest table_title
+    table_title=$(xdotool getwindowname "$WINDOW")
     DIALOG=""
-    for _ in $(seq 1 50); do
-        new=$(comm -13 <(echo "$1") <(e2e_windows))
-        [ -n "$new" ] && break
+    for _ in $(seq 1 100); do
+        largest=0
+        for window in $(comm -13 <(echo "$1") <(e2e_windows)); do
+            [ "$(xdotool getwindowname "$window" 2>/dev/null)" != "$table_title" ] || continue
+            eval "$(xdotool getwindowgeometry --shell "$window" | sed 's/^/CANDIDATE_/')"
+            area=$((CANDIDATE_WIDTH * CANDIDATE_HEIGHT))
+            if [ "$area" -gt "$largest" ]; then
+                largest=$area
+                DIALOG=$window
+            fi
+        done
+        [ -n "$DIALOG" ] && break
         sleep 0.1
     done
-    [ -n "$new" ] || e2e_fail "no dialog showed"
+    [ -n "$DIALOG" ] || e2e_fail "no dialog showed"
     sleep 0.5
-    local table_title
-    table_title=$(xdotool getwindowname "$WINDOW")
-    for window in $new; do
-        [ "$(xdotool getwindowname "$window")" != "$table_title" ] || continue
-        eval "$(xdotool getwindowgeometry --shell "$window" | sed 's/^/CANDIDATE_/')"
-        area=$((CANDIDATE_WIDTH * CANDIDATE_HEIGHT))
-        if [ "$area" -gt "$largest" ]; then
-            largest=$area
-            DIALOG=$window
-        fi
-    done
-    [ -n "$DIALOG" ] || e2e_fail "no dialog showed, only parts of the table"
     eval "$(xdotool getwindowgeometry --shell "$DIALOG" | sed 's/^/DIALOG_/')"
 }
 
