@@ -1,3 +1,4 @@
+#include "AnimationTuning.h"
 #include "ClassicLook.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -8,6 +9,7 @@
 #include <QIcon>
 
 int main(int argc, char* argv[]) {
+    TuneForAnimation();
     QApplication application(argc, argv);
     application.setApplicationName(QStringLiteral("Poker"));
     ApplyClassicLook(application);

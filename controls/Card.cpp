@@ -61,10 +61,11 @@ void TCustomCard::UpdateOpacity() {
 void TCustomCard::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     TCanvas canvas(painter);
+    const QImage& picture = paintCopy.Of(FPicture);
     if (FStretch) {
-        canvas.StretchDraw(0, 0, width(), height(), FPicture);
+        canvas.StretchDraw(0, 0, width(), height(), picture);
     } else {
-        canvas.Draw(0, 0, FPicture);
+        canvas.Draw(0, 0, picture);
     }
 }
 

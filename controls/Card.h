@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Color.h"
+#include "PaintCopy.h"
 
 #include <QImage>
 #include <QList>
@@ -56,6 +57,7 @@ protected:
 private:
     void UpdateOpacity();
 
+    PaintCopy paintCopy; // FPicture in the screen's format: an animation paints it at every step
     bool FStretch = false;
     bool leftButtonDown = false;
 };

@@ -208,18 +208,15 @@ void TQelPanel::TileAcross(QPainter& painter) {
     const int columnWidth = LogicalSize(FStrip).width();
     // The column is kept in 24 bits for its pixel work; the screen takes 32, so it is converted once
     // after each change rather than at each of its copies across the panel.
-    if (FPaintStrip.isNull() || paintStripKey != FStrip.cacheKey()) {
-        FPaintStrip = FStrip.convertToFormat(QImage::Format_RGB32);
-        paintStripKey = FStrip.cacheKey();
-    }
+    const QImage& column = paintCopy.Of(FStrip);
     const int copies = innerWidth / columnWidth;
     const int rest = copies >= 1 ? innerWidth % columnWidth : innerWidth;
     for (int k = 0; k < copies; ++k) {
-        painter.drawImage(FrameWidth + k * columnWidth, FrameWidth, FPaintStrip);
+        painter.drawImage(FrameWidth + k * columnWidth, FrameWidth, column);
     }
     if (rest > 0) {
-        painter.drawImage(QPoint(FrameWidth + copies * columnWidth, FrameWidth), FPaintStrip,
-                          QRect(0, 0, qRound(rest * FPaintStrip.devicePixelRatio()), FPaintStrip.height()));
+        painter.drawImage(QPoint(FrameWidth + copies * columnWidth, FrameWidth), column,
+                          QRect(0, 0, qRound(rest * column.devicePixelRatio()), column.height()));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Color.h"
+#include "PaintCopy.h"
 
 #include <QImage>
 #include <QWidget>
@@ -65,8 +66,7 @@ private:
     int FTileHeight = -1;
     int FRBright = 0;
     QImage FStrip;
-    QImage FPaintStrip; // FStrip in the screen's format, for painting
-    qint64 paintStripKey = 0;
+    PaintCopy paintCopy; // FStrip in the screen's format, for painting
     bool FDirty = true;
     TColor FColor = clBtnFace;
 };

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -713,6 +714,51 @@ private slots:
         card.SetStretch(stretch);
         card.UpdatePicture();
         QCOMPARE(card.testAttribute(Qt::WA_OpaquePaintEvent), opaque);
+    }
+
+    // The card paints a copy of its picture made for the screen; every change of the picture must reach the
+    // screen, including the turn back to a side it showed before.
+    void paintsEveryChangeOfThePicture() {
+        RecordingHost host;
+        THotCard card;
+        card.SetFacePicture(FineCheckerFace(59, 80, 1));
+        card.SetBackPicture(Pattern24(59, 80, 2));
+        card.resize(59, 80);
+        card.SetHotMouse(true);
+        const auto painted = [&card] {
+            QImage image(card.size(), QImage::Format_RGB32);
+            image.fill(Qt::darkGreen);
+            card.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+            return image;
+        };
+        const auto expected = [&card] {
+            QImage image(card.size(), QImage::Format_RGB32);
+            image.fill(Qt::darkGreen);
+            QPainter(&image).drawImage(0, 0, card.Picture());
+            return image;
+        };
+        const QList<std::function<void()>> changes = {
+            [&] { card.SetCardState(0); },
+            [&] { card.SetCardState(1); },
+            [&] { Enter(card); },
+            [&] { Leave(card); },
+            [&] { card.DrawBanner(QStringLiteral("DRAW"), clNavy, clAqua, 10, true); },
+            [&] { card.RestoreFace(); },
+            [&] { card.SetCardState(0); },
+            [&] { card.SetBackPicture(LatticeBack(59, 80)); },
+            [&] { card.UpdatePicture(); },
+            [&] { card.SetCardState(1); },
+        };
+        QImage before = painted();
+        for (qsizetype k = 0; k < changes.size(); ++k) {
+            changes[k]();
+            const QImage now = painted();
+            QVERIFY2(now == expected(), qPrintable(QStringLiteral("change %1").arg(k)));
+            if (k < 6) {
+                QVERIFY2(now != before, qPrintable(QStringLiteral("change %1 shows nothing new").arg(k)));
+            }
+            before = now;
+        }
     }
 
     // A card on a high-density screen paints its sharp picture when it has one, the plain picture enlarged
