@@ -217,18 +217,29 @@ std::optional<QByteArray> ResourceLibrary::ReadEntry(const QString& entryName, q
     return data;
 }
 
-QImage ResourceLibrary::LoadBitmap(const QString& name) const {
+ResourceLibrary::EncodedBitmap ResourceLibrary::ReadBitmap(const QString& name) const {
     const QString key = name.toLower();
+    EncodedBitmap bitmap;
     for (const BitmapFormat& format : BitmapFormats) {
-        if (const std::optional<QByteArray> data =
-                ReadEntry(key + QLatin1String(format.Extension), MaxBitmapEntrySize)) {
-            const QImage image = DecodeBitmap(*data, format.ReaderFormat);
-            if (!image.isNull()) {
-                return image;
-            }
+        if (std::optional<QByteArray> data = ReadEntry(key + QLatin1String(format.Extension), MaxBitmapEntrySize)) {
+            bitmap.Candidates.append({std::move(*data), format.ReaderFormat});
+        }
+    }
+    return bitmap;
+}
+
+QImage ResourceLibrary::EncodedBitmap::Decode() const {
+    for (const Candidate& candidate : Candidates) {
+        const QImage image = DecodeBitmap(candidate.Data, candidate.ReaderFormat);
+        if (!image.isNull()) {
+            return image;
         }
     }
     return {};
+}
+
+QImage ResourceLibrary::LoadBitmap(const QString& name) const {
+    return ReadBitmap(name).Decode();
 }
 
 QImage ResourceLibrary::LoadBitmap(const QString& name, qreal devicePixelRatio) const {

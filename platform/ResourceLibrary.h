@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QList>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -42,11 +43,30 @@ struct zip;
 //   4096 pixels.
 class ResourceLibrary {
 public:
+    /// A bitmap's entries as read from the library, not yet decoded: reading needs the library open,
+    /// decoding does not. Decode() gives what LoadBitmap(name) would have given then.
+    class EncodedBitmap {
+    public:
+        QImage Decode() const;
+
+    private:
+        friend class ResourceLibrary;
+        struct Candidate {
+            QByteArray Data;
+            const char* ReaderFormat;
+        };
+        // NAME.png first, then NAME.bmp: the first that decodes counts.
+        QList<Candidate> Candidates;
+    };
+
+
     /// Opens a library by file name: the program's folder first, then the current directory. Null when it
     /// cannot be loaded.
     static std::unique_ptr<ResourceLibrary> Open(const QString& fileName);
     /// The bitmap of that resource name (case-insensitive), empty when missing, oversized or undecodable.
     QImage LoadBitmap(const QString& name) const;
+    /// The entries of that bitmap, to be decoded later, after the library is closed.
+    EncodedBitmap ReadBitmap(const QString& name) const;
     /// The bitmap for a screen of that device pixel ratio: above 1, the NAME@2x picture when the library
     /// has a usable one, with its devicePixelRatio set to 2, so that its deviceIndependentSize() is NAME's
     /// size; otherwise the same as LoadBitmap(name).

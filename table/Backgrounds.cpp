@@ -16,7 +16,6 @@
 #include <QPainter>
 
 namespace {
-constexpr int MenuPictureSize = 32;
 constexpr int SolidKind = 0;
 constexpr int GradientKind = 8;
 constexpr int RainbowKind = 9;
@@ -53,6 +52,7 @@ void TForm1::CreateBackgroundMenu() {
         SetTag(item, kind);
         connect(item, &QAction::triggered, this, [this, item] { N10Click(item); });
     }
+    connect(PopupMenu1, &QMenu::aboutToShow, this, &TForm1::ShowMenuPictures);
     Panel3->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Panel3, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& point) { PopupMenu1->popup(Panel3->mapToGlobal(point)); });
@@ -94,31 +94,43 @@ void TForm1::MakeMenuPictures(int which) {
         CurrentHost().ShowMessage(settings.DTDLL + QStringLiteral(" not found"));
         return;
     }
-    QImage picture(MenuPictureSize, MenuPictureSize, QImage::Format_RGB888);
-    picture.fill(Qt::black);
+    // Each step takes its colours and the library's bytes now: the list paints later (see MenuPictureList).
+    ImageList1.BeginBuild();
     const int first = which == AllMenuPictures ? 0 : which;
     const int last = which == AllMenuPictures ? RainbowKind : which;
     for (int kind = first; kind <= last; ++kind) {
         if (kind == SolidKind) {
-            picture.fill(ToQColor(Panel3->Color()));
+            ImageList1.Add(kind, [color = ToQColor(Panel3->Color())](QImage& picture) { picture.fill(color); });
         } else if (kind >= 1 && kind <= 7) {
-            QPainter painter(&picture);
-            TCanvas(painter).StretchDraw(0, 0, picture.width(), picture.height(),
-                                         library->LoadBitmap(DesktopPictureName(kind)));
+            ImageList1.Add(kind, [bitmap = library->ReadBitmap(DesktopPictureName(kind))](QImage& picture) {
+                QPainter painter(&picture);
+                TCanvas(painter).StretchDraw(0, 0, picture.width(), picture.height(), bitmap.Decode());
+            });
         } else if (kind == GradientKind) {
-            DrawGradient(Panel3->GStart(), Panel3->GFin(), picture);
+            ImageList1.Add(kind, [from = Panel3->GStart(), to = Panel3->GFin()](QImage& picture) {
+                DrawGradient(from, to, picture);
+            });
         } else if (kind == RainbowKind) {
-            DrawRainbow(Panel3->RBright(), picture);
-        }
-        if (ImageList1.size() < kind + 1) {
-            ImageList1.append(picture.copy());
-        } else {
-            ImageList1[kind] = picture.copy();
-        }
-        if (QAction* item = findChild<QAction*>(QString::fromLatin1(PopupItemNames[kind]))) {
-            item->setIcon(QIcon(QPixmap::fromImage(ImageList1[kind])));
+            ImageList1.Add(kind, [brightness = Panel3->RBright()](QImage& picture) {
+                DrawRainbow(brightness, picture);
+            });
         }
     }
+    menuIconsStale = true;
+}
+
+// The pop-up's items show the list's pictures by place, as built.
+void TForm1::ShowMenuPictures() {
+    if (!menuIconsStale) {
+        return;
+    }
+    const QList<QImage>& pictures = ImageList1.Pictures();
+    for (int place = 0; place <= RainbowKind; ++place) {
+        if (QAction* item = findChild<QAction*>(QString::fromLatin1(PopupItemNames[place]))) {
+            item->setIcon(place < pictures.size() ? QIcon(QPixmap::fromImage(pictures[place])) : QIcon());
+        }
+    }
+    menuIconsStale = false;
 }
 
 void TForm1::SetBgAll(int back) {

@@ -2,6 +2,7 @@
 
 #include "Color.h"
 #include "LangTexts.h"
+#include "MenuPictureList.h"
 #include "Random.h"
 #include "Settings.h"
 #include "TableState.h"
@@ -94,8 +95,8 @@ public:
     void MakeMenuPictures(int which);
     void SetBgAll(int back);
     void SetFacesAll();
-    /// The pictures of the table's pop-up menu, by background kind.
-    const QList<QImage>& MenuPictures() const { return ImageList1; }
+    /// The pictures of the table's pop-up menu, in the order built (by background kind once all are built).
+    const QList<QImage>& MenuPictures() const { return ImageList1.Pictures(); }
 
     // Game rules, the interface settings, the about box.
     void N3Click();
@@ -129,6 +130,7 @@ private:
     void CreateMoneyPanel();
     void CreateRaiseMenu();
     void CreateBackgroundMenu();
+    void ShowMenuPictures();
     // Puts the exchange banner on a card marked for the draw.
     void MarkCard(THotCard& card);
     // Sets the caption of the deal and draw phase's pair of buttons for no bet standing.
@@ -186,7 +188,8 @@ private:
     QLabel* Image6 = nullptr;
     QTimer* Timer1 = nullptr;
     QMenu* PopupMenu1 = nullptr;
-    QList<QImage> ImageList1;
+    MenuPictureList ImageList1;
+    bool menuIconsStale = false; // the pop-up's items wait for pictures built since it last showed
     QMenu* PopupMenu2 = nullptr;
     QList<QImage> ImageList3;
     QActionGroup* backgroundGroup = nullptr;

@@ -14,6 +14,7 @@
 #include "TestArchive.h"
 
 #include <QFile>
+#include <QMenu>
 #include <QtEndian>
 #include <QtTest>
 #include <functional>
@@ -242,6 +243,37 @@ private slots:
         QCOMPARE(panel.FillMode(), pfPicture);
         QVERIFY(panel.Strip().isNull()); // the panel shows its solid colour
         QCOMPARE(table.Form.MenuPictures().size(), 10);
+    }
+
+    // The pop-up's pictures come from the library as it was when they were built, even when they are first
+    // looked at after the library is gone; a picture missing from it repeats the one before.
+    void menuPicturesTakenWhenBuilt() {
+        HostileTable table(DesktopLibrary, WithEntry(DesktopLibrary, QStringLiteral("DT3.png"), QByteArray()));
+        QVERIFY(QFile::remove(table.Folder.FilePath(DesktopLibrary)));
+        const QList<QImage> pictures = table.Form.MenuPictures();
+        QCOMPARE(pictures.size(), 10);
+        QCOMPARE(pictures[3], pictures[2]);
+        for (int kind : {1, 2, 4, 5, 6, 7}) {
+            QVERIFY2(pictures[kind] != pictures[0], qPrintable(QString::number(kind)));
+            QVERIFY2(pictures[kind] != pictures[kind - 1] || kind == 4, qPrintable(QString::number(kind)));
+        }
+        QVERIFY(pictures[4] != pictures[3]);
+        QCOMPARE(table.Messages(), QStringList());
+    }
+
+    // Without the library at the start the list stays empty; a picture built afterwards goes to the first
+    // place, and the pop-up shows it on its first item.
+    void menuPictureBuiltIntoAnEmptyList() {
+        HostileTable table(DesktopLibrary, QByteArray());
+        QCOMPARE(table.Messages(), QStringList{QStringLiteral("message dtop.dll not found")});
+        QCOMPARE(table.Form.MenuPictures().size(), 0);
+        QVERIFY(WriteFile(table.Folder.FilePath(DesktopLibrary), RealLibrary(DesktopLibrary)));
+        table.Form.MakeMenuPictures(9);
+        auto& menu = Find<QMenu>(table.Form, QStringLiteral("PopupMenu1"));
+        QVERIFY(QMetaObject::invokeMethod(&menu, "aboutToShow"));
+        QCOMPARE(table.Form.MenuPictures().size(), 1);
+        QVERIFY(!Find<QAction>(table.Form, QStringLiteral("N10")).icon().isNull());
+        QVERIFY(Find<QAction>(table.Form, QStringLiteral("N13")).icon().isNull());
     }
 
     // The language's texts: cut to their slots, empty when missing or unreadable, never more.
