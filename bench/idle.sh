@@ -6,10 +6,8 @@
 # Usage: bench/idle.sh [BUILD_DIR] [SECONDS]      (defaults: build 30)
 set -euo pipefail
 
-if [ -z "${POKER_BENCH_UNDER_XVFB:-}" ]; then
-    POKER_BENCH_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$@"
-fi
-unset QT_QPA_PLATFORM
+# shellcheck source=bench/under_xvfb.sh
+. "$(dirname "$0")/under_xvfb.sh"
 
 bin=$(cd "${1:-build}/bin" && pwd)
 seconds=${2:-30}

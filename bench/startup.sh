@@ -7,10 +7,8 @@
 # Usage: bench/startup.sh [BUILD_DIR] [RUNS]      (defaults: build 7)
 set -euo pipefail
 
-if [ -z "${POKER_BENCH_UNDER_XVFB:-}" ]; then
-    POKER_BENCH_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$@"
-fi
-unset QT_QPA_PLATFORM
+# shellcheck source=bench/under_xvfb.sh
+. "$(dirname "$0")/under_xvfb.sh"
 
 bin=$(cd "${1:-build}/bin" && pwd)
 runs=${2:-7}

@@ -35,18 +35,23 @@ e2e_start() {
     eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
 }
 
-# Closes the program from the last item of its File menu and waits for it to end; fails when it does not
-# end, or ends with an error.
-e2e_close_from_menu() {
-    e2e_click 20 9
-    sleep 0.5
-    xdotool key Up Return
+# Waits up to 10 s for the program to end; fails with MESSAGE when it does not end, and when it ends with
+# an error.
+e2e_wait_exit() {
     for _ in $(seq 1 20); do
         kill -0 "$GAME_PID" 2>/dev/null || break
         sleep 0.5
     done
-    kill -0 "$GAME_PID" 2>/dev/null && e2e_fail "the program did not close from its menu"
+    kill -0 "$GAME_PID" 2>/dev/null && e2e_fail "$1"
     wait "$GAME_PID" || e2e_fail "the program ended with an error"
+}
+
+# Closes the program from the last item of its File menu and waits for it to end.
+e2e_close_from_menu() {
+    e2e_click 20 9
+    sleep 0.5
+    xdotool key Up Return
+    e2e_wait_exit "the program did not close from its menu"
 }
 
 # The visible windows of the program, one a line.

@@ -87,11 +87,6 @@ convert box.png -resize 300% box-large.png
 text=$(tesseract box-large.png - 2>/dev/null | tr '\n' ' ')
 grep -q 'langlib.dll not found' <<<"$text" || e2e_fail "the message says \"$text\""
 xdotool windowfocus --sync "$box" key Return
-for _ in $(seq 1 20); do
-    kill -0 "$GAME_PID" 2>/dev/null || break
-    sleep 0.5
-done
-kill -0 "$GAME_PID" 2>/dev/null && e2e_fail "the program did not end after the message"
-wait "$GAME_PID" || e2e_fail "the program ended with an error"
+e2e_wait_exit "the program did not end after the message"
 [ "$(cat poker.ini)" = "$defaults" ] || e2e_fail "the settings file was not written: $(cat poker.ini)"
 echo "1 passed, 0 failed"

@@ -1,9 +1,9 @@
 #include "SettingsFileCheck.h"
 
+#include "FileBytes.h"
 #include "IniFile.h"
 #include "Settings.h"
 
-#include <QFile>
 #include <QList>
 #include <QStringList>
 #include <utility>
@@ -18,16 +18,6 @@ const QStringList OwnKeys = {
     QStringLiteral("RBright"),    QStringLiteral("DeskColor"), QStringLiteral("DColor"),
     QStringLiteral("PColor"),     QStringLiteral("Left"),      QStringLiteral("Top"),
     QStringLiteral("Width"),      QStringLiteral("Height"),    QStringLiteral("State")};
-
-QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
 
 // Every value as text, named after its key.
 QList<std::pair<QString, QString>> Values(const Settings& settings) {
