@@ -38,6 +38,12 @@ void TForm1::SetCard(THotCard& card, engine::HandCard& handCard, std::uint8_t ca
     handCard.Keep = 0;
 }
 
+void TForm1::SetHand(int block, engine::Hand& hand, bool handPointer, const ResourceLibrary& library) {
+    for (std::size_t i = 0; i < hand.size(); ++i) {
+        SetCard(*FindCardControl(block * 5 + static_cast<int>(i) + 1), hand[i], 0, handPointer, library);
+    }
+}
+
 void TForm1::BlockRotor(int block, int pause, bool horizontally) {
     for (int i = 0; i < 5; ++i) {
         if (THotCard* card = FindCardControl(block * 5 + i + 1)) {
@@ -113,12 +119,8 @@ void TForm1::Button2Click() {
     if (!library) {
         return;
     }
-    for (int i = 0; i < 5; ++i) {
-        SetCard(*FindCardControl(i + 1), state.PlayerHand[static_cast<std::size_t>(i)], 0, false, *library);
-    }
-    for (int i = 0; i < 5; ++i) {
-        SetCard(*FindCardControl(i + 6), state.ComputerHand[static_cast<std::size_t>(i)], 0, false, *library);
-    }
+    SetHand(0, state.PlayerHand, false, *library);
+    SetHand(1, state.ComputerHand, false, *library);
 
     for (int number = 1; number <= 10; ++number) {
         const QPoint slot = cardSlots[static_cast<std::size_t>(number - 1)];
@@ -185,9 +187,7 @@ void TForm1::Button4Click() {
     if (!library) {
         return;
     }
-    for (int i = 0; i < 5; ++i) {
-        SetCard(*FindCardControl(i + 1), state.PlayerHand[static_cast<std::size_t>(i)], 0, true, *library);
-    }
+    SetHand(0, state.PlayerHand, true, *library);
     state.MarkingAllowed = false;
     SetMyCursor(Qt::ArrowCursor);
     BlockRotor(0, 2, true);
@@ -227,9 +227,7 @@ bool TForm1::ComputerDraw() {
     if (!library) {
         return false;
     }
-    for (int i = 0; i < 5; ++i) {
-        SetCard(*FindCardControl(i + 6), state.ComputerHand[static_cast<std::size_t>(i)], 0, false, *library);
-    }
+    SetHand(1, state.ComputerHand, false, *library);
     state.ComputerCode = Evaluate(state.ComputerHand);
     return true;
 }

@@ -65,6 +65,8 @@ public:
     void CardsOut();
     void SetCard(THotCard& card, engine::HandCard& handCard, std::uint8_t cardState, bool handPointer,
                  const ResourceLibrary& library);
+    /// SetCard (state 0) for the five cards of a block (0 the player's, 1 the computer's) from the hand.
+    void SetHand(int block, engine::Hand& hand, bool handPointer, const ResourceLibrary& library);
     void BlockRotor(int block, int pause, bool horizontally);
     void SetMyCursor(Qt::CursorShape cursor);
     void Button2Click();
