@@ -239,7 +239,19 @@ QImage ResourceLibrary::EncodedBitmap::Decode() const {
 }
 
 QImage ResourceLibrary::LoadBitmap(const QString& name) const {
-    return ReadBitmap(name).Decode();
+    // One format at a time, as Decode() tries them, so that NAME.bmp is read only when NAME.png is
+    // missing or does not decode.
+    const QString key = name.toLower();
+    for (const BitmapFormat& format : BitmapFormats) {
+        if (const std::optional<QByteArray> data =
+                ReadEntry(key + QLatin1String(format.Extension), MaxBitmapEntrySize)) {
+            const QImage image = DecodeBitmap(*data, format.ReaderFormat);
+            if (!image.isNull()) {
+                return image;
+            }
+        }
+    }
+    return {};
 }
 
 QImage ResourceLibrary::LoadBitmap(const QString& name, qreal devicePixelRatio) const {

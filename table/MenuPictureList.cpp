@@ -17,15 +17,7 @@ void MenuPictureList::Add(int kind, Step step) {
 }
 
 const QList<QImage>& MenuPictureList::Pictures() const {
-    Finish();
-    return pictures;
-}
-
-bool MenuPictureList::Finish() const {
-    if (pending.empty()) {
-        return false;
-    }
-    if (picture.isNull()) {
+    if (!pending.empty() && picture.isNull()) {
         picture = QImage(PictureSize, PictureSize, QImage::Format_RGB888);
     }
     for (const PendingStep& step : pending) {
@@ -35,5 +27,5 @@ bool MenuPictureList::Finish() const {
         }
     }
     pending.clear();
-    return true;
+    return pictures;
 }

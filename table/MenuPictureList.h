@@ -24,10 +24,8 @@ public:
     /// Adds a step; the picture after it goes to place `kind`, appended when the list holds fewer than
     /// kind + 1 pictures (at the end, so not always at `kind`), otherwise replacing picture `kind`.
     void Add(int kind, Step step);
-    /// The pictures, with every step run.
+    /// The pictures, every step not run yet run first.
     const QList<QImage>& Pictures() const;
-    /// Runs the steps not run yet; true when there were any (the pictures changed).
-    bool Finish() const;
 
 private:
     struct PendingStep {
