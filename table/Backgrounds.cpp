@@ -6,6 +6,7 @@
 #include "Canvas.h"
 #include "Card.h"
 #include "Host.h"
+#include "MenuIcons.h"
 #include "QelPanel.h"
 #include "ResourceLibrary.h"
 #include "Tag.h"
@@ -46,6 +47,7 @@ QString TForm1::BackgroundCaption(int kind) {
 void TForm1::CreateBackgroundMenu() {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    SetMenuIconSize(*PopupMenu1, MenuPictureList::PictureSize);
     for (int kind = 0; kind <= RainbowKind; ++kind) {
         QAction* item = PopupMenu1->addAction(BackgroundCaption(kind));
         item->setObjectName(QString::fromLatin1(PopupItemNames[kind]));

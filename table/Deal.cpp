@@ -218,7 +218,11 @@ bool TForm1::ComputerDraw() {
         }
     }
     Label10->SetCaption(report);
+    const int game = gamesStarted;
     CurrentHost().ProcessMessages();
+    if (game != gamesStarted) {
+        return false; // a New game let through with the messages ended this draw
+    }
     CurrentHost().Sleep(500);
 
     engine::ExchangeCards(state.ComputerHand, count, state.Deck, state.DeckPos, settings.Jokers,
@@ -235,7 +239,11 @@ bool TForm1::ComputerDraw() {
 void TForm1::Showdown() {
     ShowMoney();
     Brain(0);
+    const int game = gamesStarted;
     CurrentHost().ProcessMessages();
+    if (game != gamesStarted) {
+        return; // a New game let through with the messages ended this deal: nothing is left to show or pay
+    }
     BlockRotor(1, 4, true);
     ShowCategory(*Label1, state.ComputerCode);
     state.ShowdownBank = state.Bank;

@@ -5,6 +5,7 @@
 #include "Btn3d.h"
 #include "Canvas.h"
 #include "Card.h"
+#include "MenuIcons.h"
 #include "QelPanel.h"
 #include "TableLabel.h"
 #include "TableLayout.h"
@@ -201,11 +202,13 @@ void TForm1::CreateMoneyPanel() {
     for (QLabel* display : {Image4, Image5, Image6}) {
         display->setGeometry(3, 0, 49, 49);
     }
+    Panel2->installEventFilter(this);
 }
 
 void TForm1::CreateRaiseMenu() {
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    SetMenuIconSize(*PopupMenu2, RaisePictureSize);
     const char* names[] = {"N52", "N14", "N151", "N201", "N251"};
     for (int step = 1; step <= 5; ++step) {
         QAction* item = AddItem(PopupMenu2, names[step - 1], QString(step, QLatin1Char('$')), step);

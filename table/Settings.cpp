@@ -13,6 +13,9 @@ const QString PositionSection = QStringLiteral("Position");
 // Start money below one ante would end every game at its first deal, and the question whether to play again
 // would come back at once after a Yes.
 constexpr int Ante = 5;
+// Start money above this reads as the default: twice it, the most money in play, keeps every sum far from
+// the limits of the money's integers.
+constexpr int MaximumStartMoney = 1000000;
 constexpr int MinimumBrightness = -10;
 constexpr int MaximumBrightness = 10;
 
@@ -31,7 +34,7 @@ Settings ReadSettings(const TIniFile& file) {
 
     settings.BGround = LowByte(read(SettingsSection, "BGround", defaults.BGround));
     settings.MaxMoney = read(SettingsSection, "MaxMoney", defaults.MaxMoney);
-    if (settings.MaxMoney < Ante) {
+    if (settings.MaxMoney < Ante || settings.MaxMoney > MaximumStartMoney) {
         settings.MaxMoney = defaults.MaxMoney;
     }
     settings.Language = read(SettingsSection, "Language", defaults.Language);

@@ -12,7 +12,9 @@
 #include <QMainWindow>
 #include <QPoint>
 #include <QRect>
+#include <QScopeGuard>
 #include <array>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -73,6 +75,8 @@ public:
     void Card2Click(THotCard& card);
     void Button4Click();
     void Showdown();
+    /// The computer's exchange; false when the draw goes no further (no card library, or a New game that
+    /// came while the report was painted).
     bool ComputerDraw();
 
     // Betting.
@@ -111,7 +115,9 @@ public:
     /// The name of a hand category letter "A".."J" in the language in use; other letters leave text alone.
     void CategoryName(char letter, QString& text) const;
 
-    /// The five pictures of the raise menu, in the order of its items.
+    /// The five pictures of the raise menu, in the order of its items: the raise amounts on a menu-coloured
+    /// tile with an etched frame, this wide and high.
+    static constexpr int RaisePictureSize = 32;
     const QList<QImage>& RaisePictures() const { return ImageList3; }
     /// Where the raise menu opens: beside the right edge of the button, near the bottom of the window.
     static QPoint RaiseMenuPoint(const QRect& windowFrame, int buttonPanelLeft, const QRect& button);
@@ -145,6 +151,10 @@ private:
     void OpenDraw();
     // The computer is to answer: its turn comes through Timer1 a second later.
     void HandTurnToComputer();
+    // A move of the player from the betting buttons or the raise menu.
+    void TakeMove(int move);
+    // Keeps the computer's pending turn from running behind a dialog; it comes when the guard goes.
+    QScopeGuard<std::function<void()>> HoldComputerTurn();
     void ClearMessage();
     void ShowCategory(TTableLabel& label, const engine::HandCode& code);
     // The settings file: read at the first activation, written at the close.
@@ -170,6 +180,8 @@ private:
     int playerRowTop = 0;
     bool closing = false;
     bool settingsWritten = false;
+    // New games started so far: a handler that lets messages through stops when one ran meanwhile.
+    int gamesStarted = 0;
 
     // The designed controls.
     QFrame* Panel1 = nullptr;

@@ -121,6 +121,12 @@ private slots:
         QTest::newRow("MaxMoney 0") << QByteArray("[Settings]\nMaxMoney=0") << QByteArray("MaxMoney=500");
         QTest::newRow("MaxMoney -100")
             << QByteArray("[Settings]\nMaxMoney=-100") << QByteArray("MaxMoney=500");
+        QTest::newRow("MaxMoney 1,000,000")
+            << QByteArray("[Settings]\nMaxMoney=1000000") << QByteArray("MaxMoney=1000000");
+        QTest::newRow("MaxMoney 1,000,001")
+            << QByteArray("[Settings]\nMaxMoney=1000001") << QByteArray("MaxMoney=500");
+        QTest::newRow("MaxMoney 2147483647")
+            << QByteArray("[Settings]\nMaxMoney=2147483647") << QByteArray("MaxMoney=500");
         QTest::newRow("Rules with bit 16 set")
             << QByteArray("[Settings]\nRules=65903") << QByteArray("Rules=367");
         QTest::newRow("Rules 0") << QByteArray("[Settings]\nRules=0") << QByteArray("Rules=0");

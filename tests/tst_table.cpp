@@ -1,6 +1,7 @@
 // The card table played through its real handlers: every wait and question goes to a recording host,
 // every random draw comes from a script, so each test states what happened in order.
 #include "ClassicLook.h"
+#include "Computer.h"
 #include "QelPanel.h"
 #include "RecordingHost.h"
 #include "ResourceLibrary.h"
@@ -11,9 +12,13 @@
 #include "TemporaryWorkingDir.h"
 
 #include <QFile>
+#include <QFrame>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QtTest>
+
+#include <memory>
+#include <set>
 
 namespace {
 // Card codes: (rank - 2) x 4 + suit, suits 1..4 spades, clubs, diamonds, hearts.
@@ -33,7 +38,7 @@ QString Speech(int slot) {
 
 // A table in a fresh working folder with its settings file, started as the program starts it.
 struct Table {
-    explicit Table(ScriptedRandom& random, const QString& settingsFile = QString()) : Form(random) {
+    explicit Table(engine::Random& random, const QString& settingsFile = QString()) : Form(random) {
         if (!settingsFile.isEmpty()) {
             QFile file(Folder.FilePath(QStringLiteral("poker.ini")));
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -70,6 +75,31 @@ std::deque<int> Concat(std::initializer_list<std::deque<int>> parts) {
         all.insert(all.end(), part.begin(), part.end());
     }
     return all;
+}
+
+// The player's pair of aces beats the computer's pair of kings, whose draw of three brings nothing; the
+// player's pair of deuces loses to them.
+const std::vector<int> PlayerWins = {Code(14, S), Code(14, H), Code(7, C), Code(4, D), Code(9, S),
+                                     Code(13, S), Code(13, C), Code(2, H), Code(5, D), Code(8, C),
+                                     Code(3, S),  Code(6, S),  Code(11, D)};
+const std::vector<int> ComputerWins = {Code(2, S),  Code(2, H),  Code(7, C), Code(4, D), Code(9, S),
+                                       Code(13, S), Code(13, C), Code(3, H), Code(5, D), Code(8, C),
+                                       Code(3, S),  Code(6, S),  Code(11, D)};
+
+// The first and last columns of a money plate that its digits' colours reach.
+std::pair<int, int> DigitColumns(const QImage& plate) {
+    int first = plate.width();
+    int last = -1;
+    for (int y = 0; y < plate.height(); ++y) {
+        for (int x = 0; x < plate.width(); ++x) {
+            const QRgb pixel = plate.pixel(x, y) & 0xFFFFFF;
+            if (pixel == 0x00FF00 || pixel == 0x008000) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+    }
+    return {first, last};
 }
 } // namespace
 
@@ -110,6 +140,18 @@ private slots:
     void buttonClickedAgainAfterItHidItself();
     void textsAreCutToTheirSlots_data();
     void textsAreCutToTheirSlots();
+    void dealEndings_data();
+    void dealEndings();
+    void drawReportAtThePump_data();
+    void drawReportAtThePump();
+    void secondClickQueuedBehindTheLastCall();
+    void newGameQueuedIntoTheDrawReport_data();
+    void newGameQueuedIntoTheDrawReport();
+    void speechVariantIsNotTheDecisionsDraw();
+    void platesStayInTheMoneyPanel_data();
+    void platesStayInTheMoneyPanel();
+    void platesShowEveryDigit_data();
+    void platesShowEveryDigit();
 };
 
 void TestTable::startUpShowsANewGame() {
@@ -557,6 +599,334 @@ void TestTable::textsAreCutToTheirSlots() {
     QCOMPARE(CutText(thirty + thirty, TextLength).size(), 49);
     QCOMPARE(CutText(QStringLiteral("ab") + QChar(0) + QStringLiteral("cd"), TextLength),
              QStringLiteral("ab"));
+}
+
+// Who opens x how the deal ends: each move through the real handlers, the computer's answers from its
+// tables. The table's messages come in the order listed; the message of a move that leads to the showdown
+// is read at the showdown's pump, before the result replaces it. When the computer opens, a first deal
+// opened by the player ends with his fold.
+void TestTable::dealEndings_data() {
+    QTest::addColumn<QString>("settingsFile");
+    QTest::addColumn<bool>("computerOpens");
+    QTest::addColumn<bool>("playerWins");
+    QTest::addColumn<QString>("moves"); // b1..b5 the player bets, c checks or calls, f folds, x draws, t the computer
+    QTest::addColumn<QList<double>>("reals");
+    QTest::addColumn<QString>("shown"); // the buttons after each move
+    QTest::addColumn<QList<int>>("messages"); // the slots of the messages shown
+    QTest::addColumn<QList<int>>("money"); // player, computer, bank at the end
+    QTest::addColumn<int>("showdownBank"); // 0: no showdown
+
+    QTest::newRow("player checks, computer checks back")
+        << QString() << false << true << "c t" << QList<double>{0.1} << "..... D...." << QList<int>{4, 9}
+        << QList<int>{495, 495, 10} << 0;
+    QTest::newRow("player bets, computer calls, both check after the draw, computer wins")
+        << QString() << false << false << "b1 t x c t" << QList<double>{0.5, 0.5, 0.2}
+        << "..... .X... ..BCF ..... D...." << QList<int>{8, 4, 10, 1} << QList<int>{490, 510, 0} << 20;
+    QTest::newRow("computer raises, player calls, bets after the draw, computer calls, player wins")
+        << QString() << false << true << "b1 t c x b1 t" << QList<double>{0.65, 0.5, 0.3}
+        << "..... ...CF .X... ..BCF ..... D...." << QList<int>{6, 5, 13, 2} << QList<int>{520, 480, 0}
+        << 40;
+    QTest::newRow("computer raises, player folds")
+        << QString() << false << true << "b1 t f" << QList<double>{0.65} << "..... ...CF D...."
+        << QList<int>{6, 16} << QList<int>{490, 510, 0} << 0;
+    QTest::newRow("computer folds") << QString() << false << true << "b1 t" << QList<double>{0.05}
+                                    << "..... D...." << QList<int>{14} << QList<int>{505, 495, 0} << 0;
+    QTest::newRow("computer checks, player checks back")
+        << QString() << true << true << "t c" << QList<double>{0.1} << "..BCF D...." << QList<int>{7, 11}
+        << QList<int>{490, 500, 10} << 0;
+    // With the default two circles the computer's second move is its last: it calls without a draw.
+    QTest::newRow("computer checks, calls at its last circle, opens after the draw with a check, player wins")
+        << QString() << true << true << "t b1 t x t c" << QList<double>{0.1, 0.5, 0.3}
+        << "..BCF ..... .X... ..... ..BCF D...." << QList<int>{7, 8, 7, 12, 2} << QList<int>{505, 495, 0}
+        << 20;
+    QTest::newRow("computer bets in both phases, player calls, computer wins")
+        << QString() << true << false << "t c x t c" << QList<double>{0.4, 0.5, 0.6}
+        << "..BCF .X... ..... ..BCF D...." << QList<int>{3, 5, 3, 15, 1} << QList<int>{480, 520, 0} << 30;
+    // Its third move is the computer's last circle: it calls at once, drawing nothing.
+    QTest::newRow("computer opens with 3 circles, calls at its last circle")
+        << QStringLiteral("[Settings]\nCycles=3\n") << true << true << "t b1 t b1 t" << QList<double>{0.4, 0.65}
+        << "..BCF ..... ..BCF ..... .X..." << QList<int>{3, 6, 8} << QList<int>{470, 480, 50} << 0;
+}
+
+void TestTable::dealEndings() {
+    QFETCH(QString, settingsFile);
+    QFETCH(bool, computerOpens);
+    QFETCH(bool, playerWins);
+    QFETCH(QString, moves);
+    QFETCH(QList<double>, reals);
+    QFETCH(QString, shown);
+    QFETCH(QList<int>, messages);
+    QFETCH(QList<int>, money);
+    QFETCH(int, showdownBank);
+    const std::deque<int> deck = StackedDeck(playerWins ? PlayerWins : ComputerWins);
+    std::deque<int> integers = Concat({{0}, deck});
+    if (computerOpens) {
+        integers = Concat({integers, {0}, deck});
+    }
+    integers.insert(integers.end(), static_cast<std::size_t>(messages.size()), 0);
+    ScriptedRandom random(integers, std::deque<double>(reals.begin(), reals.end()));
+    Table table(random, settingsFile);
+    table.Click("Button2");
+    if (computerOpens) {
+        table.Click("Button7");
+        table.Click("Button2");
+        QVERIFY(!table.State().PlayerOpens);
+    }
+    QList<int> seen;
+    const auto readSlot = [&] {
+        const int slot = Find<TTableLabel>(table.Form, QStringLiteral("Label10")).Tag;
+        if (slot != 0 && (seen.isEmpty() || seen.last() != slot)) {
+            seen << slot;
+        }
+    };
+    table.Host.OnProcessMessages = readSlot;
+    QStringList shownAfter;
+    for (const QString& move : moves.split(QLatin1Char(' '))) {
+        if (move.startsWith(QLatin1Char('b'))) {
+            Raise(table.Form, move.mid(1).toInt());
+        } else if (move == QStringLiteral("c")) {
+            table.Click("Button6");
+        } else if (move == QStringLiteral("f")) {
+            table.Click("Button7");
+        } else if (move == QStringLiteral("x")) {
+            table.Click("Button4");
+        } else {
+            QVERIFY2(RunComputerTurn(table.Form), qPrintable(move));
+        }
+        readSlot();
+        shownAfter << ShownButtons(table.Form);
+    }
+    QCOMPARE(shownAfter.join(QLatin1Char(' ')), shown);
+    QCOMPARE(seen, messages);
+    const TableState& state = table.State();
+    QCOMPARE((QList<int>{state.PlayerMoney, state.ComputerMoney, state.Bank}), money);
+    const bool showdown = showdownBank > 0;
+    QCOMPARE(table.Form.FindCardControl(6)->CardState(), showdown ? 1 : 0);
+    if (showdown) {
+        QCOMPARE(state.ShowdownBank, showdownBank);
+        QCOMPARE(table.Message(), Speech(messages.last()) + QStringLiteral(" %1 ").arg(showdownBank) + Text(71));
+    }
+    QVERIFY(random.ScriptUsedUp());
+}
+
+// The computer's report of its draw as the player reads it while the table lets messages through: a high
+// card changes from one to five cards by the real drawn, a straight none.
+void TestTable::drawReportAtThePump_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("straight");
+    QTest::addColumn<double>("drawReal");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("Russian, none") << 1 << true << 0.5 << 0 << QString();
+    QTest::newRow("Russian, one") << 1 << false << 0.97 << 1 << QStringLiteral("у");
+    QTest::newRow("Russian, two") << 1 << false << 0.8 << 2 << QStringLiteral("ы");
+    QTest::newRow("Russian, three") << 1 << false << 0.5 << 3 << QStringLiteral("ы");
+    QTest::newRow("Russian, four") << 1 << false << 0.07 << 4 << QStringLiteral("ы");
+    QTest::newRow("Russian, five") << 1 << false << 0.01 << 5 << QString();
+    QTest::newRow("English, none") << 2 << true << 0.5 << 0 << QString();
+    QTest::newRow("English, one") << 2 << false << 0.97 << 1 << QString();
+    QTest::newRow("English, three") << 2 << false << 0.5 << 3 << QString();
+    QTest::newRow("English, five") << 2 << false << 0.01 << 5 << QString();
+}
+
+void TestTable::drawReportAtThePump() {
+    QFETCH(int, language);
+    QFETCH(bool, straight);
+    QFETCH(double, drawReal);
+    QFETCH(int, count);
+    QFETCH(QString, ending);
+    const std::vector<int> computer = straight ? std::vector<int>{Code(5, C), Code(6, C), Code(7, D),
+                                                                  Code(8, H), Code(9, S)}
+                                               : std::vector<int>{Code(13, S), Code(11, C), Code(9, D),
+                                                                  Code(6, H), Code(3, S)};
+    std::vector<int> deck = {Code(14, S), Code(14, H), Code(7, C), Code(4, D), Code(2, H)};
+    deck.insert(deck.end(), computer.begin(), computer.end());
+    // The computer calls the player's bet: a high card from 0.1 on, a straight up to 0.1.
+    ScriptedRandom random(Concat({{0}, StackedDeck(deck), {0}}), {straight ? 0.05 : 0.5, drawReal});
+    Table table(random, QStringLiteral("[Settings]\nLanguage=%1\n").arg(language));
+    table.Click("Button2");
+    Raise(table.Form, 1);
+    QVERIFY(RunComputerTurn(table.Form));
+    QStringList read;
+    table.Host.OnProcessMessages = [&] { read << table.Message(); };
+    table.Click("Button4");
+    const int offset = language == 2 ? 200 : 0;
+    QCOMPARE(read, QStringList{Text(67 + offset) + QStringLiteral(" %1 ").arg(count) + Text(68 + offset) +
+                               ending});
+    QCOMPARE(table.State().DeckPos, 10 + count);
+    QVERIFY(random.ScriptUsedUp());
+}
+
+// A double click on Call at the last call: the second click comes while the showdown lets messages
+// through, at the place of a button the first click has already hidden, and takes nothing.
+void TestTable::secondClickQueuedBehindTheLastCall() {
+    // The player bets, the computer calls (0.5), draws three (0.5), answers the player's check with a bet
+    // of 15 (0.9); the player calls.
+    ScriptedRandom random(Concat({{0}, StackedDeck(PlayerWins), {0, 0, 0, 0, 0}}), {0.5, 0.5, 0.9});
+    Table table(random);
+    table.Click("Button2");
+    Raise(table.Form, 1);
+    QVERIFY(RunComputerTurn(table.Form));
+    table.Click("Button4");
+    table.Click("Button6");
+    QVERIFY(RunComputerTurn(table.Form));
+    QCOMPARE(table.State().LastRaise, 15);
+    QCOMPARE((QList<int>{table.State().PlayerMoney, table.State().ComputerMoney}), (QList<int>{490, 475}));
+    int queued = 0;
+    table.Host.OnProcessMessages = [&] {
+        if (queued++ == 0) {
+            ClickWhere(table.Form, QStringLiteral("Button6"));
+        }
+    };
+    ClickWhere(table.Form, QStringLiteral("Button6"));
+    QCOMPARE(queued, 1);
+    QCOMPARE(table.State().ShowdownBank, 50);
+    QCOMPARE((QList<int>{table.State().PlayerMoney, table.State().ComputerMoney, table.State().Bank}),
+             (QList<int>{525, 475, 0}));
+    QCOMPARE(table.Message(), Speech(2) + QStringLiteral(" 50 ") + Text(71));
+    QCOMPARE(ShownButtons(table.Form), QStringLiteral("D...."));
+    for (int number = 6; number <= 10; ++number) {
+        QCOMPARE(table.Form.FindCardControl(number)->CardState(), 1);
+    }
+    QVERIFY(random.ScriptUsedUp());
+}
+
+// New game (F2), or New game and then the deal button, pressed while the computer's draw report is
+// painted: the old draw goes no further, and the new game or the new deal is left as it began.
+void TestTable::newGameQueuedIntoTheDrawReport_data() {
+    QTest::addColumn<bool>("deal");
+    QTest::newRow("New game") << false;
+    QTest::newRow("New game, then Deal") << true;
+}
+
+void TestTable::newGameQueuedIntoTheDrawReport() {
+    QFETCH(bool, deal);
+    std::deque<int> integers = Concat({{0}, StackedDeck(PlayerWins), {0, 0}});
+    if (deal) {
+        integers = Concat({integers, StackedDeck(ComputerWins)});
+    }
+    ScriptedRandom random(integers, {0.5, 0.5});
+    Table table(random);
+    table.Click("Button2");
+    Raise(table.Form, 1);
+    QVERIFY(RunComputerTurn(table.Form));
+    QVERIFY(table.State().MarkingAllowed);
+    table.Host.OnProcessMessages = [&] {
+        Find<QAction>(table.Form, QStringLiteral("N8")).trigger();
+        if (deal) {
+            ClickWhere(table.Form, QStringLiteral("Button2"));
+        }
+    };
+    table.Click("Button4");
+    const TableState& state = table.State();
+    const std::vector<int>& dealt = deal ? ComputerWins : PlayerWins;
+    auto codes = [](const std::vector<int>& cards, std::size_t first) {
+        std::vector<int> hand(cards.begin() + static_cast<std::ptrdiff_t>(first),
+                              cards.begin() + static_cast<std::ptrdiff_t>(first + 5));
+        std::sort(hand.begin(), hand.end());
+        QStringList text;
+        for (int code : hand) {
+            text << QString::number(code);
+        }
+        return text.join(QLatin1Char(' '));
+    };
+    QCOMPARE(table.Hand(state.PlayerHand), codes(dealt, 0));
+    QCOMPARE(table.Hand(state.ComputerHand), codes(dealt, 5));
+    QCOMPARE(int(state.DeckPos), 10);
+    QVERIFY(!state.MarkingAllowed);
+    QVERIFY(!Find<QTimer>(table.Form, QStringLiteral("Timer1")).isActive());
+    if (deal) {
+        QCOMPARE((QList<int>{state.PlayerMoney, state.ComputerMoney, state.Bank}), (QList<int>{495, 495, 10}));
+        QCOMPARE(int(state.ExchangeCount), 0);
+        QCOMPARE(ShownButtons(table.Form), QStringLiteral("..BCF"));
+        QVERIFY(table.Message().isEmpty());
+    } else {
+        QCOMPARE((QList<int>{state.PlayerMoney, state.ComputerMoney, state.Bank}), (QList<int>{500, 500, 0}));
+        QCOMPARE(ShownButtons(table.Form), QStringLiteral("D...."));
+        QCOMPARE(table.Message(), Speech(18));
+    }
+    QVERIFY(random.ScriptUsedUp());
+}
+
+// The computer checks as opener holding a pair, and its message follows in the same millisecond: with the
+// decision held fixed, the message still takes any of its five variants.
+void TestTable::speechVariantIsNotTheDecisionsDraw() {
+    std::uint32_t now = 0;
+    const std::unique_ptr<engine::Random> random = engine::MersenneRandomWithClock([&now] { return now; });
+    Table table(*random);
+    QStringList variants;
+    for (int variant = 0; variant < 5; ++variant) {
+        variants << Text(SpeechFirstId(7) + variant);
+    }
+    std::set<int> shown;
+    int checks = 0;
+    for (now = 1; now <= 2000; ++now) {
+        if (engine::ChooseBet("BLJIHA", engine::NoMoveYet, 0, false, *random) != engine::CheckOrCall) {
+            continue;
+        }
+        ++checks;
+        table.Form.ShowSpeech(7);
+        shown.insert(static_cast<int>(variants.indexOf(table.Message())));
+    }
+    QVERIFY(checks > 100);
+    QCOMPARE(shown, (std::set<int>{0, 1, 2, 3, 4}));
+}
+
+// The three plates keep their places in the money panel, whichever way the window's size went.
+void TestTable::platesStayInTheMoneyPanel_data() {
+    QTest::addColumn<QList<QSize>>("sizes"); // an empty size: maximised; a size after it: restored first
+    QTest::newRow("taller, then back") << QList<QSize>{{600, 800}, {600, 450}};
+    QTest::newRow("shorter, then back") << QList<QSize>{{600, 400}, {600, 450}};
+    QTest::newRow("wider and taller at once") << QList<QSize>{{900, 700}};
+    QTest::newRow("maximised, then restored") << QList<QSize>{{}, {600, 450}};
+}
+
+void TestTable::platesStayInTheMoneyPanel() {
+    QFETCH(QList<QSize>, sizes);
+    ScriptedRandom random({0});
+    Table table(random);
+    for (const QSize& size : sizes) {
+        if (size.isEmpty()) {
+            table.Form.setWindowState(Qt::WindowMaximized);
+        } else {
+            table.Form.setWindowState(Qt::WindowNoState);
+            table.Form.resize(size);
+        }
+        QCoreApplication::processEvents();
+    }
+    const auto& panel = Find<QFrame>(table.Form, QStringLiteral("Panel2"));
+    const auto& computer = Find<QLabel>(table.Form, QStringLiteral("Image4"));
+    const auto& player = Find<QLabel>(table.Form, QStringLiteral("Image5"));
+    const auto& bank = Find<QLabel>(table.Form, QStringLiteral("Image6"));
+    QCOMPARE(panel.height(), Find<TQelPanel>(table.Form, QStringLiteral("Panel3")).height());
+    QCOMPARE(computer.y(), 2);
+    QCOMPARE(player.y(), panel.height() - player.height() - 2);
+    QCOMPARE(bank.y(), (panel.height() - bank.height()) / 2);
+    QVERIFY(computer.geometry().bottom() < bank.y() && bank.geometry().bottom() < player.y());
+}
+
+// Every sum a game can hold, up to twice the largest start money (and as far below zero), shows every digit
+// inside the plate's frame, on a plate of the same size.
+void TestTable::platesShowEveryDigit_data() {
+    QTest::addColumn<int>("value");
+    QTest::newRow("500") << 500;
+    QTest::newRow("1000000") << 1000000;
+    QTest::newRow("2000000") << 2000000;
+    QTest::newRow("-2000000") << -2000000;
+}
+
+void TestTable::platesShowEveryDigit() {
+    QFETCH(int, value);
+    ScriptedRandom random({0});
+    Table table(random);
+    const auto& plate = Find<QLabel>(table.Form, QStringLiteral("Image4"));
+    const QSize ordinary = plate.size();
+    table.Form.MakeDigit(value, 1);
+    QCOMPARE(plate.size(), ordinary);
+    const QImage shown = plate.pixmap().toImage();
+    const auto [first, last] = DigitColumns(shown);
+    QVERIFY2(first >= 2 && last <= shown.width() - 3,
+             qPrintable(QStringLiteral("digits from column %1 to %2 of %3").arg(first).arg(last).arg(shown.width())));
 }
 
 QTEST_MAIN(TestTable)

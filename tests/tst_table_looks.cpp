@@ -19,7 +19,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
+#include <QStyle>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -59,6 +62,20 @@ struct RulesAnswer {
     RulesSelection Shown;
 };
 
+// Whether the picture appears somewhere in the image, pixel for pixel.
+bool Holds(const QImage& image, const QImage& picture) {
+    const QImage big = image.convertToFormat(QImage::Format_RGB32);
+    const QImage small = picture.convertToFormat(QImage::Format_RGB32);
+    for (int top = 0; top + small.height() <= big.height(); ++top) {
+        for (int left = 0; left + small.width() <= big.width(); ++left) {
+            if (big.copy(left, top, small.width(), small.height()) == small) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 std::unique_ptr<ModalAnswers> Answer(Table& table, RulesAnswer& answer) {
     return std::make_unique<ModalAnswers>([&table, &answer](QWidget*) {
         TGameDlg& dialog = *table.Rules;
@@ -94,6 +111,10 @@ private slots:
     void settingsWrittenAtClose_data();
     void settingsWrittenAtClose();
     void unwritableSettingsStillClose();
+    void computerWaitsBehindADialog_data();
+    void computerWaitsBehindADialog();
+    void menuPicturesShowAtTheirSize_data();
+    void menuPicturesShowAtTheirSize();
 };
 
 void TestTableLooks::rulesDialog_data() {
@@ -372,6 +393,80 @@ void TestTableLooks::unwritableSettingsStillClose() {
     QCOMPARE(table.Host.CallsOf(QStringLiteral("message")),
              QStringList{QStringLiteral("message Unable to write to ") + path});
     QVERIFY(QFileInfo(table.Folder.FilePath(QStringLiteral("poker.ini"))).isDir());
+}
+
+// A dialog opened while the computer's answer is pending: the computer does not move behind it; its turn
+// comes after the dialog closes, once, unless a New game from the dialog ended the deal.
+void TestTableLooks::computerWaitsBehindADialog_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("newGame");
+    QTest::newRow("rules, cancelled") << QStringLiteral("N3") << false;
+    QTest::newRow("rules, a new start money") << QStringLiteral("N3") << true;
+    QTest::newRow("interface, cancelled") << QStringLiteral("N9") << false;
+    QTest::newRow("about box") << QStringLiteral("N5") << false;
+}
+
+void TestTableLooks::computerWaitsBehindADialog() {
+    QFETCH(QString, item);
+    QFETCH(bool, newGame);
+    SeededRandom random(5);
+    Table table(random);
+    new TInterDlg(&table.Form);
+    Find<TBtn3d>(table.Form, QStringLiteral("Button2")).click();
+    Raise(table.Form, 1);
+    auto& timer = Find<QTimer>(table.Form, QStringLiteral("Timer1"));
+    QVERIFY(timer.isActive());
+    table.Host.ConfirmAnswers = {true};
+    bool pendingBehindDialog = true;
+    const ModalAnswers answers([&](QWidget* modal) {
+        pendingBehindDialog = timer.isActive();
+        if (newGame) {
+            table.Rules->RadioGroup2->SetItemIndex(3);
+            table.Rules->OKBtn->click();
+        } else {
+            qobject_cast<QDialog*>(modal)->reject();
+        }
+    });
+    Find<QAction>(table.Form, item).trigger();
+    QCOMPARE(answers.Seen, 1);
+    QVERIFY(!pendingBehindDialog);
+    QCOMPARE(int(table.Form.State().ComputerMoves), 0);
+    QCOMPARE(timer.isActive(), !newGame);
+    if (newGame) {
+        QCOMPARE(table.Form.State().PlayerMoney, 1000);
+        QCOMPARE(ShownButtons(table.Form), QStringLiteral("D...."));
+    } else {
+        QVERIFY(RunComputerTurn(table.Form));
+        QCOMPARE(int(table.Form.State().ComputerMoves), 1);
+    }
+}
+
+// The raise menu's and the table pop-up's pictures are 32 x 32 and show at that size, pixel for pixel, in
+// rows tall enough for them.
+void TestTableLooks::menuPicturesShowAtTheirSize_data() {
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<int>("place");
+    QTest::newRow("raise 5") << QStringLiteral("PopupMenu2") << 0;
+    QTest::newRow("raise 25") << QStringLiteral("PopupMenu2") << 4;
+    QTest::newRow("BG 1") << QStringLiteral("PopupMenu1") << 1;
+    QTest::newRow("rainbow") << QStringLiteral("PopupMenu1") << 9;
+}
+
+void TestTableLooks::menuPicturesShowAtTheirSize() {
+    QFETCH(QString, menu);
+    QFETCH(int, place);
+    SeededRandom random(5);
+    Table table(random);
+    auto& popup = Find<QMenu>(table.Form, menu);
+    emit popup.aboutToShow();
+    const QImage picture = menu == QStringLiteral("PopupMenu2") ? table.Form.RaisePictures().at(place)
+                                                                : table.Form.MenuPictures().at(place);
+    QCOMPARE(picture.size(), QSize(32, 32));
+    QCOMPARE(popup.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &popup), 32);
+    popup.resize(popup.sizeHint());
+    const QRect row = popup.actionGeometry(popup.actions().at(place));
+    QVERIFY2(row.height() >= 32, qPrintable(QString::number(row.height())));
+    QVERIFY(Holds(popup.grab(row).toImage(), picture));
 }
 
 QTEST_MAIN(TestTableLooks)
