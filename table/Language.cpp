@@ -4,6 +4,7 @@
 
 #include "Btn3d.h"
 #include "Host.h"
+#include "QtTranslations.h"
 #include "RadioGroup.h"
 #include "ResourceLibrary.h"
 #include "TableLabel.h"
@@ -125,7 +126,7 @@ void TForm1::ChangeLanguage(int language) {
     const int offset = language == 2 ? EnglishIdOffset : 0;
     const std::unique_ptr<ResourceLibrary> library = ResourceLibrary::Open(StringLibraryName);
     if (!library) {
-        CurrentHost().ShowMessage(StringLibraryName + QStringLiteral(" not found"));
+        CurrentHost().ShowMessage(FillIn(texts.LibraryMissingText, StringLibraryName));
         CloseTable();
         return;
     }
@@ -136,6 +137,7 @@ void TForm1::ChangeLanguage(int language) {
         KeepText(texts, id, text);
         ApplyCaptions(this, std::begin(MainWindowCaptions), std::end(MainWindowCaptions), id, text);
     }
+    UseQtTranslations(language == 2 ? QStringLiteral("en") : QStringLiteral("ru"));
     if (auto* rules = findChild<TGameDlg*>()) {
         ApplyRulesDialogTexts(*rules, all);
     }

@@ -124,7 +124,8 @@ void TForm1::CloseTable() {
 void TForm1::closeEvent(QCloseEvent* event) {
     closing = true;
     Timer1->stop();
-    if (!settingsWritten) {
+    // Before the first activation nothing was read: writing would put defaults over the player's settings.
+    if (!settingsWritten && state.StartupDone > 0) {
         settingsWritten = true;
         WriteSettingsFile();
     }

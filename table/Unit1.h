@@ -164,6 +164,9 @@ private:
     std::unique_ptr<ResourceLibrary> OpenLibrary(const QString& fileName, const QString& failureText);
     // A card face or back from the card-face library, sharp for the screen's density where the deck allows.
     QImage CardPicture(const ResourceLibrary& library, const QString& name) const;
+    // The card back of that number, BK1 standing in where the deck lacks it; null, with a message, when the
+    // deck has no BK1 either.
+    QImage LoadBack(const ResourceLibrary& library, int back);
     // The card-face library for a deal or a draw; on failure the table closes.
     std::unique_ptr<ResourceLibrary> OpenCardLibrary();
     // Ranks a hand (marking the cards that count) into a code of at most six characters.

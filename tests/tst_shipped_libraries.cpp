@@ -286,7 +286,7 @@ private slots:
             }
         }
         QCOMPARE(found, 330);
-        QVERIFY(library->LoadString(166).isEmpty());
+        QVERIFY(library->LoadString(200).isEmpty());
         QCOMPARE(library->LoadString(241), QStringLiteral("Poker"));
     }
 
@@ -307,7 +307,9 @@ private slots:
         QFETCH(PictureLibraryKind, kind);
         QFETCH(bool, accepted);
         RecordingHost host;
-        QCOMPARE(CheckChosenLibrary(file, kind, QStringLiteral("bad")), accepted);
+        // As the file chooser gives it: the path in the program's folder.
+        const QString chosen = QDir(QCoreApplication::applicationDirPath()).filePath(file);
+        QCOMPARE(CheckChosenLibrary(chosen, kind, QStringLiteral("bad")), accepted);
         QCOMPARE(host.CallsOf(QStringLiteral("message")).size(), accepted ? 0 : 1);
     }
 };

@@ -10,6 +10,8 @@
 namespace {
 
 constexpr int TextCount = 165;
+// Texts added after the first 165 take the ids up to this one, in both languages.
+constexpr int LastAddedId = 199;
 constexpr int EnglishOffset = 200;
 constexpr int TextLimit = 49;
 constexpr int ShortSlotLimit = 20;
@@ -57,7 +59,7 @@ StringTable ReadStringTable(const QString& fileName) {
         bool isNumber = false;
         const int id = tab > 0 ? line.left(tab).toInt(&isNumber) : 0;
         const bool known =
-            (id >= 1 && id <= TextCount) || (id > EnglishOffset && id <= EnglishOffset + TextCount);
+            (id >= 1 && id <= LastAddedId) || (id > EnglishOffset && id <= EnglishOffset + LastAddedId);
         if (!isNumber)
             table.Problems << where + QStringLiteral(": not 'id<TAB>text'");
         else if (!known)
@@ -95,10 +97,22 @@ private slots:
         QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("missing ids: ") + missing.join(u", ")));
     }
 
+    // An added text is there in both languages or in neither.
+    void addedIdsComeInPairs() {
+        QStringList unpaired;
+        for (int id = TextCount + 1; id <= LastAddedId; ++id)
+            if (Table.Texts.contains(id) != Table.Texts.contains(id + EnglishOffset))
+                unpaired << QString::number(id);
+        QVERIFY2(unpaired.isEmpty(),
+                 qPrintable(QStringLiteral("only one language: ") + unpaired.join(u", ")));
+    }
+
     void textFitsItsSlot_data() {
         QTest::addColumn<int>("id");
         QTest::addColumn<int>("limit");
-        for (int id = 1; id <= TextCount; ++id) {
+        for (int id = 1; id <= LastAddedId; ++id) {
+            if (id > TextCount && !Table.Texts.contains(id))
+                continue;
             const int limit = id == BannerId ? BannerLimit : IsShortSlot(id) ? ShortSlotLimit : TextLimit;
             QTest::addRow("ru %d", id) << id << limit;
             QTest::addRow("en %d", id + EnglishOffset) << id + EnglishOffset << limit;
@@ -130,6 +144,17 @@ private slots:
         const QString shown = text + QStringLiteral(" 15 ") + Table.Texts.value(moneyUnitId);
         QVERIFY2(!QStringLiteral(".!?…").contains(text.back()),
                  qPrintable(QStringLiteral("sentence ends before the amount: '%1'").arg(shown)));
+    }
+
+    // The messages about a file put its name in place of %s: every language's text has it once.
+    void fileNameHasItsPlace_data() {
+        QTest::addColumn<int>("id");
+        AddRowsForBothLanguages(166); // the settings file cannot be written
+        AddRowsForBothLanguages(167); // a library is not found
+    }
+    void fileNameHasItsPlace() {
+        QFETCH(int, id);
+        QCOMPARE(Table.Texts.value(id).count(QStringLiteral("%s")), 1);
     }
 
     void variantsDiffer_data() {

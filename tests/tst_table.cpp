@@ -2,7 +2,10 @@
 // every random draw comes from a script, so each test states what happened in order.
 #include "ClassicLook.h"
 #include "Computer.h"
+#include "ModalAnswers.h"
 #include "QelPanel.h"
+#include "RadioGroup.h"
+#include "RealHost.h"
 #include "RecordingHost.h"
 #include "ResourceLibrary.h"
 #include "ScriptedRandom.h"
@@ -10,11 +13,16 @@
 #include "TableLayout.h"
 #include "TableTesting.h"
 #include "TemporaryWorkingDir.h"
+#include "Unit2.h"
+#include "Unit5.h"
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLoggingCategory>
+#include <QMessageBox>
 #include <QtTest>
 
 #include <memory>
@@ -136,6 +144,9 @@ private slots:
     void gameOverAsksToPlayAgain();
     void newGameCancelsThePendingTurn();
     void languageSwitchChangesOnlyTexts();
+    void languageSwitchSetsEveryCaption();
+    void languageSwitchShowsTheShowdownAgain();
+    void questionButtonsInTheLanguage();
     void missingCardLibraryClosesTheTable();
     void buttonClickedAgainAfterItHidItself();
     void textsAreCutToTheirSlots_data();
@@ -548,6 +559,135 @@ void TestTable::languageSwitchChangesOnlyTexts() {
     QVERIFY(random.ScriptUsedUp());
 }
 
+// Every caption the switch sets, by the control's object name and the text's id, in both directions.
+void TestTable::languageSwitchSetsEveryCaption() {
+    // The new game's message, and again at each switch.
+    ScriptedRandom random({0, 0, 0});
+    Table table(random);
+    auto* rules = new TGameDlg(&table.Form);
+    auto* looks = new TInterDlg(&table.Form);
+    // Menus and their items of the main window, the table's pop-up, the window's title.
+    QList<std::pair<QObject*, int>> captions;
+    const std::pair<const char*, int> mainWindow[] = {
+        {"File1", 18}, {"N8", 19}, {"N2", 20},   {"Options1", 21},  {"N3", 22},  {"N9", 23},
+        {"N4", 24},    {"F0", 25}, {"N10", 25},  {"F1", 26},        {"N11", 26}, {"F2", 27},
+        {"N21", 27},   {"F3", 28}, {"N31", 28},  {"F4", 29},        {"N41", 29}, {"F5", 30},
+        {"N51", 30},   {"F6", 31}, {"N61", 31},  {"F7", 32},        {"N71", 32}, {"F8", 33},
+        {"N12", 33},   {"F9", 34}, {"N13", 34},  {"Language1", 35}, {"L1", 36},  {"L2", 37},
+        {"N6", 38},    {"N5", 39}, {"Exit1", 40}};
+    for (const auto& [name, id] : mainWindow) {
+        captions.append({&Find(table.Form, QString::fromLatin1(name)), id});
+    }
+    captions.append({&table.Form, 41});
+    captions.append({rules, 42});
+    const std::pair<const char*, int> interface[] = {
+        {"GGB", 53},     {"ColBtn1", 54}, {"ColBtn2", 55},  {"GCB", 57},     {"ColBtn3", 58},
+        {"GSB", 59},     {"ColBtn4", 60}, {"ColBtn5", 61},  {"RubBox1", 62}, {"GPB", 63},
+        {"Button1", 64}, {"Button2", 64}, {"ColodaBox", 65}};
+    captions.append({looks, 52});
+    for (const auto& [name, id] : interface) {
+        captions.append({&Find(*looks, QString::fromLatin1(name)), id});
+    }
+    // The rules dialog: group captions, and the items of the circles, jokers and sort groups.
+    const auto rulesCaptions = [rules] {
+        QStringList all{rules->RadioGroup1->title(), rules->RadioGroup3->title(),
+                        rules->RadioGroup4->title()};
+        for (int item = 0; item < 3; ++item) {
+            all << rules->RadioGroup1->ItemCaption(item);
+        }
+        for (TRadioGroup* group : {rules->RadioGroup3, rules->RadioGroup4}) {
+            all << group->ItemCaption(0) << group->ItemCaption(1);
+        }
+        all << rules->RadioGroup2->title();
+        return all;
+    };
+    const QList<int> rulesIds{43, 48, 51, 44, 45, 46, 49, 50, 49, 50, 47};
+    const auto caption = [](QObject* control) {
+        if (auto* action = qobject_cast<QAction*>(control)) {
+            return action->text();
+        }
+        if (auto* menu = qobject_cast<QMenu*>(control)) {
+            return menu->title();
+        }
+        if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+            return button->text();
+        }
+        if (auto* group = qobject_cast<QGroupBox*>(control)) {
+            return group->title();
+        }
+        return qobject_cast<QWidget*>(control)->windowTitle();
+    };
+    for (const auto& [item, offset] : {std::pair{"L2", 200}, std::pair{"L1", 0}}) {
+        Find<QAction>(table.Form, QString::fromLatin1(item)).trigger();
+        QStringList wrong;
+        for (const auto& [control, id] : captions) {
+            if (caption(control) != Text(id + offset)) {
+                wrong << QStringLiteral("%1: '%2'").arg(control->objectName(), caption(control));
+            }
+        }
+        const QStringList shown = rulesCaptions();
+        for (int place = 0; place < rulesIds.size(); ++place) {
+            if (shown[place] != Text(rulesIds[place] + offset)) {
+                wrong << QStringLiteral("rules %1: '%2'").arg(rulesIds[place]).arg(shown[place]);
+            }
+        }
+        QVERIFY2(wrong.isEmpty(),
+                 qPrintable(QString::fromLatin1(item) + QStringLiteral(": ") + wrong.join(u", ")));
+    }
+}
+
+// After a showdown the computer's hand name and the tie text come again in the language switched to.
+void TestTable::languageSwitchShowsTheShowdownAgain() {
+    // The same tie of two straights as tieSplitsTheBank.
+    const std::vector<int> deck = {Code(5, S), Code(6, S), Code(7, C), Code(8, D), Code(9, H),
+                                   Code(5, C), Code(6, C), Code(7, D), Code(8, H), Code(9, S)};
+    ScriptedRandom random(Concat({{0}, StackedDeck(deck), {0, 0, 0}}), {0.05, 0.5, 0.05});
+    Table table(random);
+    table.Click("Button2");
+    Raise(table.Form, 1);
+    QVERIFY(RunComputerTurn(table.Form));
+    table.Click("Button4");
+    table.Click("Button6");
+    QVERIFY(RunComputerTurn(table.Form));
+    const auto& label1 = Find<TTableLabel>(table.Form, QStringLiteral("Label1"));
+    QCOMPARE(label1.Caption(), Text(12));
+    QCOMPARE(table.Message(), Text(159));
+    Find<QAction>(table.Form, QStringLiteral("L2")).trigger();
+    QCOMPARE(label1.Caption(), Text(212));
+    QCOMPARE(table.Message(), Text(359));
+    Find<QAction>(table.Form, QStringLiteral("L1")).trigger();
+    QCOMPARE(label1.Caption(), Text(12));
+    QCOMPARE(table.Message(), Text(159));
+    QVERIFY(random.ScriptUsedUp());
+}
+
+// Qt's own buttons of a question speak the language of the table, and switch with it.
+void TestTable::questionButtonsInTheLanguage() {
+    // The new game's message, and again at each switch.
+    ScriptedRandom random({0, 0, 0});
+    Table table(random);
+    RealHost real;
+    QStringList buttons;
+    const ModalAnswers answers([&buttons](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        buttons.clear();
+        for (QMessageBox::StandardButton button : {QMessageBox::Yes, QMessageBox::No}) {
+            buttons << box->button(button)->text();
+        }
+        box->button(QMessageBox::No)->click();
+    });
+    QVERIFY(!real.Confirm(QStringLiteral("?")));
+    QCOMPARE(buttons, (QStringList{QStringLiteral("&Да"), QStringLiteral("&Нет")}));
+    Find<QAction>(table.Form, QStringLiteral("L2")).trigger();
+    QVERIFY(!real.Confirm(QStringLiteral("?")));
+    QCOMPARE(buttons, (QStringList{QStringLiteral("&Yes"), QStringLiteral("&No")}));
+    Find<QAction>(table.Form, QStringLiteral("L1")).trigger();
+    QVERIFY(!real.Confirm(QStringLiteral("?")));
+    QCOMPARE(buttons, (QStringList{QStringLiteral("&Да"), QStringLiteral("&Нет")}));
+    QCOMPARE(answers.Seen, 3);
+}
+
 void TestTable::missingCardLibraryClosesTheTable() {
     ScriptedRandom random(Concat({{0}, StackedDeck({})}));
     Table table(random, QStringLiteral("[Settings]\nColodaPath=missing.col\n"));
@@ -609,12 +749,13 @@ void TestTable::dealEndings_data() {
     QTest::addColumn<QString>("settingsFile");
     QTest::addColumn<bool>("computerOpens");
     QTest::addColumn<bool>("playerWins");
-    QTest::addColumn<QString>("moves"); // b1..b5 the player bets, c checks or calls, f folds, x draws, t the computer
+    QTest::addColumn<QString>(
+        "moves"); // b1..b5 the player bets, c checks or calls, f folds, x draws, t the computer
     QTest::addColumn<QList<double>>("reals");
-    QTest::addColumn<QString>("shown"); // the buttons after each move
+    QTest::addColumn<QString>("shown");       // the buttons after each move
     QTest::addColumn<QList<int>>("messages"); // the slots of the messages shown
-    QTest::addColumn<QList<int>>("money"); // player, computer, bank at the end
-    QTest::addColumn<int>("showdownBank"); // 0: no showdown
+    QTest::addColumn<QList<int>>("money");    // player, computer, bank at the end
+    QTest::addColumn<int>("showdownBank");    // 0: no showdown
 
     QTest::newRow("player checks, computer checks back")
         << QString() << false << true << "c t" << QList<double>{0.1} << "..... D...." << QList<int>{4, 9}
@@ -624,8 +765,7 @@ void TestTable::dealEndings_data() {
         << "..... .X... ..BCF ..... D...." << QList<int>{8, 4, 10, 1} << QList<int>{490, 510, 0} << 20;
     QTest::newRow("computer raises, player calls, bets after the draw, computer calls, player wins")
         << QString() << false << true << "b1 t c x b1 t" << QList<double>{0.65, 0.5, 0.3}
-        << "..... ...CF .X... ..BCF ..... D...." << QList<int>{6, 5, 13, 2} << QList<int>{520, 480, 0}
-        << 40;
+        << "..... ...CF .X... ..BCF ..... D...." << QList<int>{6, 5, 13, 2} << QList<int>{520, 480, 0} << 40;
     QTest::newRow("computer raises, player folds")
         << QString() << false << true << "b1 t f" << QList<double>{0.65} << "..... ...CF D...."
         << QList<int>{6, 16} << QList<int>{490, 510, 0} << 0;
@@ -644,8 +784,9 @@ void TestTable::dealEndings_data() {
         << "..BCF .X... ..... ..BCF D...." << QList<int>{3, 5, 3, 15, 1} << QList<int>{480, 520, 0} << 30;
     // Its third move is the computer's last circle: it calls at once, drawing nothing.
     QTest::newRow("computer opens with 3 circles, calls at its last circle")
-        << QStringLiteral("[Settings]\nCycles=3\n") << true << true << "t b1 t b1 t" << QList<double>{0.4, 0.65}
-        << "..BCF ..... ..BCF ..... .X..." << QList<int>{3, 6, 8} << QList<int>{470, 480, 50} << 0;
+        << QStringLiteral("[Settings]\nCycles=3\n") << true << true << "t b1 t b1 t"
+        << QList<double>{0.4, 0.65} << "..BCF ..... ..BCF ..... .X..." << QList<int>{3, 6, 8}
+        << QList<int>{470, 480, 50} << 0;
 }
 
 void TestTable::dealEndings() {
@@ -704,7 +845,8 @@ void TestTable::dealEndings() {
     QCOMPARE(table.Form.FindCardControl(6)->CardState(), showdown ? 1 : 0);
     if (showdown) {
         QCOMPARE(state.ShowdownBank, showdownBank);
-        QCOMPARE(table.Message(), Speech(messages.last()) + QStringLiteral(" %1 ").arg(showdownBank) + Text(71));
+        QCOMPARE(table.Message(),
+                 Speech(messages.last()) + QStringLiteral(" %1 ").arg(showdownBank) + Text(71));
     }
     QVERIFY(random.ScriptUsedUp());
 }
@@ -735,10 +877,9 @@ void TestTable::drawReportAtThePump() {
     QFETCH(double, drawReal);
     QFETCH(int, count);
     QFETCH(QString, ending);
-    const std::vector<int> computer = straight ? std::vector<int>{Code(5, C), Code(6, C), Code(7, D),
-                                                                  Code(8, H), Code(9, S)}
-                                               : std::vector<int>{Code(13, S), Code(11, C), Code(9, D),
-                                                                  Code(6, H), Code(3, S)};
+    const std::vector<int> computer =
+        straight ? std::vector<int>{Code(5, C), Code(6, C), Code(7, D), Code(8, H), Code(9, S)}
+                 : std::vector<int>{Code(13, S), Code(11, C), Code(9, D), Code(6, H), Code(3, S)};
     std::vector<int> deck = {Code(14, S), Code(14, H), Code(7, C), Code(4, D), Code(2, H)};
     deck.insert(deck.end(), computer.begin(), computer.end());
     // The computer calls the player's bet: a high card from 0.1 on, a straight up to 0.1.
@@ -751,8 +892,8 @@ void TestTable::drawReportAtThePump() {
     table.Host.OnProcessMessages = [&] { read << table.Message(); };
     table.Click("Button4");
     const int offset = language == 2 ? 200 : 0;
-    QCOMPARE(read, QStringList{Text(67 + offset) + QStringLiteral(" %1 ").arg(count) + Text(68 + offset) +
-                               ending});
+    QCOMPARE(read,
+             QStringList{Text(67 + offset) + QStringLiteral(" %1 ").arg(count) + Text(68 + offset) + ending});
     QCOMPARE(table.State().DeckPos, 10 + count);
     QVERIFY(random.ScriptUsedUp());
 }
@@ -836,7 +977,8 @@ void TestTable::newGameQueuedIntoTheDrawReport() {
     QVERIFY(!state.MarkingAllowed);
     QVERIFY(!Find<QTimer>(table.Form, QStringLiteral("Timer1")).isActive());
     if (deal) {
-        QCOMPARE((QList<int>{state.PlayerMoney, state.ComputerMoney, state.Bank}), (QList<int>{495, 495, 10}));
+        QCOMPARE((QList<int>{state.PlayerMoney, state.ComputerMoney, state.Bank}),
+                 (QList<int>{495, 495, 10}));
         QCOMPARE(int(state.ExchangeCount), 0);
         QCOMPARE(ShownButtons(table.Form), QStringLiteral("..BCF"));
         QVERIFY(table.Message().isEmpty());
@@ -925,8 +1067,10 @@ void TestTable::platesShowEveryDigit() {
     QCOMPARE(plate.size(), ordinary);
     const QImage shown = plate.pixmap().toImage();
     const auto [first, last] = DigitColumns(shown);
-    QVERIFY2(first >= 2 && last <= shown.width() - 3,
-             qPrintable(QStringLiteral("digits from column %1 to %2 of %3").arg(first).arg(last).arg(shown.width())));
+    QVERIFY2(
+        first >= 2 && last <= shown.width() - 3,
+        qPrintable(
+            QStringLiteral("digits from column %1 to %2 of %3").arg(first).arg(last).arg(shown.width())));
 }
 
 QTEST_MAIN(TestTable)

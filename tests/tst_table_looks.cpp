@@ -21,6 +21,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSlider>
 #include <QStyle>
 #include <QTimer>
 #include <QtTest>
@@ -108,8 +110,10 @@ private slots:
     void anotherDeckChangesTheCardSizeAndKeepsMarks();
     void interfaceSettingsApplied_data();
     void interfaceSettingsApplied();
+    void editsSurviveLosingActivation();
     void settingsWrittenAtClose_data();
     void settingsWrittenAtClose();
+    void maximisedFromTheFile();
     void unwritableSettingsStillClose();
     void computerWaitsBehindADialog_data();
     void computerWaitsBehindADialog();
@@ -345,12 +349,54 @@ void TestTableLooks::interfaceSettingsApplied() {
     QCOMPARE(panel.GStart(), change == QStringLiteral("gradient") ? clRed : clBlack);
     QCOMPARE(table.Form.CurrentSettings().DTDLL,
              change == QStringLiteral("library") ? QStringLiteral("dtop01.dll") : QStringLiteral("dtop.dll"));
+    // The table shows background 2 from the library in use.
+    TQelPanel expected;
+    expected.resize(panel.size());
+    expected.SetPicture(
+        ResourceLibrary::Open(table.Form.CurrentSettings().DTDLL)->LoadBitmap(QStringLiteral("DT2")));
+    QCOMPARE(panel.FillMode(), pfPicture);
+    QCOMPARE(panel.Strip(), expected.Strip());
     const bool messages = change == QStringLiteral("messages");
     QCOMPARE(Find<TTableLabel>(table.Form, QStringLiteral("Label10")).FontColor(),
              messages ? clWhite : clGreen);
     QCOMPARE(Find<TTableLabel>(table.Form, QStringLiteral("Label2")).FontColor(),
              messages ? clAqua : clYellow);
     QVERIFY(table.Host.CallsOf(QStringLiteral("message")).isEmpty());
+}
+
+// The player edits the interface settings, goes to another window and comes back, and presses OK: what he
+// chose is applied.
+void TestTableLooks::editsSurviveLosingActivation() {
+    SeededRandom random(5);
+    Table table(random);
+    auto* looks = new TInterDlg(&table.Form);
+    bool answered = false;
+    // Runs in the dialog's own event loop, once it shows.
+    QTimer::singleShot(0, looks, [looks, &answered] {
+        // A check that fails leaves the dialog: it must not wait for ever.
+        auto cancel = qScopeGuard([looks] { looks->reject(); });
+        QTest::mouseClick(&Find<QLabel>(*looks, QStringLiteral("Image3")), Qt::LeftButton);
+        Find<QSlider>(*looks, QStringLiteral("TrackBar1")).setValue(-3);
+        {
+            // A window that is none of the dialog's own takes the focus (modal, so that the dialog lets it).
+            QWidget elsewhere;
+            elsewhere.setWindowModality(Qt::ApplicationModal);
+            elsewhere.show();
+            elsewhere.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        }
+        looks->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(looks));
+        answered = true;
+        cancel.dismiss();
+        Find<QPushButton>(*looks, QStringLiteral("OKBtn")).click();
+    });
+    Find<QAction>(table.Form, QStringLiteral("N9")).trigger();
+    QVERIFY(answered);
+    QCOMPARE(int(table.Form.CurrentSettings().BGround), 3);
+    QCOMPARE(Find<TQelPanel>(table.Form, QStringLiteral("Panel3")).RBright(), -3);
+    QCOMPARE(table.Form.FindCardControl(1)->BackPicture(),
+             ResourceLibrary::Open(QStringLiteral("coloda00.col"))->LoadBitmap(QStringLiteral("BK3")));
 }
 
 void TestTableLooks::settingsWrittenAtClose_data() {
@@ -380,6 +426,14 @@ void TestTableLooks::settingsWrittenAtClose() {
     QVERIFY(text.contains(QStringLiteral("DColor=32768\nPColor=65535")));
 }
 
+void TestTableLooks::maximisedFromTheFile() {
+    SeededRandom random(5);
+    Table table(random, QStringLiteral("[Position]\nLeft=10\nTop=20\nWidth=700\nHeight=500\nState=2\n"));
+    QVERIFY(table.Form.isMaximized());
+    Find<QAction>(table.Form, QStringLiteral("Exit1")).trigger();
+    QVERIFY(table.SettingsText().contains(QStringLiteral("Width=700\nHeight=500\nState=2\n")));
+}
+
 // A settings file that cannot be written (here a folder stands in its place): the error is shown once with
 // the path, and the table closes all the same.
 void TestTableLooks::unwritableSettingsStillClose() {
@@ -391,7 +445,7 @@ void TestTableLooks::unwritableSettingsStillClose() {
     QVERIFY(!table.Form.isVisible());
     const QString path = QDir::toNativeSeparators(QDir::current().filePath(QStringLiteral("poker.ini")));
     QCOMPARE(table.Host.CallsOf(QStringLiteral("message")),
-             QStringList{QStringLiteral("message Unable to write to ") + path});
+             QStringList{QStringLiteral("message ") + FillIn(Text(166), path)});
     QVERIFY(QFileInfo(table.Folder.FilePath(QStringLiteral("poker.ini"))).isDir());
 }
 
