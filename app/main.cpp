@@ -26,7 +26,11 @@ void AnswerHelpOrVersion(int argc, char* argv[]) {
         "Five-card draw poker for one player against the computer.\n"
         "Its settings file poker.ini is kept in the current folder; the installed poker command starts it\n"
         "in ~/.config/poker."));
-    const QCommandLineOption help = parser.addHelpOption();
+    // Not Qt's own help option, which also offers --help-all for options of Qt that this parser, before
+    // QApplication, does not know.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Displays help on the command line options."));
+    parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
     parser.parse(QCoreApplication::arguments());
     if (parser.isSet(help)) {
