@@ -8,6 +8,8 @@
 #include "Host.h"
 #include "QelPanel.h"
 #include "ResourceLibrary.h"
+#include "TableLabel.h"
+#include "TableLayout.h"
 #include "Tag.h"
 
 #include <QAction>
@@ -100,7 +102,8 @@ void TForm1::MakeMenuPictures(int which) {
     const int last = which == AllMenuPictures ? RainbowKind : which;
     for (int kind = first; kind <= last; ++kind) {
         if (kind == SolidKind) {
-            ImageList1.Add(kind, [color = ToQColor(Panel3->Color())](QImage& picture) { picture.fill(color); });
+            ImageList1.Add(kind,
+                           [color = ToQColor(Panel3->Color())](QImage& picture) { picture.fill(color); });
         } else if (kind >= 1 && kind <= 7) {
             ImageList1.Add(kind, [bitmap = library->ReadBitmap(DesktopPictureName(kind))](QImage& picture) {
                 QPainter painter(&picture);
@@ -149,10 +152,16 @@ void TForm1::SetBgAll(int back) {
 
 void TForm1::SetFacesAll() {
     const std::unique_ptr<ResourceLibrary> library = OpenLibrary(settings.ColodaPath, texts.BadLibraryText);
-    if (!library) {
-        return;
+    if (library) {
+        SetFacesFrom(*library);
     }
-    const QImage back = CardPicture(*library, QStringLiteral("BK%1").arg(settings.BGround));
+}
+
+void TForm1::SetFacesFrom(const ResourceLibrary& library) {
+    const QString backName = QStringLiteral("BK%1").arg(settings.BGround);
+    deckSize = LogicalSize(library.LoadBitmap(backName));
+    cardScale = ChosenCardScale();
+    const QImage back = CardPicture(library, backName);
     // The card size is the back's size on the table, whatever the density of the picture.
     const QSize backSize = LogicalSize(back);
     if (backSize.width() != cardWidth || backSize.height() != cardHeight) {
@@ -167,7 +176,7 @@ void TForm1::SetFacesAll() {
         }
         if (card->CardCode() >= 1 && card->CardCode() <= 54) {
             card->SetFacePicture(
-                CardPicture(*library, QString::fromStdString(engine::CardResourceName(card->CardCode()))));
+                CardPicture(library, QString::fromStdString(engine::CardResourceName(card->CardCode()))));
         }
         card->SetBackPicture(back);
         card->UpdatePicture();
@@ -175,4 +184,16 @@ void TForm1::SetFacesAll() {
             MarkCard(*card);
         }
     }
+}
+
+double TForm1::ChosenCardScale() const {
+    if (!settings.FitCards || deckSize.isEmpty()) {
+        return 1.0;
+    }
+    return FittingCardScale(Panel3->width(), Panel3->height(), deckSize, Label10->height());
+}
+
+void TForm1::FitCardsClick() {
+    settings.FitCards = FitCards1->isChecked();
+    SetFacesAll();
 }

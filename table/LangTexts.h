@@ -14,8 +14,9 @@ struct LangTexts {
     QString MarkBanner, AuthorText, MailLinkText, HomeLinkText;
 };
 
-// Every text of a language has ids 1..165; the English ones are stored 200 further on.
-constexpr int LanguageTextCount = 165;
+// Every text of a language has an id 1..199 (1..165, then the texts added since); the English ones are
+// stored 200 further on.
+constexpr int LastTextId = 199;
 constexpr int EnglishIdOffset = 200;
 // A text is at most 49 characters; the short slots keep 20 of them, the long ones all.
 constexpr int TextLength = 49;

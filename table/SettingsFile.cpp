@@ -7,6 +7,7 @@
 #include "QelPanel.h"
 #include "TableLabel.h"
 
+#include <QAction>
 #include <QDir>
 #include <QTimer>
 
@@ -26,6 +27,7 @@ void TForm1::ReadSettingsFile() {
     Label10->SetFontColor(settings.DColor);
     Label1->SetFontColor(settings.PColor);
     Label2->SetFontColor(Label1->FontColor());
+    FitCards1->setChecked(settings.FitCards);
     move(settings.Left, settings.Top);
     resize(settings.Width, settings.Height);
     if ((settings.State & 0xFF) == Settings::wsMaximized) {

@@ -581,9 +581,10 @@ private slots:
                                              << "7\t" + QString(49, QChar(0x0416)).toUtf8() + "\n";
         QTest::newRow("no tab") << QByteArray("1\tDeal\n2 Check\n") << "line 2: no tab" << QByteArray();
         QTest::newRow("id 0") << QByteArray("0\tx") << "line 1: \"0\" is not an id" << QByteArray();
-        QTest::newRow("id 166") << QByteArray("166\tx") << "\"166\" is not an id" << QByteArray();
+        QTest::newRow("ids 199 and 399, the last of each language")
+            << QByteArray("399\tz\n199\ty\n") << QString() << QByteArray("199\ty\n399\tz\n");
         QTest::newRow("id 200") << QByteArray("200\tx") << "\"200\" is not an id" << QByteArray();
-        QTest::newRow("id 366") << QByteArray("366\tx") << "\"366\" is not an id" << QByteArray();
+        QTest::newRow("id 400") << QByteArray("400\tx") << "\"400\" is not an id" << QByteArray();
         QTest::newRow("id with a sign") << QByteArray("+5\tx") << "\"+5\" is not an id" << QByteArray();
         QTest::newRow("id with a space") << QByteArray(" 5\tx") << "\" 5\" is not an id" << QByteArray();
         QTest::newRow("id given twice")

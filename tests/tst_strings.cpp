@@ -10,6 +10,8 @@
 namespace {
 
 constexpr int TextCount = 165;
+// Texts added since follow the first ones, up to this id, in both languages.
+constexpr int LastAddedId = 199;
 constexpr int EnglishOffset = 200;
 constexpr int TextLimit = 49;
 constexpr int ShortSlotLimit = 20;
@@ -57,7 +59,7 @@ StringTable ReadStringTable(const QString& fileName) {
         bool isNumber = false;
         const int id = tab > 0 ? line.left(tab).toInt(&isNumber) : 0;
         const bool known =
-            (id >= 1 && id <= TextCount) || (id > EnglishOffset && id <= EnglishOffset + TextCount);
+            (id >= 1 && id <= LastAddedId) || (id > EnglishOffset && id <= EnglishOffset + LastAddedId);
         if (!isNumber)
             table.Problems << where + QStringLiteral(": not 'id<TAB>text'");
         else if (!known)
@@ -102,6 +104,13 @@ private slots:
             const int limit = id == BannerId ? BannerLimit : IsShortSlot(id) ? ShortSlotLimit : TextLimit;
             QTest::addRow("ru %d", id) << id << limit;
             QTest::addRow("en %d", id + EnglishOffset) << id + EnglishOffset << limit;
+        }
+        // An added text given in one language only shows as missing in the other.
+        for (int id = TextCount + 1; id <= LastAddedId; ++id) {
+            if (Table.Texts.contains(id) || Table.Texts.contains(id + EnglishOffset)) {
+                QTest::addRow("ru %d", id) << id << TextLimit;
+                QTest::addRow("en %d", id + EnglishOffset) << id + EnglishOffset << TextLimit;
+            }
         }
     }
     void textFitsItsSlot() {

@@ -89,11 +89,14 @@ private slots:
     void backgroundMenus();
     void menuPicturesAreBuiltWholeOrOneByOne();
     void anotherDeckChangesTheCardSizeAndKeepsMarks();
+    void anotherDeckWithCardsFittingTheTable();
     void interfaceSettingsApplied_data();
     void interfaceSettingsApplied();
     void settingsWrittenAtClose_data();
     void settingsWrittenAtClose();
     void unwritableSettingsStillClose();
+    void fitCardsKeptInTheSettings_data();
+    void fitCardsKeptInTheSettings();
 };
 
 void TestTableLooks::rulesDialog_data() {
@@ -269,6 +272,29 @@ void TestTableLooks::anotherDeckChangesTheCardSizeAndKeepsMarks() {
     QVERIFY(picture.size() != oldPicture.size());
 }
 
+// With the cards fitting the table, another deck's shape gets its own scale: the classic deck fits a
+// 573 x 363 table at 1.25 times its size, the taller 72 x 112 deck only at its own.
+void TestTableLooks::anotherDeckWithCardsFittingTheTable() {
+    SeededRandom random(5);
+    Table table(random, QStringLiteral("[Settings]\nFitCards=1\n"));
+    SizeTable(table.Form, QSize(573, 363));
+    QCOMPARE(table.Form.CardScale(), 1.25);
+    Find<TBtn3d>(table.Form, QStringLiteral("Button2")).click();
+    QCOMPARE(table.Form.FindCardControl(4)->size(), QSize(89, 120));
+
+    auto* looks = new TInterDlg(&table.Form);
+    const ModalAnswers answers([looks](QWidget*) {
+        Find<QLabel>(*looks, QStringLiteral("Label2")).setText(QStringLiteral("coloda02.col"));
+        Find<QPushButton>(*looks, QStringLiteral("OKBtn")).click();
+    });
+    Find<QAction>(table.Form, QStringLiteral("N9")).trigger();
+    QCOMPARE(answers.Seen, 1);
+    QCOMPARE(table.Form.CardScale(), 1.0);
+    QCOMPARE(QSize(table.Form.CardWidth(), table.Form.CardHeight()), QSize(72, 112));
+    QCOMPARE(table.Form.FindCardControl(4)->size(), QSize(72, 112));
+    QVERIFY2(CardOffItsPlace(table.Form).isEmpty(), qPrintable(CardOffItsPlace(table.Form)));
+}
+
 // What the interface settings change is applied to the table, and only the menu pictures whose source
 // changed are drawn again.
 void TestTableLooks::interfaceSettingsApplied_data() {
@@ -372,6 +398,44 @@ void TestTableLooks::unwritableSettingsStillClose() {
     QCOMPARE(table.Host.CallsOf(QStringLiteral("message")),
              QStringList{QStringLiteral("message Unable to write to ") + path});
     QVERIFY(QFileInfo(table.Folder.FilePath(QStringLiteral("poker.ini"))).isDir());
+}
+
+// The Settings menu's "Cards fit the table" shows the stored choice, and the choice at the close is
+// written back.
+void TestTableLooks::fitCardsKeptInTheSettings_data() {
+    QTest::addColumn<QString>("settingsFile");
+    QTest::addColumn<bool>("stored"); // what the item shows at the start
+    QTest::addColumn<bool>("toggled");
+    QTest::newRow("no key") << QString() << false << false;
+    QTest::newRow("on") << QStringLiteral("[Settings]\nFitCards=1\n") << true << false;
+    QTest::newRow("on, turned off") << QStringLiteral("[Settings]\nFitCards=1\n") << true << true;
+    QTest::newRow("off, turned on") << QStringLiteral("[Settings]\nFitCards=0\n") << false << true;
+}
+
+void TestTableLooks::fitCardsKeptInTheSettings() {
+    QFETCH(QString, settingsFile);
+    QFETCH(bool, stored);
+    QFETCH(bool, toggled);
+    SeededRandom random(5);
+    Table table(random, settingsFile);
+    auto& item = Find<QAction>(table.Form, QStringLiteral("FitCards1"));
+    QCOMPARE(item.isChecked(), stored);
+    QCOMPARE(item.text(), Text(168));
+    if (toggled) {
+        item.trigger();
+    }
+    const bool on = stored != toggled;
+    QCOMPARE(item.isChecked(), on);
+    QCOMPARE(table.Form.CurrentSettings().FitCards, on);
+    // The table of a 600 x 450 window takes cards of 1.25 times the deck's size.
+    QCOMPARE(table.Form.CardScale(), on ? 1.25 : 1.0);
+    QCOMPARE(table.Form.CardWidth(), on ? 89 : 71);
+    Find<QAction>(table.Form, QStringLiteral("Exit1")).trigger();
+    const QString text = table.SettingsText();
+    QCOMPARE(text.count(QStringLiteral("FitCards=")), 1);
+    QVERIFY2(text.contains(on ? QStringLiteral("\nFitCards=1\n") : QStringLiteral("\nFitCards=0\n")),
+             qPrintable(text));
+    QVERIFY(table.Host.CallsOf(QStringLiteral("message")).isEmpty());
 }
 
 QTEST_MAIN(TestTableLooks)
