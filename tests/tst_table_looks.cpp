@@ -51,6 +51,17 @@ struct Table {
     TGameDlg* Rules = nullptr;
 };
 
+// Another deck, chosen in the interface settings as the file chooser leaves it, and OK.
+void ChooseDeck(Table& table, const QString& deck) {
+    auto* looks = new TInterDlg(&table.Form);
+    const ModalAnswers answers([looks, deck](QWidget*) {
+        Find<QLabel>(*looks, QStringLiteral("Label2")).setText(deck);
+        Find<QPushButton>(*looks, QStringLiteral("OKBtn")).click();
+    });
+    Find<QAction>(table.Form, QStringLiteral("N9")).trigger();
+    QCOMPARE(answers.Seen, 1);
+}
+
 // The rules dialog's answer: the items to choose in its four groups (-1 leaves a group alone), then OK or
 // Cancel. Records which items it found chosen when it opened.
 struct RulesAnswer {
@@ -253,14 +264,7 @@ void TestTableLooks::anotherDeckChangesTheCardSizeAndKeepsMarks() {
     QVERIFY(deck);
     const QSize newSize = deck->LoadBitmap(QStringLiteral("BK1")).size();
     QVERIFY(newSize != oldSize);
-    // The other deck, chosen in the interface settings as the file chooser leaves it, and OK.
-    auto* looks = new TInterDlg(&table.Form);
-    const ModalAnswers answers([looks](QWidget*) {
-        Find<QLabel>(*looks, QStringLiteral("Label2")).setText(QStringLiteral("coloda02.col"));
-        Find<QPushButton>(*looks, QStringLiteral("OKBtn")).click();
-    });
-    Find<QAction>(table.Form, QStringLiteral("N9")).trigger();
-    QCOMPARE(answers.Seen, 1);
+    ChooseDeck(table, QStringLiteral("coloda02.col"));
     QCOMPARE(table.Form.CurrentSettings().ColodaPath, QStringLiteral("coloda02.col"));
     QCOMPARE(QSize(table.Form.CardWidth(), table.Form.CardHeight()), newSize);
     QCOMPARE(card->size(), newSize);
@@ -281,14 +285,7 @@ void TestTableLooks::anotherDeckWithCardsFittingTheTable() {
     QCOMPARE(table.Form.CardScale(), 1.25);
     Find<TBtn3d>(table.Form, QStringLiteral("Button2")).click();
     QCOMPARE(table.Form.FindCardControl(4)->size(), QSize(89, 120));
-
-    auto* looks = new TInterDlg(&table.Form);
-    const ModalAnswers answers([looks](QWidget*) {
-        Find<QLabel>(*looks, QStringLiteral("Label2")).setText(QStringLiteral("coloda02.col"));
-        Find<QPushButton>(*looks, QStringLiteral("OKBtn")).click();
-    });
-    Find<QAction>(table.Form, QStringLiteral("N9")).trigger();
-    QCOMPARE(answers.Seen, 1);
+    ChooseDeck(table, QStringLiteral("coloda02.col"));
     QCOMPARE(table.Form.CardScale(), 1.0);
     QCOMPARE(QSize(table.Form.CardWidth(), table.Form.CardHeight()), QSize(72, 112));
     QCOMPARE(table.Form.FindCardControl(4)->size(), QSize(72, 112));
