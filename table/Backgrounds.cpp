@@ -9,6 +9,8 @@
 #include "MenuIcons.h"
 #include "QelPanel.h"
 #include "ResourceLibrary.h"
+#include "TableLabel.h"
+#include "TableLayout.h"
 #include "Tag.h"
 
 #include <QAction>
@@ -172,13 +174,21 @@ void TForm1::SetBgAll(int back) {
 
 void TForm1::SetFacesAll() {
     const std::unique_ptr<ResourceLibrary> library = OpenLibrary(settings.ColodaPath, texts.BadLibraryText);
-    if (!library) {
+    if (library) {
+        SetFacesFrom(*library);
+    }
+}
+
+void TForm1::SetFacesFrom(const ResourceLibrary& library) {
+    // A back the deck lacks gives way to BK1 (LoadBack settles BGround on it), and the deck's size is that
+    // back's size.
+    if (LoadBack(library, settings.BGround).isNull()) {
         return;
     }
-    const QImage back = LoadBack(*library, settings.BGround);
-    if (back.isNull()) {
-        return;
-    }
+    const QString backName = QStringLiteral("BK%1").arg(settings.BGround);
+    deckSize = LogicalSize(library.LoadBitmap(backName));
+    cardScale = ChosenCardScale();
+    const QImage back = CardPicture(library, backName);
     // The card size is the back's size on the table, whatever the density of the picture.
     const QSize backSize = LogicalSize(back);
     if (backSize.width() != cardWidth || backSize.height() != cardHeight) {
@@ -193,7 +203,7 @@ void TForm1::SetFacesAll() {
         }
         if (card->CardCode() >= 1 && card->CardCode() <= 54) {
             card->SetFacePicture(
-                CardPicture(*library, QString::fromStdString(engine::CardResourceName(card->CardCode()))));
+                CardPicture(library, QString::fromStdString(engine::CardResourceName(card->CardCode()))));
         }
         card->SetBackPicture(back);
         card->UpdatePicture();
@@ -201,4 +211,16 @@ void TForm1::SetFacesAll() {
             MarkCard(*card);
         }
     }
+}
+
+double TForm1::ChosenCardScale() const {
+    if (!settings.FitCards || deckSize.isEmpty()) {
+        return 1.0;
+    }
+    return FittingCardScale(Panel3->width(), Panel3->height(), deckSize, Label10->height());
+}
+
+void TForm1::FitCardsClick() {
+    settings.FitCards = FitCards1->isChecked();
+    SetFacesAll();
 }

@@ -113,6 +113,9 @@ void TForm1::CreateMenus() {
         languageGroup->addAction(item);
         connect(item, &QAction::triggered, this, [this, item] { L1Click(item); });
     }
+    FitCards1 = AddItem(options, "FitCards1", QStringLiteral("Cards fit the table"));
+    FitCards1->setCheckable(true);
+    connect(FitCards1, &QAction::triggered, this, &TForm1::FitCardsClick);
 
     QMenu* help = bar->addMenu(QStringLiteral("Help"));
     help->setObjectName(QStringLiteral("N6"));

@@ -8,6 +8,7 @@
 #include "TableLabel.h"
 #include "WindowPlacement.h"
 
+#include <QAction>
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
@@ -44,6 +45,7 @@ void TForm1::ReadSettingsFile() {
     Label10->SetFontColor(settings.DColor);
     Label1->SetFontColor(settings.PColor);
     Label2->SetFontColor(Label1->FontColor());
+    FitCards1->setChecked(settings.FitCards);
     // The file holds the frame's corner and the size inside the frame.
     const QSize frameSize = frameGeometry().size() - size();
     const QRect wanted(WithinWindowRange(settings.Left, -QWIDGETSIZE_MAX),

@@ -13,6 +13,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QScopeGuard>
+#include <QSize>
 #include <array>
 #include <functional>
 #include <memory>
@@ -50,6 +51,9 @@ public:
     int CardWidth() const { return cardWidth; }
     int CardHeight() const { return cardHeight; }
     int PlayerRowTop() const { return playerRowTop; }
+    /// How many times the deck's size the cards are: 1, or with the cards fitting the table, the largest
+    /// scale at which its layout still fits.
+    double CardScale() const { return cardScale; }
 
     // Start-up and game state.
     void FormCreate();
@@ -101,6 +105,8 @@ public:
     void MakeMenuPictures(int which);
     void SetBgAll(int back);
     void SetFacesAll();
+    /// The Settings menu's "Cards fit the table": the cards take the scale that fits, or the deck's size.
+    void FitCardsClick();
     /// The pictures of the table's pop-up menu, in the order built (by background kind once all are built).
     const QList<QImage>& MenuPictures() const { return ImageList1.Pictures(); }
 
@@ -162,11 +168,16 @@ private:
     void WriteSettingsFile();
     // Opens a picture library; when it cannot be loaded, says so with its name and the text.
     std::unique_ptr<ResourceLibrary> OpenLibrary(const QString& fileName, const QString& failureText);
-    // A card face or back from the card-face library, sharp for the screen's density where the deck allows.
+    // A card face or back from the card-face library at the cards' scale, sharp for the screen's density
+    // where the deck allows.
     QImage CardPicture(const ResourceLibrary& library, const QString& name) const;
     // The card back of that number, BK1 standing in where the deck lacks it; null, with a message, when the
     // deck has no BK1 either.
     QImage LoadBack(const ResourceLibrary& library, int back);
+    // SetFacesAll with the library open: the card scale, the back, the faces and the card size.
+    void SetFacesFrom(const ResourceLibrary& library);
+    // The scale the cards should have now: with FitCards on, the one that fits the table; else 1.
+    double ChosenCardScale() const;
     // The card-face library for a deal or a draw; on failure the table closes.
     std::unique_ptr<ResourceLibrary> OpenCardLibrary();
     // Ranks a hand (marking the cards that count) into a code of at most six characters.
@@ -181,6 +192,8 @@ private:
     int cardWidth = 59;
     int cardHeight = 80;
     int playerRowTop = 0;
+    QSize deckSize;         // the size of the deck's back in use, before any scale
+    double cardScale = 1.0; // the cards' size over the deck's
     bool closing = false;
     bool settingsWritten = false;
     // New games started so far: a handler that lets messages through stops when one ran meanwhile.
@@ -211,4 +224,5 @@ private:
     QList<QImage> ImageList3;
     QActionGroup* backgroundGroup = nullptr;
     QActionGroup* languageGroup = nullptr;
+    QAction* FitCards1 = nullptr;
 };

@@ -127,7 +127,7 @@ private slots:
         // What the close adds to a file that has only the language in its sections.
         const QByteArray settingsAfterLanguage(
             "BGround=1\nMaxMoney=500\nJokers=1\nSort=1\nCycles=2\nDeskTop=0\n"
-            "Rules=367\nDTDLL=dtop.dll\nColodaPath=coloda00.col\n");
+            "Rules=367\nDTDLL=dtop.dll\nColodaPath=coloda00.col\nFitCards=0\n");
         const QByteArray newSections("[Gradient]\nGStart=0\nGFin=0\nRBright=0\nDeskColor=0\n"
                                      "[Fontc]\nDColor=32768\nPColor=65535\n");
 

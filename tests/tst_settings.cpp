@@ -23,6 +23,7 @@ const QByteArray DefaultFile("[Settings]\n"
                              "Rules=367\n"
                              "DTDLL=dtop.dll\n"
                              "ColodaPath=coloda00.col\n"
+                             "FitCards=0\n"
                              "[Gradient]\n"
                              "GStart=0\n"
                              "GFin=0\n"
@@ -134,6 +135,10 @@ private slots:
         QTest::newRow("Rules 0") << QByteArray("[Settings]\nRules=0") << QByteArray("Rules=0");
         QTest::newRow("DTDLL of another library")
             << QByteArray("[Settings]\nDTDLL=dtop01.dll") << QByteArray("DTDLL=dtop01.dll");
+        QTest::newRow("FitCards 1") << QByteArray("[Settings]\nFitCards=1") << QByteArray("FitCards=1");
+        QTest::newRow("FitCards 2 is on") << QByteArray("[Settings]\nFitCards=2") << QByteArray("FitCards=1");
+        QTest::newRow("FitCards yes is the default")
+            << QByteArray("[Settings]\nFitCards=yes") << QByteArray("FitCards=0");
         QTest::newRow("ColodaPath empty")
             << QByteArray("[Settings]\nColodaPath=") << QByteArray("ColodaPath=");
         QTest::newRow("Left negative") << QByteArray("[Position]\nLeft=-20") << QByteArray("Left=-20");
@@ -250,6 +255,7 @@ private slots:
                                              "DeskTop=0\n"
                                              "Rules=367\n"
                                              "DTDLL=dtop.dll\n"
+                                             "FitCards=0\n"
                                              "\n"
                                              "[Extras]\n"
                                              "Theme=dark\n"

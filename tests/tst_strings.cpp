@@ -117,6 +117,13 @@ private slots:
             QTest::addRow("ru %d", id) << id << limit;
             QTest::addRow("en %d", id + EnglishOffset) << id + EnglishOffset << limit;
         }
+        // An added text given in one language only shows as missing in the other.
+        for (int id = TextCount + 1; id <= LastAddedId; ++id) {
+            if (Table.Texts.contains(id) || Table.Texts.contains(id + EnglishOffset)) {
+                QTest::addRow("ru %d", id) << id << TextLimit;
+                QTest::addRow("en %d", id + EnglishOffset) << id + EnglishOffset << TextLimit;
+            }
+        }
     }
     void textFitsItsSlot() {
         QFETCH(int, id);

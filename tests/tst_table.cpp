@@ -1,5 +1,7 @@
 // The card table played through its real handlers: every wait and question goes to a recording host,
 // every random draw comes from a script, so each test states what happened in order.
+#include "Bitmap.h"
+#include "Cards.h"
 #include "ClassicLook.h"
 #include "Computer.h"
 #include "ModalAnswers.h"
@@ -131,6 +133,10 @@ private slots:
     void layoutPlacesCardsInEqualColumns_data();
     void layoutPlacesCardsInEqualColumns();
     void layoutOfTheWholeTable();
+    void cardScaleFitsTheTable_data();
+    void cardScaleFitsTheTable();
+    void dealAndDrawWithCardsFittingTheTable();
+    void fittedCardsFollowEveryResize();
     void wholeDealOfTheExample();
     void firstPhaseEndsWithTwoChecks();
     void foldGivesTheBankToTheOtherSide_data();
@@ -215,8 +221,7 @@ void TestTable::layoutOfTheWholeTable() {
     ScriptedRandom random({0});
     Table table(random);
     auto& panel = Find<TQelPanel>(table.Form, QStringLiteral("Panel3"));
-    // Size the window so that the table is 573 x 363.
-    table.Form.resize(table.Form.size() + QSize(573, 363) - panel.size());
+    SizeTable(table.Form, QSize(573, 363));
     QCOMPARE(panel.size(), QSize(573, 363));
     // The standard deck's cards are 71 x 96: five columns with gaps of 36, the player's row at 227.
     QCOMPARE(QSize(table.Form.CardWidth(), table.Form.CardHeight()), QSize(71, 96));
@@ -237,6 +242,152 @@ void TestTable::layoutOfTheWholeTable() {
     const auto& bank = Find<QLabel>(table.Form, QStringLiteral("Image6"));
     QCOMPARE(bank.y(), (363 - bank.height()) / 2);
     QCOMPARE(bank.width(), 53);
+}
+
+// The message line of the table: a 21-pixel Times line with its one-pixel halo.
+constexpr int MessageHeight = 26;
+
+void TestTable::cardScaleFitsTheTable_data() {
+    QTest::addColumn<QSize>("table");
+    QTest::addColumn<QSize>("deck");
+    QTest::addColumn<double>("scale");
+    // The tables of windows of these sizes (the smallest window is 550 x 400).
+    QTest::newRow("smallest window") << QSize(491, 341) << QSize(71, 96) << 1.0;
+    QTest::newRow("600 x 450") << QSize(541, 391) << QSize(71, 96) << 1.25;
+    QTest::newRow("800 x 600") << QSize(741, 541) << QSize(71, 96) << 2.0;
+    QTest::newRow("1280 x 800") << QSize(1221, 741) << QSize(71, 96) << 2.0;
+    QTest::newRow("1920 x 1080") << QSize(1861, 1021) << QSize(71, 96) << 2.0;
+    // At twice its size the deck is 142 x 192: both rows with the message line between them need a height of
+    // 2 x 40 + 2 x 192 + 26 = 490, five columns a width of 710; one pixel less of either gives 1.75.
+    QTest::newRow("just high enough for 2") << QSize(1000, 490) << QSize(71, 96) << 2.0;
+    QTest::newRow("a pixel too low for 2") << QSize(1000, 489) << QSize(71, 96) << 1.75;
+    QTest::newRow("just wide enough for 2") << QSize(710, 800) << QSize(71, 96) << 2.0;
+    // A gap of -1 / 6 truncates to 0, yet the last card would stick out by a pixel.
+    QTest::newRow("a pixel too narrow for 2") << QSize(709, 800) << QSize(71, 96) << 1.75;
+    // A taller deck. Where not even its own size fits, it keeps that size, and the cards overlap.
+    QTest::newRow("72 x 112, smallest window") << QSize(491, 341) << QSize(72, 112) << 1.0;
+    QTest::newRow("72 x 112, 300 x 250") << QSize(300, 250) << QSize(72, 112) << 1.0;
+    QTest::newRow("72 x 112, 800 x 600") << QSize(741, 541) << QSize(72, 112) << 1.75;
+    QTest::newRow("72 x 112, 1280 x 800") << QSize(1221, 741) << QSize(72, 112) << 2.0;
+    // A wide deck on a wide table: the columns decide (1.75 makes cards 262 wide, 1310 in all).
+    QTest::newRow("150 x 100, 1280 x 800") << QSize(1221, 741) << QSize(150, 100) << 1.5;
+}
+
+void TestTable::cardScaleFitsTheTable() {
+    QFETCH(QSize, table);
+    QFETCH(QSize, deck);
+    QFETCH(double, scale);
+    QCOMPARE(FittingCardScale(table.width(), table.height(), deck, MessageHeight), scale);
+}
+
+// With the cards fitting a large table, a deal and a draw run through the real handlers at twice the
+// deck's size: every card at its place, pictures from the deck's sharp copies, the flips' pauses as at
+// the deck's size, the hit area and the exchange banner as large as the card.
+void TestTable::dealAndDrawWithCardsFittingTheTable() {
+    const std::vector<int> deck = {Code(14, S), Code(14, H), Code(7, C),  Code(4, D), Code(9, S),
+                                   Code(13, S), Code(13, C), Code(2, H),  Code(5, D), Code(8, C),
+                                   Code(3, S),  Code(6, S),  Code(11, D), Code(10, C)};
+    ScriptedRandom random(Concat({{0}, StackedDeck(deck), {0}}), {0.3, 0.5});
+    Table table(random, QStringLiteral("[Settings]\nFitCards=1\n"));
+    QVERIFY(Find<QAction>(table.Form, QStringLiteral("FitCards1")).isChecked());
+    SizeTable(table.Form, QSize(1200, 700));
+    QCOMPARE(table.Form.CardScale(), 2.0);
+    QCOMPARE(QSize(table.Form.CardWidth(), table.Form.CardHeight()), QSize(142, 192));
+    const auto library = ResourceLibrary::Open(QStringLiteral("coloda00.col"));
+    QVERIFY(library);
+    // At twice the size on a screen of ratio 1 a card shows its sharp picture pixel for pixel.
+    const auto showsSharpFaces = [&](int first, int last) {
+        for (int number = first; number <= last; ++number) {
+            const THotCard* card = table.Form.FindCardControl(number);
+            const QString name = QString::fromStdString(engine::CardResourceName(card->CardCode()));
+            const QImage sharp = library->LoadBitmap(name + QStringLiteral("@2x"));
+            if (card->FacePicture().convertToFormat(QImage::Format_ARGB32) !=
+                sharp.convertToFormat(QImage::Format_ARGB32)) {
+                return QStringLiteral("Card%1 (%2)").arg(number).arg(name);
+            }
+        }
+        return QString();
+    };
+
+    table.Host.Calls.clear();
+    table.Click("Button2");
+    QVERIFY2(CardOffItsPlace(table.Form).isEmpty(), qPrintable(CardOffItsPlace(table.Form)));
+    // Gaps of (1200 - 5 x 142) / 6 = 81: the last column starts after five gaps and four cards.
+    QCOMPARE(table.Form.FindCardControl(10)->pos(), QPoint(5 * 81 + 4 * 142, ComputerRowTop));
+    QVERIFY2(showsSharpFaces(1, 10).isEmpty(), qPrintable(showsSharpFaces(1, 10)));
+    QCOMPARE(table.Form.FindCardControl(1)->CardState(), 1);
+    QCOMPARE(table.Form.FindCardControl(6)->CardState(), 0);
+    QCOMPARE(LogicalSize(table.Form.FindCardControl(6)->BackPicture()), QSize(142, 192));
+    // Five cards turned face up, twenty frames each with a pause of 2 ms.
+    QCOMPARE(table.Host.CallsOf(QStringLiteral("sleep 2")).size(), 100);
+
+    Raise(table.Form, 1);
+    QVERIFY(RunComputerTurn(table.Form)); // the pair of kings calls
+    QVERIFY(table.State().MarkingAllowed);
+    // A click near the bottom right of the large card, outside where a card of the deck's size would end.
+    THotCard* marked = table.Form.FindCardControl(2);
+    QTest::mouseClick(marked, Qt::LeftButton, {}, QPoint(130, 180));
+    QCOMPARE(marked->Tag, 1);
+    const int largeBanner = BannerHeight(marked->Picture());
+
+    // Off and on again mid-draw: the cards take the deck's size and back at once, the mark stays.
+    auto& item = Find<QAction>(table.Form, QStringLiteral("FitCards1"));
+    item.trigger();
+    QCOMPARE(table.Form.CardScale(), 1.0);
+    QCOMPARE(marked->size(), QSize(71, 96));
+    QVERIFY2(CardOffItsPlace(table.Form).isEmpty(), qPrintable(CardOffItsPlace(table.Form)));
+    QCOMPARE(marked->Tag, 1);
+    const int plainBanner = BannerHeight(marked->Picture());
+    QVERIFY(plainBanner > 0);
+    QVERIFY2(qAbs(largeBanner - 2 * plainBanner) <= 2,
+             qPrintable(QStringLiteral("banners of %1 and %2 rows").arg(largeBanner).arg(plainBanner)));
+    item.trigger();
+    QCOMPARE(table.Form.CardScale(), 2.0);
+    QCOMPARE(BannerHeight(marked->Picture()), largeBanner);
+
+    table.Host.Calls.clear();
+    table.Click("Button4");
+    QCOMPARE(table.State().ExchangeCount, 1);
+    QVERIFY2(CardOffItsPlace(table.Form).isEmpty(), qPrintable(CardOffItsPlace(table.Form)));
+    QVERIFY2(showsSharpFaces(1, 5).isEmpty(), qPrintable(showsSharpFaces(1, 5)));
+    QCOMPARE(table.Form.FindCardControl(2)->CardState(), 1);
+    QCOMPARE(table.Host.CallsOf(QStringLiteral("sleep 1")).size(), 100);
+    QCOMPARE(table.Host.CallsOf(QStringLiteral("sleep 2")).size(), 100);
+    QCOMPARE(ShownButtons(table.Form), QStringLiteral("..BCF"));
+    QVERIFY(random.ScriptUsedUp());
+}
+
+// Every resize chooses the scale again, and the cards on the table take their new size and places at
+// once; cards not yet dealt stay parked.
+void TestTable::fittedCardsFollowEveryResize() {
+    const std::vector<int> deck = {Code(14, S), Code(14, H), Code(7, C), Code(4, D), Code(9, S),
+                                   Code(13, S), Code(13, C), Code(2, H), Code(5, D), Code(8, C)};
+    ScriptedRandom random(Concat({{0}, StackedDeck(deck)}));
+    Table table(random, QStringLiteral("[Settings]\nFitCards=1\n"));
+    SizeTable(table.Form, QSize(1200, 700));
+    QCOMPARE(table.Form.CardScale(), 2.0);
+    QCOMPARE(table.Form.FindCardControl(1)->x(), ParkedLeft);
+    table.Click("Button2");
+    const struct {
+        QSize Table;
+        double Scale;
+        QSize Card;
+    } steps[] = {
+        {QSize(573, 363), 1.25, QSize(89, 120)},  {QSize(700, 520), 1.75, QSize(124, 168)},
+        {QSize(491, 338), 1.0, QSize(71, 96)},    {QSize(600, 400), 1.5, QSize(106, 144)},
+        {QSize(1400, 900), 2.0, QSize(142, 192)},
+    };
+    for (const auto& step : steps) {
+        SizeTable(table.Form, step.Table);
+        const QString where =
+            QStringLiteral("table %1 x %2").arg(step.Table.width()).arg(step.Table.height());
+        QVERIFY2(table.Form.CardScale() == step.Scale, qPrintable(where));
+        QVERIFY2(table.Form.FindCardControl(7)->size() == step.Card, qPrintable(where));
+        QVERIFY2(CardOffItsPlace(table.Form).isEmpty(),
+                 qPrintable(where + QStringLiteral(": ") + CardOffItsPlace(table.Form)));
+        QVERIFY2(LogicalSize(table.Form.FindCardControl(3)->FacePicture()) == step.Card, qPrintable(where));
+    }
+    QVERIFY(table.Host.CallsOf(QStringLiteral("message")).isEmpty());
 }
 
 // The deal that the betting rules walk through: start money 500, three circles, the player opens with

@@ -56,6 +56,17 @@ struct Table {
     TGameDlg* Rules = nullptr;
 };
 
+// Another deck, chosen in the interface settings as the file chooser leaves it, and OK.
+void ChooseDeck(Table& table, const QString& deck) {
+    auto* looks = new TInterDlg(&table.Form);
+    const ModalAnswers answers([looks, deck](QWidget*) {
+        Find<QLabel>(*looks, QStringLiteral("Label2")).setText(deck);
+        Find<QPushButton>(*looks, QStringLiteral("OKBtn")).click();
+    });
+    Find<QAction>(table.Form, QStringLiteral("N9")).trigger();
+    QCOMPARE(answers.Seen, 1);
+}
+
 // The rules dialog's answer: the items to choose in its four groups (-1 leaves a group alone), then OK or
 // Cancel. Records which items it found chosen when it opened.
 struct RulesAnswer {
@@ -108,6 +119,7 @@ private slots:
     void backgroundMenus();
     void menuPicturesAreBuiltWholeOrOneByOne();
     void anotherDeckChangesTheCardSizeAndKeepsMarks();
+    void anotherDeckWithCardsFittingTheTable();
     void interfaceSettingsApplied_data();
     void interfaceSettingsApplied();
     void editsSurviveLosingActivation();
@@ -119,6 +131,8 @@ private slots:
     void computerWaitsBehindADialog();
     void menuPicturesShowAtTheirSize_data();
     void menuPicturesShowAtTheirSize();
+    void fitCardsKeptInTheSettings_data();
+    void fitCardsKeptInTheSettings();
 };
 
 void TestTableLooks::rulesDialog_data() {
@@ -275,14 +289,7 @@ void TestTableLooks::anotherDeckChangesTheCardSizeAndKeepsMarks() {
     QVERIFY(deck);
     const QSize newSize = deck->LoadBitmap(QStringLiteral("BK1")).size();
     QVERIFY(newSize != oldSize);
-    // The other deck, chosen in the interface settings as the file chooser leaves it, and OK.
-    auto* looks = new TInterDlg(&table.Form);
-    const ModalAnswers answers([looks](QWidget*) {
-        Find<QLabel>(*looks, QStringLiteral("Label2")).setText(QStringLiteral("coloda02.col"));
-        Find<QPushButton>(*looks, QStringLiteral("OKBtn")).click();
-    });
-    Find<QAction>(table.Form, QStringLiteral("N9")).trigger();
-    QCOMPARE(answers.Seen, 1);
+    ChooseDeck(table, QStringLiteral("coloda02.col"));
     QCOMPARE(table.Form.CurrentSettings().ColodaPath, QStringLiteral("coloda02.col"));
     QCOMPARE(QSize(table.Form.CardWidth(), table.Form.CardHeight()), newSize);
     QCOMPARE(card->size(), newSize);
@@ -292,6 +299,22 @@ void TestTableLooks::anotherDeckChangesTheCardSizeAndKeepsMarks() {
     const QImage picture = card->Picture();
     QCOMPARE(picture.pixelColor(3, picture.height() / 2).rgb() & 0xFFFFFF, 0x00FFFFu);
     QVERIFY(picture.size() != oldPicture.size());
+}
+
+// With the cards fitting the table, another deck's shape gets its own scale: the classic deck fits a
+// 573 x 363 table at 1.25 times its size, the taller 72 x 112 deck only at its own.
+void TestTableLooks::anotherDeckWithCardsFittingTheTable() {
+    SeededRandom random(5);
+    Table table(random, QStringLiteral("[Settings]\nFitCards=1\n"));
+    SizeTable(table.Form, QSize(573, 363));
+    QCOMPARE(table.Form.CardScale(), 1.25);
+    Find<TBtn3d>(table.Form, QStringLiteral("Button2")).click();
+    QCOMPARE(table.Form.FindCardControl(4)->size(), QSize(89, 120));
+    ChooseDeck(table, QStringLiteral("coloda02.col"));
+    QCOMPARE(table.Form.CardScale(), 1.0);
+    QCOMPARE(QSize(table.Form.CardWidth(), table.Form.CardHeight()), QSize(72, 112));
+    QCOMPARE(table.Form.FindCardControl(4)->size(), QSize(72, 112));
+    QVERIFY2(CardOffItsPlace(table.Form).isEmpty(), qPrintable(CardOffItsPlace(table.Form)));
 }
 
 // What the interface settings change is applied to the table, and only the menu pictures whose source
@@ -521,6 +544,42 @@ void TestTableLooks::menuPicturesShowAtTheirSize() {
     const QRect row = popup.actionGeometry(popup.actions().at(place));
     QVERIFY2(row.height() >= 32, qPrintable(QString::number(row.height())));
     QVERIFY(Holds(popup.grab(row).toImage(), picture));
+// The Settings menu's "Cards fit the table" shows the stored choice, and the choice at the close is
+// written back.
+void TestTableLooks::fitCardsKeptInTheSettings_data() {
+    QTest::addColumn<QString>("settingsFile");
+    QTest::addColumn<bool>("stored"); // what the item shows at the start
+    QTest::addColumn<bool>("toggled");
+    QTest::newRow("no key") << QString() << false << false;
+    QTest::newRow("on") << QStringLiteral("[Settings]\nFitCards=1\n") << true << false;
+    QTest::newRow("on, turned off") << QStringLiteral("[Settings]\nFitCards=1\n") << true << true;
+    QTest::newRow("off, turned on") << QStringLiteral("[Settings]\nFitCards=0\n") << false << true;
+}
+
+void TestTableLooks::fitCardsKeptInTheSettings() {
+    QFETCH(QString, settingsFile);
+    QFETCH(bool, stored);
+    QFETCH(bool, toggled);
+    SeededRandom random(5);
+    Table table(random, settingsFile);
+    auto& item = Find<QAction>(table.Form, QStringLiteral("FitCards1"));
+    QCOMPARE(item.isChecked(), stored);
+    QCOMPARE(item.text(), Text(168));
+    if (toggled) {
+        item.trigger();
+    }
+    const bool on = stored != toggled;
+    QCOMPARE(item.isChecked(), on);
+    QCOMPARE(table.Form.CurrentSettings().FitCards, on);
+    // The table of a 600 x 450 window takes cards of 1.25 times the deck's size.
+    QCOMPARE(table.Form.CardScale(), on ? 1.25 : 1.0);
+    QCOMPARE(table.Form.CardWidth(), on ? 89 : 71);
+    Find<QAction>(table.Form, QStringLiteral("Exit1")).trigger();
+    const QString text = table.SettingsText();
+    QCOMPARE(text.count(QStringLiteral("FitCards=")), 1);
+    QVERIFY2(text.contains(on ? QStringLiteral("\nFitCards=1\n") : QStringLiteral("\nFitCards=0\n")),
+             qPrintable(text));
+    QVERIFY(table.Host.CallsOf(QStringLiteral("message")).isEmpty());
 }
 
 QTEST_MAIN(TestTableLooks)
