@@ -12,7 +12,8 @@ packages=(
     fonts-liberation2 fontconfig
     kdegames-card-data-kf5
     xvfb xauth
-    xdotool imagemagick tesseract-ocr
+    xdotool imagemagick x11-xkb-utils
+    dbus at-spi2-core python3-pyatspi
     libx11-dev libxdamage-dev
     clang libclang-rt-dev
     desktop-file-utils appstream

@@ -584,6 +584,10 @@ private slots:
         QTest::newRow("id 166") << QByteArray("166\tx") << "\"166\" is not an id" << QByteArray();
         QTest::newRow("id 200") << QByteArray("200\tx") << "\"200\" is not an id" << QByteArray();
         QTest::newRow("id 366") << QByteArray("366\tx") << "\"366\" is not an id" << QByteArray();
+        QTest::newRow("id 169") << QByteArray("169\tx") << "\"169\" is not an id" << QByteArray();
+        QTest::newRow("id 400") << QByteArray("400\tx") << "\"400\" is not an id" << QByteArray();
+        QTest::newRow("added ids of both languages")
+            << QByteArray("399\tKey\n170\tKey\n") << QString() << QByteArray("170\tKey\n399\tKey\n");
         QTest::newRow("id with a sign") << QByteArray("+5\tx") << "\"+5\" is not an id" << QByteArray();
         QTest::newRow("id with a space") << QByteArray(" 5\tx") << "\" 5\" is not an id" << QByteArray();
         QTest::newRow("id given twice")

@@ -10,6 +10,9 @@
 namespace {
 
 constexpr int TextCount = 165;
+// Texts added after the original ones: keys, the player's record, names for screen readers.
+constexpr int FirstAddedId = 170;
+constexpr int LastAddedId = 199;
 constexpr int EnglishOffset = 200;
 constexpr int TextLimit = 49;
 constexpr int ShortSlotLimit = 20;
@@ -56,8 +59,9 @@ StringTable ReadStringTable(const QString& fileName) {
         const qsizetype tab = line.indexOf(QLatin1Char('\t'));
         bool isNumber = false;
         const int id = tab > 0 ? line.left(tab).toInt(&isNumber) : 0;
-        const bool known =
-            (id >= 1 && id <= TextCount) || (id > EnglishOffset && id <= EnglishOffset + TextCount);
+        const int languageId = id > EnglishOffset ? id - EnglishOffset : id;
+        const bool known = (languageId >= 1 && languageId <= TextCount) ||
+                           (languageId >= FirstAddedId && languageId <= LastAddedId);
         if (!isNumber)
             table.Problems << where + QStringLiteral(": not 'id<TAB>text'");
         else if (!known)
@@ -68,6 +72,16 @@ StringTable ReadStringTable(const QString& fileName) {
             table.Texts.insert(id, line.mid(tab + 1));
     }
     return table;
+}
+
+// Every id of one language: the original ones, then the added ones.
+QList<int> LanguageIds() {
+    QList<int> ids;
+    for (int id = 1; id <= TextCount; ++id)
+        ids << id;
+    for (int id = FirstAddedId; id <= LastAddedId; ++id)
+        ids << id;
+    return ids;
 }
 
 } // namespace
@@ -88,7 +102,7 @@ private slots:
 
     void everyIdIsPresent() {
         QStringList missing;
-        for (int id = 1; id <= TextCount; ++id)
+        for (const int id : LanguageIds())
             for (const int languageId : {id, id + EnglishOffset})
                 if (!Table.Texts.contains(languageId))
                     missing << QString::number(languageId);
@@ -98,7 +112,7 @@ private slots:
     void textFitsItsSlot_data() {
         QTest::addColumn<int>("id");
         QTest::addColumn<int>("limit");
-        for (int id = 1; id <= TextCount; ++id) {
+        for (const int id : LanguageIds()) {
             const int limit = id == BannerId ? BannerLimit : IsShortSlot(id) ? ShortSlotLimit : TextLimit;
             QTest::addRow("ru %d", id) << id << limit;
             QTest::addRow("en %d", id + EnglishOffset) << id + EnglishOffset << limit;
@@ -143,6 +157,40 @@ private slots:
         for (int variant = 0; variant < VariantCount; ++variant)
             variants.insert(Table.Texts.value(firstId + variant).toLower());
         QCOMPARE(variants.size(), VariantCount);
+    }
+
+    // The lists of short names: each holds its number of names, none of them empty or padded.
+    void listsHoldTheirNames_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<int>("count");
+        const std::pair<int, int> lists[] = {{192, 6}, {193, 7}, {194, 4}, {197, 3}, {198, 2}, {199, 2}};
+        for (const auto& [id, count] : lists) {
+            QTest::addRow("ru %d", id) << id << count;
+            QTest::addRow("en %d", id + EnglishOffset) << id + EnglishOffset << count;
+        }
+    }
+    void listsHoldTheirNames() {
+        QFETCH(int, id);
+        QFETCH(int, count);
+        const QStringList names = Table.Texts.value(id).split(QLatin1Char('|'));
+        QCOMPARE(names.size(), count);
+        for (const QString& name : names)
+            QVERIFY2(!name.isEmpty() && name == name.trimmed(), qPrintable(Table.Texts.value(id)));
+    }
+
+    // A court card is written in short by the first letter of its name: the four letters must differ.
+    void courtLettersDiffer_data() {
+        QTest::addColumn<int>("id");
+        QTest::newRow("ru") << 193;
+        QTest::newRow("en") << 193 + EnglishOffset;
+    }
+    void courtLettersDiffer() {
+        QFETCH(int, id);
+        const QStringList courts = Table.Texts.value(id).split(QLatin1Char('|')).mid(3);
+        QSet<QChar> letters;
+        for (const QString& court : courts)
+            letters.insert(court.front());
+        QCOMPARE(letters.size(), 4);
     }
 
     // Russian appends "у" for one card and "ы" for two to four to the tail, nothing for 0 and 5.
