@@ -6,6 +6,7 @@
 #include <algorithm>
 
 namespace {
+// Each language holds the texts 1..165 and those added later, 170..199; English is 200 further on.
 bool IsTextId(int id) {
     return (id >= 1 && id <= 199) || (id >= 201 && id <= 399);
 }

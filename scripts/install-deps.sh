@@ -18,7 +18,8 @@ tests=(
     zlib1g-dev zip
     libbenchmark-dev
     xvfb xauth
-    xdotool imagemagick tesseract-ocr
+    xdotool imagemagick x11-xkb-utils
+    dbus at-spi2-core python3-pyatspi
     libx11-dev libxdamage-dev
     clang libclang-rt-dev
     desktop-file-utils appstream

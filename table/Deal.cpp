@@ -4,6 +4,7 @@
 
 #include "Bitmap.h"
 #include "Card.h"
+#include "CardNames.h"
 #include "Computer.h"
 #include "Host.h"
 #include "QelPanel.h"
@@ -33,6 +34,7 @@ void TForm1::SetCard(THotCard& card, engine::HandCard& handCard, std::uint8_t ca
     card.SetFacePicture(
         CardPicture(library, QString::fromStdString(engine::CardResourceName(handCard.Code))));
     card.SetCardCode(handCard.Code, cardState);
+    card.SetSideNames(CardName(handCard.Code, texts), texts.FaceDownText);
     card.Tag = 0;
     card.setCursor(handPointer ? Qt::PointingHandCursor : Qt::ArrowCursor);
     handCard.Suit = card.Suit();
@@ -58,6 +60,9 @@ void TForm1::SetMyCursor(Qt::CursorShape cursor) {
     for (int number = 1; number <= 5; ++number) {
         if (THotCard* card = FindCardControl(number)) {
             card->setCursor(cursor);
+            // The hand pointer tells a sighted player that a click marks the card; a screen reader hears
+            // it as a check box.
+            card->SetCheckable(cursor == Qt::PointingHandCursor);
         }
     }
 }
@@ -146,6 +151,11 @@ void TForm1::Button2Click() {
     state.ComputerMoves = 0;
     UpdateBank(5, 4);
     ShowMoney();
+    if (!gameCounted) {
+        gameCounted = true;
+        CountOutcome(RecordEvent::GameStarted);
+    }
+    CountOutcome(RecordEvent::DealStarted);
     state.MarkingAllowed = false;
     state.ComputerLastMove = 0;
     state.PlayerLastMove = 0;
@@ -260,6 +270,7 @@ void TForm1::Showdown() {
     case -1:
         ShowSpeech(1);
         UpdateBank(0, 3);
+        CountOutcome(RecordEvent::ShowdownLost);
         break;
     case 0:
         // The tie text is written as it stands, with no variant to draw; its own message number lets a
@@ -269,10 +280,12 @@ void TForm1::Showdown() {
         state.PlayerMoney += state.Bank / 2;
         state.ComputerMoney += state.Bank / 2;
         state.Bank = 0;
+        CountOutcome(RecordEvent::ShowdownTied);
         break;
     default:
         ShowSpeech(2);
         UpdateBank(0, 2);
+        CountOutcome(RecordEvent::ShowdownWon, state.ShowdownBank);
         break;
     }
     ShowButtons(true, false, false, false, false);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RecordDialog.h"
+
 #include <QString>
 #include <array>
 
@@ -16,11 +18,24 @@ struct LangTexts {
     // lacks them, they speak English.
     QString WriteFailedText = QStringLiteral("Unable to write to %s");
     QString LibraryMissingText = QStringLiteral("%s not found");
+
+    // The texts added after the original ones. The keys of the five buttons (their tooltips: deal, bet or
+    // raise, check or call, fold, draw) and the word for a key on the raise menu's items.
+    QString DealKeys, BetKeys, CheckKeys, FoldKeys, DrawKeys, KeyWord;
+    TRecordTexts Record;
+    // Names for screen readers: the cards, the money plates, the turn markers and the two hand lines.
+    std::array<QString, 13> RankNames; // two .. ace
+    std::array<QString, 4> SuitNames; // spades, clubs, diamonds, hearts: the card's name is rank + ' ' + suit
+    QString JokerName, FaceDownText;
+    std::array<QString, 3> PlateNames;    // the player's money, the bank, the computer's money
+    std::array<QString, 2> TurnNames;     // the player's turn, the computer's turn
+    std::array<QString, 2> HandLineNames; // the player's hand, the computer's hand
 };
 
 // Every text of a language has an id of 1..199: 1..165 and, after them, the texts added since. The English
-// ones are stored 200 further on.
+// ones are stored 200 further on. The keys, the record and the names for screen readers start at 170.
 constexpr int LanguageTextCount = 199;
+constexpr int FirstAddedTextId = 170;
 constexpr int EnglishIdOffset = 200;
 // A text is at most 49 characters; the short slots keep 20 of them, the long ones all.
 constexpr int TextLength = 49;

@@ -37,7 +37,9 @@ QList<QRect> AvailableAreas() {
 } // namespace
 
 void TForm1::ReadSettingsFile() {
-    settings = ReadSettings(TIniFile(SettingsPath()));
+    const TIniFile file(SettingsPath());
+    settings = ReadSettings(file);
+    record = ReadRecord(file);
     Panel3->SetGFin(settings.GFin);
     Panel3->SetGStart(settings.GStart);
     Panel3->SetRBright(settings.RBright);
@@ -80,6 +82,7 @@ void TForm1::WriteSettingsFile() {
     }
     TIniFile file(SettingsPath());
     WriteSettings(settings, file);
+    WriteRecord(record, file);
     // The table closes all the same: a folder the player may not write to must not keep the game open.
     if (!file.UpdateFile()) {
         CurrentHost().ShowMessage(FillIn(texts.WriteFailedText, QDir::toNativeSeparators(file.FileName())));

@@ -3,6 +3,7 @@
 #include "Color.h"
 #include "LangTexts.h"
 #include "MenuPictureList.h"
+#include "PlayerRecord.h"
 #include "Random.h"
 #include "Settings.h"
 #include "TableState.h"
@@ -21,6 +22,7 @@
 class QAction;
 class QActionGroup;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QTimer;
@@ -121,6 +123,11 @@ public:
     /// The name of a hand category letter "A".."J" in the language in use; other letters leave text alone.
     void CategoryName(char letter, QString& text) const;
 
+    // The player's record.
+    const PlayerRecord& Record() const { return record; }
+    /// Shows the record in its dialog (Help menu); its Reset clears it, after a question.
+    void RecordItemClick();
+
     /// The five pictures of the raise menu, in the order of its items: the raise amounts on a menu-coloured
     /// tile with an etched frame, this wide and high.
     static constexpr int RaisePictureSize = 32;
@@ -134,6 +141,8 @@ protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Enter, 1..5 and the letters of the buttons (see TableKeys.h).
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Builds the designed window: menus, panels, buttons, labels, cards, timer, raise menu.
@@ -184,6 +193,23 @@ private:
     engine::HandCode Evaluate(engine::Hand& hand);
     void CloseTable();
 
+    // Keys: the raise menu's amounts by 1..5; a button pressed only while shown; where Enter goes (the
+    // focused button, else the default move: deal, draw, check or call); the focus kept off hidden buttons.
+    bool RaiseMenuKey(QKeyEvent* event);
+    bool PressIfShown(TBtn3d* button);
+    TBtn3d* DefaultButton() const;
+    TBtn3d* EnterButton() const;
+    void KeepFocusOnShownButtons();
+    // The keys on the buttons' tooltips and the raise menu's items.
+    void ShowKeys();
+    // Counts what the table just decided in the player's record; a showdown counts the player's hand.
+    void CountOutcome(RecordEvent event, std::int32_t bankTaken = 0);
+    TRecordFigures RecordFigures() const;
+    // The names a screen reader gives the cards, the plates, the turn markers and the hand lines, in the
+    // language in use.
+    void NameForScreenReaders();
+    void NamePlate(int where);
+
     engine::Random& random;
     TableState state;
     Settings settings;
@@ -198,6 +224,10 @@ private:
     bool settingsWritten = false;
     // New games started so far: a handler that lets messages through stops when one ran meanwhile.
     int gamesStarted = 0;
+    PlayerRecord record;
+    bool gameCounted = false;  // the game under way has counted as played
+    bool keyboardPlay = false; // a key of the table was used: the focus follows the default move
+    std::array<std::int32_t, 3> shownMoney{}; // the sums on the plates, by MakeDigit's place 1..3
 
     // The designed controls.
     QFrame* Panel1 = nullptr;

@@ -562,6 +562,8 @@ private slots:
             << QByteArray("399\ty\n199\tx\n") << QString() << QByteArray("199\tx\n399\ty\n");
         QTest::newRow("id 200") << QByteArray("200\tx") << "\"200\" is not an id" << QByteArray();
         QTest::newRow("id 400") << QByteArray("400\tx") << "\"400\" is not an id" << QByteArray();
+        QTest::newRow("added ids of both languages")
+            << QByteArray("399\tKey\n170\tKey\n") << QString() << QByteArray("170\tKey\n399\tKey\n");
         QTest::newRow("id with a sign") << QByteArray("+5\tx") << "\"+5\" is not an id" << QByteArray();
         QTest::newRow("id with a space") << QByteArray(" 5\tx") << "\" 5\" is not an id" << QByteArray();
         QTest::newRow("id given twice")

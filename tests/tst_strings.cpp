@@ -177,6 +177,40 @@ private slots:
         QCOMPARE(variants.size(), VariantCount);
     }
 
+    // The lists of short names: each holds its number of names, none of them empty or padded.
+    void listsHoldTheirNames_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<int>("count");
+        const std::pair<int, int> lists[] = {{192, 6}, {193, 7}, {194, 4}, {197, 3}, {198, 2}, {199, 2}};
+        for (const auto& [id, count] : lists) {
+            QTest::addRow("ru %d", id) << id << count;
+            QTest::addRow("en %d", id + EnglishOffset) << id + EnglishOffset << count;
+        }
+    }
+    void listsHoldTheirNames() {
+        QFETCH(int, id);
+        QFETCH(int, count);
+        const QStringList names = Table.Texts.value(id).split(QLatin1Char('|'));
+        QCOMPARE(names.size(), count);
+        for (const QString& name : names)
+            QVERIFY2(!name.isEmpty() && name == name.trimmed(), qPrintable(Table.Texts.value(id)));
+    }
+
+    // A court card is written in short by the first letter of its name: the four letters must differ.
+    void courtLettersDiffer_data() {
+        QTest::addColumn<int>("id");
+        QTest::newRow("ru") << 193;
+        QTest::newRow("en") << 193 + EnglishOffset;
+    }
+    void courtLettersDiffer() {
+        QFETCH(int, id);
+        const QStringList courts = Table.Texts.value(id).split(QLatin1Char('|')).mid(3);
+        QSet<QChar> letters;
+        for (const QString& court : courts)
+            letters.insert(court.front());
+        QCOMPARE(letters.size(), 4);
+    }
+
     // Russian appends "у" for one card and "ы" for two to four to the tail, nothing for 0 and 5.
     void russianDrawReportAgrees_data() {
         QTest::addColumn<int>("count");

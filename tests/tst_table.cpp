@@ -5,6 +5,7 @@
 #include "ClassicLook.h"
 #include "Computer.h"
 #include "ModalAnswers.h"
+#include "PlayedTable.h"
 #include "QelPanel.h"
 #include "RadioGroup.h"
 #include "RealHost.h"
@@ -31,62 +32,6 @@
 #include <set>
 
 namespace {
-// Card codes: (rank - 2) x 4 + suit, suits 1..4 spades, clubs, diamonds, hearts.
-constexpr int Code(int rank, int suit) {
-    return (rank - 2) * 4 + suit;
-}
-constexpr int S = 1, C = 2, D = 3, H = 4;
-
-// Ids of the texts the checks below compare with (Russian, the default language).
-QString Text(int id) {
-    return ResourceLibrary::Open(QStringLiteral("langlib.dll"))->LoadString(id);
-}
-// The first variant of a message slot, as ShowSpeech shows it when the variant drawn is 0.
-QString Speech(int slot) {
-    return Text(SpeechFirstId(slot));
-}
-
-// A table in a fresh working folder with its settings file, started as the program starts it.
-struct Table {
-    explicit Table(engine::Random& random, const QString& settingsFile = QString()) : Form(random) {
-        if (!settingsFile.isEmpty()) {
-            QFile file(Folder.FilePath(QStringLiteral("poker.ini")));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(settingsFile.toUtf8());
-        }
-        Form.show();
-        Form.FormActivate();
-    }
-    const TableState& State() const { return Form.State(); }
-    QString Message() const { return Find<TTableLabel>(Form, QStringLiteral("Label10")).Caption(); }
-    QString Caption(const char* button) const {
-        return Find<TBtn3d>(Form, QString::fromLatin1(button)).text();
-    }
-    bool BrainShown(const char* image) const {
-        return !Find<QLabel>(Form, QString::fromLatin1(image)).isHidden();
-    }
-    void Click(const char* button) { Find<TBtn3d>(Form, QString::fromLatin1(button)).click(); }
-    QString Hand(const engine::Hand& hand) const {
-        QStringList codes;
-        for (const engine::HandCard& card : hand) {
-            codes << QString::number(card.Code);
-        }
-        return codes.join(QLatin1Char(' '));
-    }
-
-    TemporaryWorkingDir Folder;
-    RecordingHost Host;
-    TForm1 Form;
-};
-
-std::deque<int> Concat(std::initializer_list<std::deque<int>> parts) {
-    std::deque<int> all;
-    for (const std::deque<int>& part : parts) {
-        all.insert(all.end(), part.begin(), part.end());
-    }
-    return all;
-}
-
 // The player's pair of aces beats the computer's pair of kings, whose draw of three brings nothing; the
 // player's pair of deuces loses to them.
 const std::vector<int> PlayerWins = {Code(14, S), Code(14, H), Code(7, C), Code(4, D), Code(9, S),
@@ -115,20 +60,9 @@ std::pair<int, int> DigitColumns(const QImage& plate) {
 
 class TestTable : public QObject {
     Q_OBJECT
-    static inline QtMessageHandler previousHandler = nullptr;
 
 private slots:
-    void initTestCase() {
-        ApplyClassicLook(*qApp);
-        // The offscreen platform cannot raise or grab for the raise menu; that is no fault of the table.
-        QLoggingCategory::setFilterRules(QStringLiteral("qt.qpa.*=false"));
-        previousHandler = qInstallMessageHandler(
-            [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-                if (!message.startsWith(QStringLiteral("This plugin does not support"))) {
-                    previousHandler(type, context, message);
-                }
-            });
-    }
+    void initTestCase() { StartTableTests(); }
     void startUpShowsANewGame();
     void layoutPlacesCardsInEqualColumns_data();
     void layoutPlacesCardsInEqualColumns();
