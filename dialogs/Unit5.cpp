@@ -44,7 +44,7 @@ QGroupBox* MakeGroup(QWidget* parent, const char* name, const QString& caption, 
     return group;
 }
 
-// The design's colours (a yellow five-pointed star setting, a white frame) are the controls' own defaults.
+// The colour buttons' look (a yellow five-pointed star setting, a white frame) is the controls' own default.
 TColBtn* MakeColourButton(QWidget* parent, const char* name, const QString& caption, const QRect& bounds,
                           TVid vid, TLorR side) {
     auto* button = new TColBtn(parent);
@@ -89,7 +89,7 @@ QLabel* MakeFileNameLabel(QWidget* parent, const char* name) {
 }
 } // namespace
 
-// The controls get their designed sizes here; where they lie is the layout's business, which runs once
+// The controls get their fixed sizes here; where they lie is the layout's business, which runs once
 // with the start card size so that the dialog is arranged even before a deck was read.
 TInterDlg::TInterDlg(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("InterDlg"));

@@ -22,7 +22,7 @@ class TQelPanel;
 // with live previews, and changes nothing of the table itself; the main window hands it the table's values
 // (SetTableValues) before showing it and applies what differs after OK.
 //
-// Its controls carry their designed object names, so the language switch finds them by name: "InterDlg"
+// Its controls carry fixed object names, so the language switch finds them by name: "InterDlg"
 // (the dialog itself), "GGB", "ColBtn1", "ColBtn2", "GCB", "ColBtn3", "GSB", "ColBtn4", "ColBtn5",
 // "RubBox1", "GPB", "Button1", "Button2", "ColodaBox". The brightness group "GRB" builds its caption itself
 // from BrightnessText.

@@ -1,4 +1,4 @@
-// The designed window: its menus, panels, buttons, labels, cards, timer and the raise menu, with the
+// The main window's controls: its menus, panels, buttons, labels, cards, timer and the raise menu, with the
 // object names and tags that the handlers and the language switch look them up by.
 #include "Unit1.h"
 

@@ -134,7 +134,7 @@ public:
     const QList<QImage>& RaisePictures() const { return ImageList3; }
     /// Where the raise menu opens: beside the right edge of the button, near the bottom of the window.
     static QPoint RaiseMenuPoint(const QRect& windowFrame, int buttonPanelLeft, const QRect& button);
-    /// The designed caption of a background menu item.
+    /// The caption a background menu item is created with.
     static QString BackgroundCaption(int kind);
 
 protected:
@@ -145,7 +145,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // Builds the designed window: menus, panels, buttons, labels, cards, timer, raise menu.
+    // Builds the window's controls: menus, panels, buttons, labels, cards, timer, raise menu.
     void CreateControls();
     void CreateMenus();
     void CreateTable();
@@ -229,7 +229,7 @@ private:
     bool keyboardPlay = false; // a key of the table was used: the focus follows the default move
     std::array<std::int32_t, 3> shownMoney{}; // the sums on the plates, by MakeDigit's place 1..3
 
-    // The designed controls.
+    // The window's controls, by the object names the handlers and the language switch use.
     QFrame* Panel1 = nullptr;
     QFrame* Panel2 = nullptr;
     TQelPanel* Panel3 = nullptr;

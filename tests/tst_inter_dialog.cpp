@@ -222,7 +222,7 @@ private slots:
         QCOMPARE(layout.ClientHeight, clientHeight);
     }
 
-    // The dialog itself, loaded from a deck with backs of 59 x 80, lies out as its designed sizes give.
+    // The dialog itself, loaded from a deck with backs of 59 x 80, lies out as its fixed sizes give.
     void dialogLayout() {
         TInterDlg dialog;
         dialog.SetTableValues(TableValues());

@@ -71,7 +71,7 @@ private slots:
     void cardScaleFitsTheTable();
     void dealAndDrawWithCardsFittingTheTable();
     void fittedCardsFollowEveryResize();
-    void wholeDealOfTheExample();
+    void wholeDealPlayedThrough();
     void firstPhaseEndsWithTwoChecks();
     void foldGivesTheBankToTheOtherSide_data();
     void foldGivesTheBankToTheOtherSide();
@@ -324,9 +324,9 @@ void TestTable::fittedCardsFollowEveryResize() {
     QVERIFY(table.Host.CallsOf(QStringLiteral("message")).isEmpty());
 }
 
-// The deal that the betting rules walk through: start money 500, three circles, the player opens with
+// A whole deal through every kind of step: start money 500, three circles, the player opens with
 // "$$", the computer raises by 5, the player calls, marks two cards and draws, both check, the showdown.
-void TestTable::wholeDealOfTheExample() {
+void TestTable::wholeDealPlayedThrough() {
     // The player holds a pair of aces, the computer a pair of kings; the deck then holds the computer's
     // three new cards and the player's two.
     const std::vector<int> deck = {Code(14, S), Code(14, H), Code(7, C),  Code(4, D), Code(9, S),
