@@ -609,12 +609,13 @@ void TestTable::dealEndings_data() {
     QTest::addColumn<QString>("settingsFile");
     QTest::addColumn<bool>("computerOpens");
     QTest::addColumn<bool>("playerWins");
-    QTest::addColumn<QString>("moves"); // b1..b5 the player bets, c checks or calls, f folds, x draws, t the computer
+    // The moves: b1..b5 the player bets, c checks or calls, f folds, x draws, t the computer's turn.
+    QTest::addColumn<QString>("moves");
     QTest::addColumn<QList<double>>("reals");
-    QTest::addColumn<QString>("shown"); // the buttons after each move
+    QTest::addColumn<QString>("shown");       // the buttons after each move
     QTest::addColumn<QList<int>>("messages"); // the slots of the messages shown
-    QTest::addColumn<QList<int>>("money"); // player, computer, bank at the end
-    QTest::addColumn<int>("showdownBank"); // 0: no showdown
+    QTest::addColumn<QList<int>>("money");    // player, computer, bank at the end
+    QTest::addColumn<int>("showdownBank");    // 0: no showdown
 
     QTest::newRow("player checks, computer checks back")
         << QString() << false << true << "c t" << QList<double>{0.1} << "..... D...." << QList<int>{4, 9}
@@ -624,8 +625,7 @@ void TestTable::dealEndings_data() {
         << "..... .X... ..BCF ..... D...." << QList<int>{8, 4, 10, 1} << QList<int>{490, 510, 0} << 20;
     QTest::newRow("computer raises, player calls, bets after the draw, computer calls, player wins")
         << QString() << false << true << "b1 t c x b1 t" << QList<double>{0.65, 0.5, 0.3}
-        << "..... ...CF .X... ..BCF ..... D...." << QList<int>{6, 5, 13, 2} << QList<int>{520, 480, 0}
-        << 40;
+        << "..... ...CF .X... ..BCF ..... D...." << QList<int>{6, 5, 13, 2} << QList<int>{520, 480, 0} << 40;
     QTest::newRow("computer raises, player folds")
         << QString() << false << true << "b1 t f" << QList<double>{0.65} << "..... ...CF D...."
         << QList<int>{6, 16} << QList<int>{490, 510, 0} << 0;
@@ -644,8 +644,9 @@ void TestTable::dealEndings_data() {
         << "..BCF .X... ..... ..BCF D...." << QList<int>{3, 5, 3, 15, 1} << QList<int>{480, 520, 0} << 30;
     // Its third move is the computer's last circle: it calls at once, drawing nothing.
     QTest::newRow("computer opens with 3 circles, calls at its last circle")
-        << QStringLiteral("[Settings]\nCycles=3\n") << true << true << "t b1 t b1 t" << QList<double>{0.4, 0.65}
-        << "..BCF ..... ..BCF ..... .X..." << QList<int>{3, 6, 8} << QList<int>{470, 480, 50} << 0;
+        << QStringLiteral("[Settings]\nCycles=3\n") << true << true << "t b1 t b1 t"
+        << QList<double>{0.4, 0.65} << "..BCF ..... ..BCF ..... .X..." << QList<int>{3, 6, 8}
+        << QList<int>{470, 480, 50} << 0;
 }
 
 void TestTable::dealEndings() {
@@ -704,7 +705,8 @@ void TestTable::dealEndings() {
     QCOMPARE(table.Form.FindCardControl(6)->CardState(), showdown ? 1 : 0);
     if (showdown) {
         QCOMPARE(state.ShowdownBank, showdownBank);
-        QCOMPARE(table.Message(), Speech(messages.last()) + QStringLiteral(" %1 ").arg(showdownBank) + Text(71));
+        QCOMPARE(table.Message(),
+                 Speech(messages.last()) + QStringLiteral(" %1 ").arg(showdownBank) + Text(71));
     }
     QVERIFY(random.ScriptUsedUp());
 }
@@ -735,10 +737,9 @@ void TestTable::drawReportAtThePump() {
     QFETCH(double, drawReal);
     QFETCH(int, count);
     QFETCH(QString, ending);
-    const std::vector<int> computer = straight ? std::vector<int>{Code(5, C), Code(6, C), Code(7, D),
-                                                                  Code(8, H), Code(9, S)}
-                                               : std::vector<int>{Code(13, S), Code(11, C), Code(9, D),
-                                                                  Code(6, H), Code(3, S)};
+    const std::vector<int> computer =
+        straight ? std::vector<int>{Code(5, C), Code(6, C), Code(7, D), Code(8, H), Code(9, S)}
+                 : std::vector<int>{Code(13, S), Code(11, C), Code(9, D), Code(6, H), Code(3, S)};
     std::vector<int> deck = {Code(14, S), Code(14, H), Code(7, C), Code(4, D), Code(2, H)};
     deck.insert(deck.end(), computer.begin(), computer.end());
     // The computer calls the player's bet: a high card from 0.1 on, a straight up to 0.1.
@@ -751,8 +752,8 @@ void TestTable::drawReportAtThePump() {
     table.Host.OnProcessMessages = [&] { read << table.Message(); };
     table.Click("Button4");
     const int offset = language == 2 ? 200 : 0;
-    QCOMPARE(read, QStringList{Text(67 + offset) + QStringLiteral(" %1 ").arg(count) + Text(68 + offset) +
-                               ending});
+    QCOMPARE(read,
+             QStringList{Text(67 + offset) + QStringLiteral(" %1 ").arg(count) + Text(68 + offset) + ending});
     QCOMPARE(table.State().DeckPos, 10 + count);
     QVERIFY(random.ScriptUsedUp());
 }
@@ -836,7 +837,8 @@ void TestTable::newGameQueuedIntoTheDrawReport() {
     QVERIFY(!state.MarkingAllowed);
     QVERIFY(!Find<QTimer>(table.Form, QStringLiteral("Timer1")).isActive());
     if (deal) {
-        QCOMPARE((QList<int>{state.PlayerMoney, state.ComputerMoney, state.Bank}), (QList<int>{495, 495, 10}));
+        QCOMPARE((QList<int>{state.PlayerMoney, state.ComputerMoney, state.Bank}),
+                 (QList<int>{495, 495, 10}));
         QCOMPARE(int(state.ExchangeCount), 0);
         QCOMPARE(ShownButtons(table.Form), QStringLiteral("..BCF"));
         QVERIFY(table.Message().isEmpty());
@@ -925,8 +927,10 @@ void TestTable::platesShowEveryDigit() {
     QCOMPARE(plate.size(), ordinary);
     const QImage shown = plate.pixmap().toImage();
     const auto [first, last] = DigitColumns(shown);
-    QVERIFY2(first >= 2 && last <= shown.width() - 3,
-             qPrintable(QStringLiteral("digits from column %1 to %2 of %3").arg(first).arg(last).arg(shown.width())));
+    QVERIFY2(
+        first >= 2 && last <= shown.width() - 3,
+        qPrintable(
+            QStringLiteral("digits from column %1 to %2 of %3").arg(first).arg(last).arg(shown.width())));
 }
 
 QTEST_MAIN(TestTable)
