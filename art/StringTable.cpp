@@ -6,8 +6,9 @@
 #include <algorithm>
 
 namespace {
+// Each language holds the texts 1..165 and those added later, 170..199; English is 200 further on.
 bool IsTextId(int id) {
-    return (id >= 1 && id <= 165) || (id >= 201 && id <= 365);
+    return (id >= 1 && id <= 199) || (id >= 201 && id <= 399);
 }
 } // namespace
 
@@ -42,7 +43,7 @@ bool ParseStringTable(const QByteArray& source, QList<TStringEntry>* entries, QS
         const int id = idText.toInt(&isNumber);
         if (!isNumber || !std::all_of(idText.begin(), idText.end(), [](QChar c) { return c.isDigit(); }) ||
             !IsTextId(id)) {
-            *error = where + QStringLiteral("\"%1\" is not an id of 1..165 or 201..365").arg(idText);
+            *error = where + QStringLiteral("\"%1\" is not an id of 1..199 or 201..399").arg(idText);
             return false;
         }
         if (lineOfId.contains(id)) {

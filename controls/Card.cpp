@@ -1,5 +1,6 @@
 #include "Card.h"
 
+#include "AccessibleControls.h"
 #include "Bitmap.h"
 #include "Canvas.h"
 #include "Host.h"
@@ -105,8 +106,25 @@ void TCustomCard::mouseReleaseEvent(QMouseEvent* event) {
 TCard::TCard(QWidget* parent) : TCustomCard(parent) {}
 
 void TCard::SetCardState(std::uint8_t state) {
+    const QString nameBefore = ShownSideName();
     FCardState = state;
     UpdatePicture();
+    if (ShownSideName() != nameBefore) {
+        NotifyAccessible(this, QAccessible::NameChanged);
+    }
+}
+
+void TCard::SetSideNames(const QString& face, const QString& back) {
+    const QString nameBefore = ShownSideName();
+    faceName = face;
+    backName = back;
+    if (ShownSideName() != nameBefore) {
+        NotifyAccessible(this, QAccessible::NameChanged);
+    }
+}
+
+QString TCard::ShownSideName() const {
+    return FCardState == 1 ? faceName : backName;
 }
 
 void TCard::SetFacePicture(const QImage& bitmap) {
@@ -299,12 +317,43 @@ void THotCard::DrawBanner(const QString& text, TColor textColor, TColor bandColo
         canvas.TextOut(tx, top, shown);
     }
     PictureChanged();
+    SetBanner(shown);
 }
 
 void THotCard::RestoreFace() {
     if (CardState() == 1) {
         FPicture = FacePicture();
         PictureChanged();
+        SetBanner(QString());
+    }
+}
+
+void THotCard::UpdatePicture() {
+    TCard::UpdatePicture();
+    SetBanner(QString());
+}
+
+void THotCard::SetCheckable(bool value) {
+    if (value == checkable) {
+        return;
+    }
+    checkable = value;
+    QAccessible::State changed;
+    changed.checkable = true;
+    NotifyStateChange(this, changed);
+}
+
+void THotCard::SetBanner(const QString& text) {
+    if (text == banner) {
+        return;
+    }
+    const bool wasShown = !banner.isEmpty();
+    banner = text;
+    NotifyAccessible(this, QAccessible::DescriptionChanged);
+    if (wasShown != !banner.isEmpty()) {
+        QAccessible::State changed;
+        changed.checked = true;
+        NotifyStateChange(this, changed);
     }
 }
 

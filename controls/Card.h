@@ -36,6 +36,9 @@ public:
 
     int Tag = 0;
 
+    /// Clicks the control as the mouse would: what a screen reader's press does.
+    void PerformClick() { emit Click(); }
+
 signals:
     /// The left mouse button was pressed and released on the control.
     void Click();
@@ -92,6 +95,11 @@ public:
     virtual void FlipOver(int pause, bool horizontally);
     virtual void Rotate();
 
+    /// The names a screen reader gives the two sides of the card; the owner knows the game's words.
+    void SetSideNames(const QString& faceName, const QString& backName);
+    /// The name of the side that shows now (the face's for a CardState of 1, else the back's).
+    QString ShownSideName() const;
+
 private:
     // One frame of an animation: the new bounds, painted at once, then the pause.
     void AnimationStep(int left, int top, int width, int height, int pause);
@@ -103,6 +111,8 @@ private:
     QImage FBackPicture;
     std::uint8_t FCardState = 0;
     bool FSideways = false;
+    QString faceName;
+    QString backName;
 };
 
 class THotCard : public TCard {
@@ -120,12 +130,24 @@ public:
     virtual void DrawBanner(const QString& text, TColor textColor, TColor bandColor, int fontSize, bool bold);
     /// Shows the plain face again when the face is up (removes a highlight or a banner).
     virtual void RestoreFace();
+    void UpdatePicture() override;
+
+    /// The text of the banner the card shows, empty when it shows none.
+    const QString& Banner() const { return banner; }
+    /// Whether a click puts a banner on the card or takes it off, as its owner decides; a screen reader
+    /// then offers the card as a check box, checked while the banner shows.
+    bool Checkable() const { return checkable; }
+    void SetCheckable(bool value);
 
 protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
 private:
+    void SetBanner(const QString& text);
+
     bool FHotMouse = false;
     TColor FHotMouseColor = clYellow;
+    QString banner;
+    bool checkable = false;
 };

@@ -127,6 +127,7 @@ void TForm1::MyMove(int move) {
             } else {
                 ShowSpeech(11);
                 ShowButtons(true, false, false, false, false);
+                CountOutcome(RecordEvent::TwoChecks);
             }
         }
     } else if (move == engine::Fold) {
@@ -136,6 +137,7 @@ void TForm1::MyMove(int move) {
         ShowMoney();
         ShowButtons(true, false, false, false, false);
         Brain(0);
+        CountOutcome(RecordEvent::PlayerFolded);
         CheckGameOver();
     }
 }
@@ -180,9 +182,11 @@ void TForm1::CompMove(int move) {
                 ShowSpeech(9);
                 Brain(1);
                 ShowButtons(true, false, false, false, false);
+                CountOutcome(RecordEvent::TwoChecks);
             }
         }
     } else if (answer == engine::Fold) {
+        const std::int32_t bankTaken = state.Bank;
         UpdateBank(0, 2);
         state.Bank = 0;
         state.LastRaise = 0;
@@ -190,6 +194,7 @@ void TForm1::CompMove(int move) {
         ShowSpeech(14);
         ShowButtons(true, false, false, false, false);
         Brain(0);
+        CountOutcome(RecordEvent::ComputerFolded, bankTaken);
         CheckGameOver();
     }
 }

@@ -2,11 +2,14 @@
 // the showdown that pays the bank.
 #include "Unit1.h"
 
+#include "Bitmap.h"
 #include "Card.h"
+#include "CardNames.h"
 #include "Computer.h"
 #include "Host.h"
 #include "QelPanel.h"
 #include "ResourceLibrary.h"
+#include "Rounding.h"
 #include "TableLabel.h"
 #include "TableLayout.h"
 
@@ -31,6 +34,7 @@ void TForm1::SetCard(THotCard& card, engine::HandCard& handCard, std::uint8_t ca
     card.SetFacePicture(
         CardPicture(library, QString::fromStdString(engine::CardResourceName(handCard.Code))));
     card.SetCardCode(handCard.Code, cardState);
+    card.SetSideNames(CardName(handCard.Code, texts), texts.FaceDownText);
     card.Tag = 0;
     card.setCursor(handPointer ? Qt::PointingHandCursor : Qt::ArrowCursor);
     handCard.Suit = card.Suit();
@@ -56,6 +60,9 @@ void TForm1::SetMyCursor(Qt::CursorShape cursor) {
     for (int number = 1; number <= 5; ++number) {
         if (THotCard* card = FindCardControl(number)) {
             card->setCursor(cursor);
+            // The hand pointer tells a sighted player that a click marks the card; a screen reader hears
+            // it as a check box.
+            card->SetCheckable(cursor == Qt::PointingHandCursor);
         }
     }
 }
@@ -78,7 +85,14 @@ std::unique_ptr<ResourceLibrary> TForm1::OpenCardLibrary() {
 
 QImage TForm1::CardPicture(const ResourceLibrary& library, const QString& name) const {
     // On a high-density screen a deck's sharp pictures, where it has them, keep the cards crisp.
-    return library.LoadBitmap(name, devicePixelRatioF());
+    if (cardScale == 1.0) {
+        return library.LoadBitmap(name, devicePixelRatioF());
+    }
+    // Enlarged cards are drawn from the sharp pictures on any screen: scaled down from twice the deck's
+    // size, a card at 1.25 to 2 times that size is as crisp as at its own.
+    const QImage source = library.LoadBitmap(name, 2.0);
+    return ScaledBitmap(source, ScaledCardSize(LogicalSize(source), cardScale),
+                        devicePixelRatioF() > 1 ? 2 : 1);
 }
 
 engine::HandCode TForm1::Evaluate(engine::Hand& hand) {
@@ -137,6 +151,11 @@ void TForm1::Button2Click() {
     state.ComputerMoves = 0;
     UpdateBank(5, 4);
     ShowMoney();
+    if (!gameCounted) {
+        gameCounted = true;
+        CountOutcome(RecordEvent::GameStarted);
+    }
+    CountOutcome(RecordEvent::DealStarted);
     state.MarkingAllowed = false;
     state.ComputerLastMove = 0;
     state.PlayerLastMove = 0;
@@ -158,9 +177,9 @@ void TForm1::Card2Click(THotCard& card) {
 }
 
 void TForm1::MarkCard(THotCard& card) {
-    // The banner's font size follows the screen's density.
+    // The banner's font size follows the screen's density, and the cards' scale.
     const int fontSize = CurrentHost().PixelsPerInch() <= 97 ? 12 : 10;
-    card.DrawBanner(texts.MarkBanner, clNavy, clAqua, fontSize, true);
+    card.DrawBanner(texts.MarkBanner, clNavy, clAqua, Rounded(fontSize * cardScale), true);
 }
 
 void TForm1::Button4Click() {
@@ -251,6 +270,7 @@ void TForm1::Showdown() {
     case -1:
         ShowSpeech(1);
         UpdateBank(0, 3);
+        CountOutcome(RecordEvent::ShowdownLost);
         break;
     case 0:
         // The tie text is written as it stands, with no variant to draw; its own message number lets a
@@ -260,10 +280,12 @@ void TForm1::Showdown() {
         state.PlayerMoney += state.Bank / 2;
         state.ComputerMoney += state.Bank / 2;
         state.Bank = 0;
+        CountOutcome(RecordEvent::ShowdownTied);
         break;
     default:
         ShowSpeech(2);
         UpdateBank(0, 2);
+        CountOutcome(RecordEvent::ShowdownWon, state.ShowdownBank);
         break;
     }
     ShowButtons(true, false, false, false, false);

@@ -113,9 +113,14 @@ void TForm1::CreateMenus() {
         languageGroup->addAction(item);
         connect(item, &QAction::triggered, this, [this, item] { L1Click(item); });
     }
+    FitCards1 = AddItem(options, "FitCards1", QStringLiteral("Cards fit the table"));
+    FitCards1->setCheckable(true);
+    connect(FitCards1, &QAction::triggered, this, &TForm1::FitCardsClick);
 
     QMenu* help = bar->addMenu(QStringLiteral("Help"));
     help->setObjectName(QStringLiteral("N6"));
+    connect(AddItem(help, "RecordItem", QStringLiteral("Record...")), &QAction::triggered, this,
+            &TForm1::RecordItemClick);
     QAction* about = AddItem(help, "N5", QStringLiteral("About"));
     about->setShortcut(Qt::Key_F1);
     connect(about, &QAction::triggered, this, &TForm1::N5Click);
@@ -151,6 +156,8 @@ void TForm1::CreateTable() {
     Label1 = makeLabel("Label1", 19, settings.PColor);
     Label2 = makeLabel("Label2", 19, settings.PColor);
     Label10 = makeLabel("Label10", 21, settings.DColor);
+    // The message line is read out at once when the computer speaks.
+    Label10->SetAnnounces(true);
 
     CreateBackgroundMenu();
 }
@@ -209,6 +216,9 @@ void TForm1::CreateRaiseMenu() {
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
     SetMenuIconSize(*PopupMenu2, RaisePictureSize);
+    // The items' keys 1..5 show on their tooltips and are taken before the menu's own keys.
+    PopupMenu2->setToolTipsVisible(true);
+    PopupMenu2->installEventFilter(this);
     const char* names[] = {"N52", "N14", "N151", "N201", "N251"};
     for (int step = 1; step <= 5; ++step) {
         QAction* item = AddItem(PopupMenu2, names[step - 1], QString(step, QLatin1Char('$')), step);

@@ -1,8 +1,89 @@
 #include "LangTexts.h"
 
+#include <QStringList>
+
 namespace {
 constexpr int FirstSpeechId = 72;
 constexpr int FirstCategoryId = 8;
+constexpr int RanksTwoToSevenId = 192;
+constexpr int RanksEightToAceId = 193;
+
+// A list text ("Your turn|Computer's turn") into count slots from the first one on; a slot without a name
+// is left empty.
+template <std::size_t Size>
+void KeepList(std::array<QString, Size>& target, std::size_t first, std::size_t count, const QString& text) {
+    const QStringList names = text.split(QLatin1Char('|'));
+    for (std::size_t i = 0; i < count && first + i < Size; ++i) {
+        const auto index = static_cast<qsizetype>(i);
+        target[first + i] = index < names.size() ? names[index] : QString();
+    }
+}
+template <std::size_t Size> void KeepList(std::array<QString, Size>& target, const QString& text) {
+    KeepList(target, 0, Size, text);
+}
+
+// The added texts (ids 170..199): the keys, the record dialog, the names for screen readers.
+void KeepAddedText(LangTexts& texts, int id, const QString& text) {
+    QString* const single[] = {
+        &texts.DealKeys,
+        &texts.BetKeys,
+        &texts.CheckKeys,
+        &texts.FoldKeys,
+        &texts.DrawKeys,
+        &texts.KeyWord,
+        nullptr, // 176, the menu item, goes straight to the menu
+        &texts.Record.Caption,
+        &texts.Record.Games,
+        &texts.Record.Deals,
+        &texts.Record.Showdowns,
+        &texts.Record.Played,
+        &texts.Record.Won,
+        &texts.Record.Lost,
+        &texts.Record.Tied,
+        &texts.Record.PlayerFolded,
+        &texts.Record.ComputerFolded,
+        &texts.Record.TwoChecks,
+        &texts.Record.BiggestBank,
+        &texts.Record.BestHand,
+        &texts.Record.Reset,
+        &texts.Record.ResetQuestion,
+    };
+    const int index = id - FirstAddedTextId;
+    if (index >= 0 && index < static_cast<int>(std::size(single))) {
+        if (QString* slot = single[index]) {
+            *slot = text;
+        }
+        return;
+    }
+    switch (id) {
+    case RanksTwoToSevenId:
+        KeepList(texts.RankNames, 0, 6, text);
+        break;
+    case RanksEightToAceId:
+        KeepList(texts.RankNames, 6, 7, text);
+        break;
+    case 194:
+        KeepList(texts.SuitNames, text);
+        break;
+    case 195:
+        texts.JokerName = text;
+        break;
+    case 196:
+        texts.FaceDownText = text;
+        break;
+    case 197:
+        KeepList(texts.PlateNames, text);
+        break;
+    case 198:
+        KeepList(texts.TurnNames, text);
+        break;
+    case 199:
+        KeepList(texts.HandLineNames, text);
+        break;
+    default:
+        break;
+    }
+}
 } // namespace
 
 QString CutText(const QString& text, int length) {
@@ -11,6 +92,10 @@ QString CutText(const QString& text, int length) {
 }
 
 void KeepText(LangTexts& texts, int id, const QString& text) {
+    if (id >= FirstAddedTextId) {
+        KeepAddedText(texts, id, text);
+        return;
+    }
     const QString shortText = CutText(text, ShortSlotLength);
     const QString longText = CutText(text, LongSlotLength);
     if (id >= FirstCategoryId && id < FirstCategoryId + 10) {
@@ -80,9 +165,20 @@ void KeepText(LangTexts& texts, int id, const QString& text) {
     case 165:
         texts.HomeLinkText = longText;
         break;
+    case 166:
+        texts.WriteFailedText = text.isEmpty() ? LangTexts().WriteFailedText : longText;
+        break;
+    case 167:
+        texts.LibraryMissingText = text.isEmpty() ? LangTexts().LibraryMissingText : longText;
+        break;
     default:
         break;
     }
+}
+
+QString FillIn(const QString& text, const QString& value) {
+    const qsizetype place = text.indexOf(QStringLiteral("%s"));
+    return place < 0 ? text : QString(text).replace(place, 2, value);
 }
 
 int SpeechFirstId(int slot) {

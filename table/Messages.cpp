@@ -70,6 +70,10 @@ void TForm1::ShowSpeech(int slot) {
 }
 
 void TForm1::MakeDigit(std::int32_t value, int where) {
+    if (where >= 1 && where <= 3) {
+        shownMoney[static_cast<std::size_t>(where - 1)] = value;
+        NamePlate(where);
+    }
     const QImage plate = MoneyPlate(value, Panel2->width() - 6);
     const QImage bank(QStringLiteral(":/pictures/BANK.png"));
     switch (where) {

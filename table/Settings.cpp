@@ -48,6 +48,7 @@ Settings ReadSettings(const TIniFile& file) {
     settings.Rules = engine::RulesToSet(read(SettingsSection, "Rules", engine::SetToRules(defaults.Rules)));
     settings.DTDLL = file.ReadString(SettingsSection, QStringLiteral("DTDLL"), defaults.DTDLL);
     settings.ColodaPath = file.ReadString(SettingsSection, QStringLiteral("ColodaPath"), defaults.ColodaPath);
+    settings.FitCards = file.ReadBool(SettingsSection, QStringLiteral("FitCards"), defaults.FitCards);
 
     settings.GStart = read(GradientSection, "GStart", defaults.GStart);
     settings.GFin = read(GradientSection, "GFin", defaults.GFin);
@@ -84,6 +85,7 @@ void WriteSettings(const Settings& settings, TIniFile& file) {
     write(SettingsSection, "Rules", engine::SetToRules(settings.Rules));
     file.WriteString(SettingsSection, QStringLiteral("DTDLL"), settings.DTDLL);
     file.WriteString(SettingsSection, QStringLiteral("ColodaPath"), settings.ColodaPath);
+    file.WriteBool(SettingsSection, QStringLiteral("FitCards"), settings.FitCards);
 
     write(GradientSection, "GStart", settings.GStart);
     write(GradientSection, "GFin", settings.GFin);

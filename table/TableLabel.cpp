@@ -1,5 +1,8 @@
 #include "TableLabel.h"
 
+#include "AccessibleControls.h"
+
+#include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QPainter>
 #include <cmath>
@@ -7,6 +10,27 @@
 namespace {
 // The halo takes one pixel on every side of the text.
 constexpr int HaloWidth = 1;
+
+class TableLabelAccessible : public QAccessibleWidget {
+public:
+    explicit TableLabelAccessible(TTableLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QAccessible::Role role() const override {
+        return Label()->Announces() ? QAccessible::Notification : QAccessible::StaticText;
+    }
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Name ? Label()->SpokenText() : QAccessibleWidget::text(kind);
+    }
+
+private:
+    const TTableLabel* Label() const { return static_cast<const TTableLabel*>(widget()); }
+};
+
+QAccessibleInterface* TableLabelFactory(const QString& className, QObject* object) {
+    return className == QLatin1String("TTableLabel")
+               ? new TableLabelAccessible(static_cast<TTableLabel*>(object))
+               : nullptr;
+}
 
 // Relative luminance of an sRGB colour, as the contrast ratio of text against its background counts it.
 double Luminance(const QColor& color) {
@@ -30,6 +54,30 @@ void TTableLabel::SetCaption(const QString& text) {
     caption = text;
     AutoSize();
     update();
+    NotifyAccessible(this, QAccessible::NameChanged);
+    // A notification is read out when it shows; a new text shows it anew.
+    if (announces && !caption.isEmpty()) {
+        NotifyAccessible(this, QAccessible::ObjectShow);
+    }
+}
+
+void TTableLabel::SetHeading(const QString& text) {
+    if (text == heading) {
+        return;
+    }
+    heading = text;
+    NotifyAccessible(this, QAccessible::NameChanged);
+}
+
+QString TTableLabel::SpokenText() const {
+    if (heading.isEmpty() || caption.isEmpty()) {
+        return heading + caption;
+    }
+    return heading + QStringLiteral(": ") + caption;
+}
+
+void TTableLabel::InstallAccessibility() {
+    InstallAccessibleFactory(TableLabelFactory);
 }
 
 void TTableLabel::SetFontColor(TColor color) {

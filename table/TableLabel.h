@@ -26,6 +26,16 @@ public:
     /// The halo colour that contrasts more with the text colour: black or white.
     static QColor HaloColor(TColor textColor);
 
+    /// What a screen reader says before the text ("Your hand"); its name is the heading, a colon and the
+    /// text (either alone while the other is empty).
+    void SetHeading(const QString& heading);
+    QString SpokenText() const;
+    /// Whether each new text is read out as it comes, as a notification, or only when the reader gets to it.
+    bool Announces() const { return announces; }
+    void SetAnnounces(bool value) { announces = value; }
+    /// Makes every table label answer a screen reader; the first call does it.
+    static void InstallAccessibility();
+
     int Tag = 0;
 
 protected:
@@ -36,4 +46,6 @@ private:
 
     QString caption;
     TColor fontColor = clBlack;
+    QString heading;
+    bool announces = false;
 };

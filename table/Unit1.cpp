@@ -2,6 +2,7 @@
 // closing, and the two lookups every handler uses (the buttons shown, a card by its number).
 #include "Unit1.h"
 
+#include "AccessibleControls.h"
 #include "Btn3d.h"
 #include "Card.h"
 #include "Host.h"
@@ -10,10 +11,14 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QTimer>
 
 TForm1::TForm1(engine::Random& randomSource, QWidget* parent) : QMainWindow(parent), random(randomSource) {
+    InstallAccessibleControls();
+    TTableLabel::InstallAccessibility();
     CreateControls();
     FormCreate();
 }
@@ -36,6 +41,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     // The money panel's plates are placed from its own height, which it gets after the table's.
     if ((watched == Panel3 || watched == Panel2) && event->type() == QEvent::Resize) {
         FormResize();
+    }
+    if (watched == PopupMenu2 && event->type() == QEvent::KeyPress &&
+        RaiseMenuKey(static_cast<QKeyEvent*>(event))) {
+        return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -67,6 +76,7 @@ void TForm1::N8Click() {
     state.MarkingAllowed = false;
     SetMyCursor(Qt::ArrowCursor);
 
+    gameCounted = false;
     state.PlayerOpens = false;
     state.Bank = 0;
     state.ComputerMoney = settings.MaxMoney;
@@ -91,9 +101,11 @@ void TForm1::CheckGameOver() {
         }
     };
     if (state.PlayerMoney <= 0) {
+        CountOutcome(RecordEvent::GameLost);
         askForNewGame(texts.PlayerBrokeText);
     }
     if (state.ComputerMoney <= 0 && !closing) {
+        CountOutcome(RecordEvent::GameWon);
         askForNewGame(texts.ComputerBrokeText);
     }
 }
@@ -124,7 +136,8 @@ void TForm1::CloseTable() {
 void TForm1::closeEvent(QCloseEvent* event) {
     closing = true;
     Timer1->stop();
-    if (!settingsWritten) {
+    // Before the first activation nothing was read: writing would put defaults over the player's settings.
+    if (!settingsWritten && state.StartupDone > 0) {
         settingsWritten = true;
         WriteSettingsFile();
     }
@@ -137,6 +150,7 @@ void TForm1::ShowButtons(bool deal, bool draw, bool betOrRaise, bool checkOrCall
     Button5->setVisible(betOrRaise);
     Button6->setVisible(checkOrCall);
     Button7->setVisible(fold);
+    KeepFocusOnShownButtons();
 }
 
 THotCard* TForm1::FindCardControl(int number) const {

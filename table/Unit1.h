@@ -3,6 +3,7 @@
 #include "Color.h"
 #include "LangTexts.h"
 #include "MenuPictureList.h"
+#include "PlayerRecord.h"
 #include "Random.h"
 #include "Settings.h"
 #include "TableState.h"
@@ -13,6 +14,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QScopeGuard>
+#include <QSize>
 #include <array>
 #include <functional>
 #include <memory>
@@ -20,6 +22,7 @@
 class QAction;
 class QActionGroup;
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QTimer;
@@ -50,6 +53,9 @@ public:
     int CardWidth() const { return cardWidth; }
     int CardHeight() const { return cardHeight; }
     int PlayerRowTop() const { return playerRowTop; }
+    /// How many times the deck's size the cards are: 1, or with the cards fitting the table, the largest
+    /// scale at which its layout still fits.
+    double CardScale() const { return cardScale; }
 
     // Start-up and game state.
     void FormCreate();
@@ -101,6 +107,8 @@ public:
     void MakeMenuPictures(int which);
     void SetBgAll(int back);
     void SetFacesAll();
+    /// The Settings menu's "Cards fit the table": the cards take the scale that fits, or the deck's size.
+    void FitCardsClick();
     /// The pictures of the table's pop-up menu, in the order built (by background kind once all are built).
     const QList<QImage>& MenuPictures() const { return ImageList1.Pictures(); }
 
@@ -115,6 +123,11 @@ public:
     /// The name of a hand category letter "A".."J" in the language in use; other letters leave text alone.
     void CategoryName(char letter, QString& text) const;
 
+    // The player's record.
+    const PlayerRecord& Record() const { return record; }
+    /// Shows the record in its dialog (Help menu); its Reset clears it, after a question.
+    void RecordItemClick();
+
     /// The five pictures of the raise menu, in the order of its items: the raise amounts on a menu-coloured
     /// tile with an etched frame, this wide and high.
     static constexpr int RaisePictureSize = 32;
@@ -128,6 +141,8 @@ protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Enter, 1..5 and the letters of the buttons (see TableKeys.h).
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Builds the designed window: menus, panels, buttons, labels, cards, timer, raise menu.
@@ -162,13 +177,38 @@ private:
     void WriteSettingsFile();
     // Opens a picture library; when it cannot be loaded, says so with its name and the text.
     std::unique_ptr<ResourceLibrary> OpenLibrary(const QString& fileName, const QString& failureText);
-    // A card face or back from the card-face library, sharp for the screen's density where the deck allows.
+    // A card face or back from the card-face library at the cards' scale, sharp for the screen's density
+    // where the deck allows.
     QImage CardPicture(const ResourceLibrary& library, const QString& name) const;
+    // The card back of that number, BK1 standing in where the deck lacks it; null, with a message, when the
+    // deck has no BK1 either.
+    QImage LoadBack(const ResourceLibrary& library, int back);
+    // SetFacesAll with the library open: the card scale, the back, the faces and the card size.
+    void SetFacesFrom(const ResourceLibrary& library);
+    // The scale the cards should have now: with FitCards on, the one that fits the table; else 1.
+    double ChosenCardScale() const;
     // The card-face library for a deal or a draw; on failure the table closes.
     std::unique_ptr<ResourceLibrary> OpenCardLibrary();
     // Ranks a hand (marking the cards that count) into a code of at most six characters.
     engine::HandCode Evaluate(engine::Hand& hand);
     void CloseTable();
+
+    // Keys: the raise menu's amounts by 1..5; a button pressed only while shown; where Enter goes (the
+    // focused button, else the default move: deal, draw, check or call); the focus kept off hidden buttons.
+    bool RaiseMenuKey(QKeyEvent* event);
+    bool PressIfShown(TBtn3d* button);
+    TBtn3d* DefaultButton() const;
+    TBtn3d* EnterButton() const;
+    void KeepFocusOnShownButtons();
+    // The keys on the buttons' tooltips and the raise menu's items.
+    void ShowKeys();
+    // Counts what the table just decided in the player's record; a showdown counts the player's hand.
+    void CountOutcome(RecordEvent event, std::int32_t bankTaken = 0);
+    TRecordFigures RecordFigures() const;
+    // The names a screen reader gives the cards, the plates, the turn markers and the hand lines, in the
+    // language in use.
+    void NameForScreenReaders();
+    void NamePlate(int where);
 
     engine::Random& random;
     TableState state;
@@ -178,10 +218,16 @@ private:
     int cardWidth = 59;
     int cardHeight = 80;
     int playerRowTop = 0;
+    QSize deckSize;         // the size of the deck's back in use, before any scale
+    double cardScale = 1.0; // the cards' size over the deck's
     bool closing = false;
     bool settingsWritten = false;
     // New games started so far: a handler that lets messages through stops when one ran meanwhile.
     int gamesStarted = 0;
+    PlayerRecord record;
+    bool gameCounted = false;  // the game under way has counted as played
+    bool keyboardPlay = false; // a key of the table was used: the focus follows the default move
+    std::array<std::int32_t, 3> shownMoney{}; // the sums on the plates, by MakeDigit's place 1..3
 
     // The designed controls.
     QFrame* Panel1 = nullptr;
@@ -208,4 +254,5 @@ private:
     QList<QImage> ImageList3;
     QActionGroup* backgroundGroup = nullptr;
     QActionGroup* languageGroup = nullptr;
+    QAction* FitCards1 = nullptr;
 };

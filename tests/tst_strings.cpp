@@ -10,6 +10,8 @@
 namespace {
 
 constexpr int TextCount = 165;
+// Texts added after the first 165 take the ids up to this one, in both languages.
+constexpr int LastAddedId = 199;
 constexpr int EnglishOffset = 200;
 constexpr int TextLimit = 49;
 constexpr int ShortSlotLimit = 20;
@@ -57,7 +59,7 @@ StringTable ReadStringTable(const QString& fileName) {
         bool isNumber = false;
         const int id = tab > 0 ? line.left(tab).toInt(&isNumber) : 0;
         const bool known =
-            (id >= 1 && id <= TextCount) || (id > EnglishOffset && id <= EnglishOffset + TextCount);
+            (id >= 1 && id <= LastAddedId) || (id > EnglishOffset && id <= EnglishOffset + LastAddedId);
         if (!isNumber)
             table.Problems << where + QStringLiteral(": not 'id<TAB>text'");
         else if (!known)
@@ -95,13 +97,32 @@ private slots:
         QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("missing ids: ") + missing.join(u", ")));
     }
 
+    // An added text is there in both languages or in neither.
+    void addedIdsComeInPairs() {
+        QStringList unpaired;
+        for (int id = TextCount + 1; id <= LastAddedId; ++id)
+            if (Table.Texts.contains(id) != Table.Texts.contains(id + EnglishOffset))
+                unpaired << QString::number(id);
+        QVERIFY2(unpaired.isEmpty(),
+                 qPrintable(QStringLiteral("only one language: ") + unpaired.join(u", ")));
+    }
+
     void textFitsItsSlot_data() {
         QTest::addColumn<int>("id");
         QTest::addColumn<int>("limit");
-        for (int id = 1; id <= TextCount; ++id) {
+        for (int id = 1; id <= LastAddedId; ++id) {
+            if (id > TextCount && !Table.Texts.contains(id))
+                continue;
             const int limit = id == BannerId ? BannerLimit : IsShortSlot(id) ? ShortSlotLimit : TextLimit;
             QTest::addRow("ru %d", id) << id << limit;
             QTest::addRow("en %d", id + EnglishOffset) << id + EnglishOffset << limit;
+        }
+        // An added text given in one language only shows as missing in the other.
+        for (int id = TextCount + 1; id <= LastAddedId; ++id) {
+            if (Table.Texts.contains(id) || Table.Texts.contains(id + EnglishOffset)) {
+                QTest::addRow("ru %d", id) << id << TextLimit;
+                QTest::addRow("en %d", id + EnglishOffset) << id + EnglishOffset << TextLimit;
+            }
         }
     }
     void textFitsItsSlot() {
@@ -132,6 +153,17 @@ private slots:
                  qPrintable(QStringLiteral("sentence ends before the amount: '%1'").arg(shown)));
     }
 
+    // The messages about a file put its name in place of %s: every language's text has it once.
+    void fileNameHasItsPlace_data() {
+        QTest::addColumn<int>("id");
+        AddRowsForBothLanguages(166); // the settings file cannot be written
+        AddRowsForBothLanguages(167); // a library is not found
+    }
+    void fileNameHasItsPlace() {
+        QFETCH(int, id);
+        QCOMPARE(Table.Texts.value(id).count(QStringLiteral("%s")), 1);
+    }
+
     void variantsDiffer_data() {
         QTest::addColumn<int>("firstId");
         for (int firstId = FirstMessageId; firstId <= LastMessageId; firstId += VariantCount)
@@ -143,6 +175,40 @@ private slots:
         for (int variant = 0; variant < VariantCount; ++variant)
             variants.insert(Table.Texts.value(firstId + variant).toLower());
         QCOMPARE(variants.size(), VariantCount);
+    }
+
+    // The lists of short names: each holds its number of names, none of them empty or padded.
+    void listsHoldTheirNames_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<int>("count");
+        const std::pair<int, int> lists[] = {{192, 6}, {193, 7}, {194, 4}, {197, 3}, {198, 2}, {199, 2}};
+        for (const auto& [id, count] : lists) {
+            QTest::addRow("ru %d", id) << id << count;
+            QTest::addRow("en %d", id + EnglishOffset) << id + EnglishOffset << count;
+        }
+    }
+    void listsHoldTheirNames() {
+        QFETCH(int, id);
+        QFETCH(int, count);
+        const QStringList names = Table.Texts.value(id).split(QLatin1Char('|'));
+        QCOMPARE(names.size(), count);
+        for (const QString& name : names)
+            QVERIFY2(!name.isEmpty() && name == name.trimmed(), qPrintable(Table.Texts.value(id)));
+    }
+
+    // A court card is written in short by the first letter of its name: the four letters must differ.
+    void courtLettersDiffer_data() {
+        QTest::addColumn<int>("id");
+        QTest::newRow("ru") << 193;
+        QTest::newRow("en") << 193 + EnglishOffset;
+    }
+    void courtLettersDiffer() {
+        QFETCH(int, id);
+        const QStringList courts = Table.Texts.value(id).split(QLatin1Char('|')).mid(3);
+        QSet<QChar> letters;
+        for (const QString& court : courts)
+            letters.insert(court.front());
+        QCOMPARE(letters.size(), 4);
     }
 
     // Russian appends "у" for one card and "ы" for two to four to the tail, nothing for 0 and 5.

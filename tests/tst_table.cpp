@@ -1,8 +1,14 @@
 // The card table played through its real handlers: every wait and question goes to a recording host,
 // every random draw comes from a script, so each test states what happened in order.
+#include "Bitmap.h"
+#include "Cards.h"
 #include "ClassicLook.h"
 #include "Computer.h"
+#include "ModalAnswers.h"
+#include "PlayedTable.h"
 #include "QelPanel.h"
+#include "RadioGroup.h"
+#include "RealHost.h"
 #include "RecordingHost.h"
 #include "ResourceLibrary.h"
 #include "ScriptedRandom.h"
@@ -10,73 +16,22 @@
 #include "TableLayout.h"
 #include "TableTesting.h"
 #include "TemporaryWorkingDir.h"
+#include "Unit2.h"
+#include "Unit5.h"
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLoggingCategory>
+#include <QMessageBox>
 #include <QtTest>
 
 #include <memory>
 #include <set>
 
 namespace {
-// Card codes: (rank - 2) x 4 + suit, suits 1..4 spades, clubs, diamonds, hearts.
-constexpr int Code(int rank, int suit) {
-    return (rank - 2) * 4 + suit;
-}
-constexpr int S = 1, C = 2, D = 3, H = 4;
-
-// Ids of the texts the checks below compare with (Russian, the default language).
-QString Text(int id) {
-    return ResourceLibrary::Open(QStringLiteral("langlib.dll"))->LoadString(id);
-}
-// The first variant of a message slot, as ShowSpeech shows it when the variant drawn is 0.
-QString Speech(int slot) {
-    return Text(SpeechFirstId(slot));
-}
-
-// A table in a fresh working folder with its settings file, started as the program starts it.
-struct Table {
-    explicit Table(engine::Random& random, const QString& settingsFile = QString()) : Form(random) {
-        if (!settingsFile.isEmpty()) {
-            QFile file(Folder.FilePath(QStringLiteral("poker.ini")));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(settingsFile.toUtf8());
-        }
-        Form.show();
-        Form.FormActivate();
-    }
-    const TableState& State() const { return Form.State(); }
-    QString Message() const { return Find<TTableLabel>(Form, QStringLiteral("Label10")).Caption(); }
-    QString Caption(const char* button) const {
-        return Find<TBtn3d>(Form, QString::fromLatin1(button)).text();
-    }
-    bool BrainShown(const char* image) const {
-        return !Find<QLabel>(Form, QString::fromLatin1(image)).isHidden();
-    }
-    void Click(const char* button) { Find<TBtn3d>(Form, QString::fromLatin1(button)).click(); }
-    QString Hand(const engine::Hand& hand) const {
-        QStringList codes;
-        for (const engine::HandCard& card : hand) {
-            codes << QString::number(card.Code);
-        }
-        return codes.join(QLatin1Char(' '));
-    }
-
-    TemporaryWorkingDir Folder;
-    RecordingHost Host;
-    TForm1 Form;
-};
-
-std::deque<int> Concat(std::initializer_list<std::deque<int>> parts) {
-    std::deque<int> all;
-    for (const std::deque<int>& part : parts) {
-        all.insert(all.end(), part.begin(), part.end());
-    }
-    return all;
-}
-
 // The player's pair of aces beats the computer's pair of kings, whose draw of three brings nothing; the
 // player's pair of deuces loses to them.
 const std::vector<int> PlayerWins = {Code(14, S), Code(14, H), Code(7, C), Code(4, D), Code(9, S),
@@ -105,24 +60,17 @@ std::pair<int, int> DigitColumns(const QImage& plate) {
 
 class TestTable : public QObject {
     Q_OBJECT
-    static inline QtMessageHandler previousHandler = nullptr;
 
 private slots:
-    void initTestCase() {
-        ApplyClassicLook(*qApp);
-        // The offscreen platform cannot raise or grab for the raise menu; that is no fault of the table.
-        QLoggingCategory::setFilterRules(QStringLiteral("qt.qpa.*=false"));
-        previousHandler = qInstallMessageHandler(
-            [](QtMsgType type, const QMessageLogContext& context, const QString& message) {
-                if (!message.startsWith(QStringLiteral("This plugin does not support"))) {
-                    previousHandler(type, context, message);
-                }
-            });
-    }
+    void initTestCase() { StartTableTests(); }
     void startUpShowsANewGame();
     void layoutPlacesCardsInEqualColumns_data();
     void layoutPlacesCardsInEqualColumns();
     void layoutOfTheWholeTable();
+    void cardScaleFitsTheTable_data();
+    void cardScaleFitsTheTable();
+    void dealAndDrawWithCardsFittingTheTable();
+    void fittedCardsFollowEveryResize();
     void wholeDealOfTheExample();
     void firstPhaseEndsWithTwoChecks();
     void foldGivesTheBankToTheOtherSide_data();
@@ -136,6 +84,9 @@ private slots:
     void gameOverAsksToPlayAgain();
     void newGameCancelsThePendingTurn();
     void languageSwitchChangesOnlyTexts();
+    void languageSwitchSetsEveryCaption();
+    void languageSwitchShowsTheShowdownAgain();
+    void questionButtonsInTheLanguage();
     void missingCardLibraryClosesTheTable();
     void buttonClickedAgainAfterItHidItself();
     void textsAreCutToTheirSlots_data();
@@ -204,8 +155,7 @@ void TestTable::layoutOfTheWholeTable() {
     ScriptedRandom random({0});
     Table table(random);
     auto& panel = Find<TQelPanel>(table.Form, QStringLiteral("Panel3"));
-    // Size the window so that the table is 573 x 363.
-    table.Form.resize(table.Form.size() + QSize(573, 363) - panel.size());
+    SizeTable(table.Form, QSize(573, 363));
     QCOMPARE(panel.size(), QSize(573, 363));
     // The standard deck's cards are 71 x 96: five columns with gaps of 36, the player's row at 227.
     QCOMPARE(QSize(table.Form.CardWidth(), table.Form.CardHeight()), QSize(71, 96));
@@ -226,6 +176,152 @@ void TestTable::layoutOfTheWholeTable() {
     const auto& bank = Find<QLabel>(table.Form, QStringLiteral("Image6"));
     QCOMPARE(bank.y(), (363 - bank.height()) / 2);
     QCOMPARE(bank.width(), 53);
+}
+
+// The message line of the table: a 21-pixel Times line with its one-pixel halo.
+constexpr int MessageHeight = 26;
+
+void TestTable::cardScaleFitsTheTable_data() {
+    QTest::addColumn<QSize>("table");
+    QTest::addColumn<QSize>("deck");
+    QTest::addColumn<double>("scale");
+    // The tables of windows of these sizes (the smallest window is 550 x 400).
+    QTest::newRow("smallest window") << QSize(491, 341) << QSize(71, 96) << 1.0;
+    QTest::newRow("600 x 450") << QSize(541, 391) << QSize(71, 96) << 1.25;
+    QTest::newRow("800 x 600") << QSize(741, 541) << QSize(71, 96) << 2.0;
+    QTest::newRow("1280 x 800") << QSize(1221, 741) << QSize(71, 96) << 2.0;
+    QTest::newRow("1920 x 1080") << QSize(1861, 1021) << QSize(71, 96) << 2.0;
+    // At twice its size the deck is 142 x 192: both rows with the message line between them need a height of
+    // 2 x 40 + 2 x 192 + 26 = 490, five columns a width of 710; one pixel less of either gives 1.75.
+    QTest::newRow("just high enough for 2") << QSize(1000, 490) << QSize(71, 96) << 2.0;
+    QTest::newRow("a pixel too low for 2") << QSize(1000, 489) << QSize(71, 96) << 1.75;
+    QTest::newRow("just wide enough for 2") << QSize(710, 800) << QSize(71, 96) << 2.0;
+    // A gap of -1 / 6 truncates to 0, yet the last card would stick out by a pixel.
+    QTest::newRow("a pixel too narrow for 2") << QSize(709, 800) << QSize(71, 96) << 1.75;
+    // A taller deck. Where not even its own size fits, it keeps that size, and the cards overlap.
+    QTest::newRow("72 x 112, smallest window") << QSize(491, 341) << QSize(72, 112) << 1.0;
+    QTest::newRow("72 x 112, 300 x 250") << QSize(300, 250) << QSize(72, 112) << 1.0;
+    QTest::newRow("72 x 112, 800 x 600") << QSize(741, 541) << QSize(72, 112) << 1.75;
+    QTest::newRow("72 x 112, 1280 x 800") << QSize(1221, 741) << QSize(72, 112) << 2.0;
+    // A wide deck on a wide table: the columns decide (1.75 makes cards 262 wide, 1310 in all).
+    QTest::newRow("150 x 100, 1280 x 800") << QSize(1221, 741) << QSize(150, 100) << 1.5;
+}
+
+void TestTable::cardScaleFitsTheTable() {
+    QFETCH(QSize, table);
+    QFETCH(QSize, deck);
+    QFETCH(double, scale);
+    QCOMPARE(FittingCardScale(table.width(), table.height(), deck, MessageHeight), scale);
+}
+
+// With the cards fitting a large table, a deal and a draw run through the real handlers at twice the
+// deck's size: every card at its place, pictures from the deck's sharp copies, the flips' pauses as at
+// the deck's size, the hit area and the exchange banner as large as the card.
+void TestTable::dealAndDrawWithCardsFittingTheTable() {
+    const std::vector<int> deck = {Code(14, S), Code(14, H), Code(7, C),  Code(4, D), Code(9, S),
+                                   Code(13, S), Code(13, C), Code(2, H),  Code(5, D), Code(8, C),
+                                   Code(3, S),  Code(6, S),  Code(11, D), Code(10, C)};
+    ScriptedRandom random(Concat({{0}, StackedDeck(deck), {0}}), {0.3, 0.5});
+    Table table(random, QStringLiteral("[Settings]\nFitCards=1\n"));
+    QVERIFY(Find<QAction>(table.Form, QStringLiteral("FitCards1")).isChecked());
+    SizeTable(table.Form, QSize(1200, 700));
+    QCOMPARE(table.Form.CardScale(), 2.0);
+    QCOMPARE(QSize(table.Form.CardWidth(), table.Form.CardHeight()), QSize(142, 192));
+    const auto library = ResourceLibrary::Open(QStringLiteral("coloda00.col"));
+    QVERIFY(library);
+    // At twice the size on a screen of ratio 1 a card shows its sharp picture pixel for pixel.
+    const auto showsSharpFaces = [&](int first, int last) {
+        for (int number = first; number <= last; ++number) {
+            const THotCard* card = table.Form.FindCardControl(number);
+            const QString name = QString::fromStdString(engine::CardResourceName(card->CardCode()));
+            const QImage sharp = library->LoadBitmap(name + QStringLiteral("@2x"));
+            if (card->FacePicture().convertToFormat(QImage::Format_ARGB32) !=
+                sharp.convertToFormat(QImage::Format_ARGB32)) {
+                return QStringLiteral("Card%1 (%2)").arg(number).arg(name);
+            }
+        }
+        return QString();
+    };
+
+    table.Host.Calls.clear();
+    table.Click("Button2");
+    QVERIFY2(CardOffItsPlace(table.Form).isEmpty(), qPrintable(CardOffItsPlace(table.Form)));
+    // Gaps of (1200 - 5 x 142) / 6 = 81: the last column starts after five gaps and four cards.
+    QCOMPARE(table.Form.FindCardControl(10)->pos(), QPoint(5 * 81 + 4 * 142, ComputerRowTop));
+    QVERIFY2(showsSharpFaces(1, 10).isEmpty(), qPrintable(showsSharpFaces(1, 10)));
+    QCOMPARE(table.Form.FindCardControl(1)->CardState(), 1);
+    QCOMPARE(table.Form.FindCardControl(6)->CardState(), 0);
+    QCOMPARE(LogicalSize(table.Form.FindCardControl(6)->BackPicture()), QSize(142, 192));
+    // Five cards turned face up, twenty frames each with a pause of 2 ms.
+    QCOMPARE(table.Host.CallsOf(QStringLiteral("sleep 2")).size(), 100);
+
+    Raise(table.Form, 1);
+    QVERIFY(RunComputerTurn(table.Form)); // the pair of kings calls
+    QVERIFY(table.State().MarkingAllowed);
+    // A click near the bottom right of the large card, outside where a card of the deck's size would end.
+    THotCard* marked = table.Form.FindCardControl(2);
+    QTest::mouseClick(marked, Qt::LeftButton, {}, QPoint(130, 180));
+    QCOMPARE(marked->Tag, 1);
+    const int largeBanner = BannerHeight(marked->Picture());
+
+    // Off and on again mid-draw: the cards take the deck's size and back at once, the mark stays.
+    auto& item = Find<QAction>(table.Form, QStringLiteral("FitCards1"));
+    item.trigger();
+    QCOMPARE(table.Form.CardScale(), 1.0);
+    QCOMPARE(marked->size(), QSize(71, 96));
+    QVERIFY2(CardOffItsPlace(table.Form).isEmpty(), qPrintable(CardOffItsPlace(table.Form)));
+    QCOMPARE(marked->Tag, 1);
+    const int plainBanner = BannerHeight(marked->Picture());
+    QVERIFY(plainBanner > 0);
+    QVERIFY2(qAbs(largeBanner - 2 * plainBanner) <= 2,
+             qPrintable(QStringLiteral("banners of %1 and %2 rows").arg(largeBanner).arg(plainBanner)));
+    item.trigger();
+    QCOMPARE(table.Form.CardScale(), 2.0);
+    QCOMPARE(BannerHeight(marked->Picture()), largeBanner);
+
+    table.Host.Calls.clear();
+    table.Click("Button4");
+    QCOMPARE(table.State().ExchangeCount, 1);
+    QVERIFY2(CardOffItsPlace(table.Form).isEmpty(), qPrintable(CardOffItsPlace(table.Form)));
+    QVERIFY2(showsSharpFaces(1, 5).isEmpty(), qPrintable(showsSharpFaces(1, 5)));
+    QCOMPARE(table.Form.FindCardControl(2)->CardState(), 1);
+    QCOMPARE(table.Host.CallsOf(QStringLiteral("sleep 1")).size(), 100);
+    QCOMPARE(table.Host.CallsOf(QStringLiteral("sleep 2")).size(), 100);
+    QCOMPARE(ShownButtons(table.Form), QStringLiteral("..BCF"));
+    QVERIFY(random.ScriptUsedUp());
+}
+
+// Every resize chooses the scale again, and the cards on the table take their new size and places at
+// once; cards not yet dealt stay parked.
+void TestTable::fittedCardsFollowEveryResize() {
+    const std::vector<int> deck = {Code(14, S), Code(14, H), Code(7, C), Code(4, D), Code(9, S),
+                                   Code(13, S), Code(13, C), Code(2, H), Code(5, D), Code(8, C)};
+    ScriptedRandom random(Concat({{0}, StackedDeck(deck)}));
+    Table table(random, QStringLiteral("[Settings]\nFitCards=1\n"));
+    SizeTable(table.Form, QSize(1200, 700));
+    QCOMPARE(table.Form.CardScale(), 2.0);
+    QCOMPARE(table.Form.FindCardControl(1)->x(), ParkedLeft);
+    table.Click("Button2");
+    const struct {
+        QSize Table;
+        double Scale;
+        QSize Card;
+    } steps[] = {
+        {QSize(573, 363), 1.25, QSize(89, 120)},  {QSize(700, 520), 1.75, QSize(124, 168)},
+        {QSize(491, 338), 1.0, QSize(71, 96)},    {QSize(600, 400), 1.5, QSize(106, 144)},
+        {QSize(1400, 900), 2.0, QSize(142, 192)},
+    };
+    for (const auto& step : steps) {
+        SizeTable(table.Form, step.Table);
+        const QString where =
+            QStringLiteral("table %1 x %2").arg(step.Table.width()).arg(step.Table.height());
+        QVERIFY2(table.Form.CardScale() == step.Scale, qPrintable(where));
+        QVERIFY2(table.Form.FindCardControl(7)->size() == step.Card, qPrintable(where));
+        QVERIFY2(CardOffItsPlace(table.Form).isEmpty(),
+                 qPrintable(where + QStringLiteral(": ") + CardOffItsPlace(table.Form)));
+        QVERIFY2(LogicalSize(table.Form.FindCardControl(3)->FacePicture()) == step.Card, qPrintable(where));
+    }
+    QVERIFY(table.Host.CallsOf(QStringLiteral("message")).isEmpty());
 }
 
 // The deal that the betting rules walk through: start money 500, three circles, the player opens with
@@ -546,6 +642,135 @@ void TestTable::languageSwitchChangesOnlyTexts() {
     QCOMPARE(table.Message(), Text(SpeechFirstId(6) + 200) + QStringLiteral(" 5 ") + Text(271));
     QCOMPARE(ShownButtons(table.Form), QStringLiteral("...CF"));
     QVERIFY(random.ScriptUsedUp());
+}
+
+// Every caption the switch sets, by the control's object name and the text's id, in both directions.
+void TestTable::languageSwitchSetsEveryCaption() {
+    // The new game's message, and again at each switch.
+    ScriptedRandom random({0, 0, 0});
+    Table table(random);
+    auto* rules = new TGameDlg(&table.Form);
+    auto* looks = new TInterDlg(&table.Form);
+    // Menus and their items of the main window, the table's pop-up, the window's title.
+    QList<std::pair<QObject*, int>> captions;
+    const std::pair<const char*, int> mainWindow[] = {
+        {"File1", 18}, {"N8", 19}, {"N2", 20},   {"Options1", 21},  {"N3", 22},  {"N9", 23},
+        {"N4", 24},    {"F0", 25}, {"N10", 25},  {"F1", 26},        {"N11", 26}, {"F2", 27},
+        {"N21", 27},   {"F3", 28}, {"N31", 28},  {"F4", 29},        {"N41", 29}, {"F5", 30},
+        {"N51", 30},   {"F6", 31}, {"N61", 31},  {"F7", 32},        {"N71", 32}, {"F8", 33},
+        {"N12", 33},   {"F9", 34}, {"N13", 34},  {"Language1", 35}, {"L1", 36},  {"L2", 37},
+        {"N6", 38},    {"N5", 39}, {"Exit1", 40}};
+    for (const auto& [name, id] : mainWindow) {
+        captions.append({&Find(table.Form, QString::fromLatin1(name)), id});
+    }
+    captions.append({&table.Form, 41});
+    captions.append({rules, 42});
+    const std::pair<const char*, int> interface[] = {
+        {"GGB", 53},     {"ColBtn1", 54}, {"ColBtn2", 55},  {"GCB", 57},     {"ColBtn3", 58},
+        {"GSB", 59},     {"ColBtn4", 60}, {"ColBtn5", 61},  {"RubBox1", 62}, {"GPB", 63},
+        {"Button1", 64}, {"Button2", 64}, {"ColodaBox", 65}};
+    captions.append({looks, 52});
+    for (const auto& [name, id] : interface) {
+        captions.append({&Find(*looks, QString::fromLatin1(name)), id});
+    }
+    // The rules dialog: group captions, and the items of the circles, jokers and sort groups.
+    const auto rulesCaptions = [rules] {
+        QStringList all{rules->RadioGroup1->title(), rules->RadioGroup3->title(),
+                        rules->RadioGroup4->title()};
+        for (int item = 0; item < 3; ++item) {
+            all << rules->RadioGroup1->ItemCaption(item);
+        }
+        for (TRadioGroup* group : {rules->RadioGroup3, rules->RadioGroup4}) {
+            all << group->ItemCaption(0) << group->ItemCaption(1);
+        }
+        all << rules->RadioGroup2->title();
+        return all;
+    };
+    const QList<int> rulesIds{43, 48, 51, 44, 45, 46, 49, 50, 49, 50, 47};
+    const auto caption = [](QObject* control) {
+        if (auto* action = qobject_cast<QAction*>(control)) {
+            return action->text();
+        }
+        if (auto* menu = qobject_cast<QMenu*>(control)) {
+            return menu->title();
+        }
+        if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+            return button->text();
+        }
+        if (auto* group = qobject_cast<QGroupBox*>(control)) {
+            return group->title();
+        }
+        return qobject_cast<QWidget*>(control)->windowTitle();
+    };
+    for (const auto& [item, offset] : {std::pair{"L2", 200}, std::pair{"L1", 0}}) {
+        Find<QAction>(table.Form, QString::fromLatin1(item)).trigger();
+        QStringList wrong;
+        for (const auto& [control, id] : captions) {
+            if (caption(control) != Text(id + offset)) {
+                wrong << QStringLiteral("%1: '%2'").arg(control->objectName(), caption(control));
+            }
+        }
+        const QStringList shown = rulesCaptions();
+        for (int place = 0; place < rulesIds.size(); ++place) {
+            if (shown[place] != Text(rulesIds[place] + offset)) {
+                wrong << QStringLiteral("rules %1: '%2'").arg(rulesIds[place]).arg(shown[place]);
+            }
+        }
+        QVERIFY2(wrong.isEmpty(),
+                 qPrintable(QString::fromLatin1(item) + QStringLiteral(": ") + wrong.join(u", ")));
+    }
+}
+
+// After a showdown the computer's hand name and the tie text come again in the language switched to.
+void TestTable::languageSwitchShowsTheShowdownAgain() {
+    // The same tie of two straights as tieSplitsTheBank.
+    const std::vector<int> deck = {Code(5, S), Code(6, S), Code(7, C), Code(8, D), Code(9, H),
+                                   Code(5, C), Code(6, C), Code(7, D), Code(8, H), Code(9, S)};
+    ScriptedRandom random(Concat({{0}, StackedDeck(deck), {0, 0, 0}}), {0.05, 0.5, 0.05});
+    Table table(random);
+    table.Click("Button2");
+    Raise(table.Form, 1);
+    QVERIFY(RunComputerTurn(table.Form));
+    table.Click("Button4");
+    table.Click("Button6");
+    QVERIFY(RunComputerTurn(table.Form));
+    const auto& label1 = Find<TTableLabel>(table.Form, QStringLiteral("Label1"));
+    QCOMPARE(label1.Caption(), Text(12));
+    QCOMPARE(table.Message(), Text(159));
+    Find<QAction>(table.Form, QStringLiteral("L2")).trigger();
+    QCOMPARE(label1.Caption(), Text(212));
+    QCOMPARE(table.Message(), Text(359));
+    Find<QAction>(table.Form, QStringLiteral("L1")).trigger();
+    QCOMPARE(label1.Caption(), Text(12));
+    QCOMPARE(table.Message(), Text(159));
+    QVERIFY(random.ScriptUsedUp());
+}
+
+// Qt's own buttons of a question speak the language of the table, and switch with it.
+void TestTable::questionButtonsInTheLanguage() {
+    // The new game's message, and again at each switch.
+    ScriptedRandom random({0, 0, 0});
+    Table table(random);
+    RealHost real;
+    QStringList buttons;
+    const ModalAnswers answers([&buttons](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        buttons.clear();
+        for (QMessageBox::StandardButton button : {QMessageBox::Yes, QMessageBox::No}) {
+            buttons << box->button(button)->text();
+        }
+        box->button(QMessageBox::No)->click();
+    });
+    QVERIFY(!real.Confirm(QStringLiteral("?")));
+    QCOMPARE(buttons, (QStringList{QStringLiteral("&Да"), QStringLiteral("&Нет")}));
+    Find<QAction>(table.Form, QStringLiteral("L2")).trigger();
+    QVERIFY(!real.Confirm(QStringLiteral("?")));
+    QCOMPARE(buttons, (QStringList{QStringLiteral("&Yes"), QStringLiteral("&No")}));
+    Find<QAction>(table.Form, QStringLiteral("L1")).trigger();
+    QVERIFY(!real.Confirm(QStringLiteral("?")));
+    QCOMPARE(buttons, (QStringList{QStringLiteral("&Да"), QStringLiteral("&Нет")}));
+    QCOMPARE(answers.Seen, 3);
 }
 
 void TestTable::missingCardLibraryClosesTheTable() {

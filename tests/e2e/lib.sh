@@ -1,16 +1,43 @@
 # What the end-to-end tests share: they start the real program under a bare X server, play it with the
-# mouse and keyboard through xdotool, and read what the window shows: pixels for the buttons and cards,
-# text recognition for the money plates. Sourced by the tests, which run inside xvfb-run.
+# mouse and keyboard through xdotool, and read what the window shows: pixels for the buttons and cards, and
+# what a screen reader hears (the money plates, the names of cards and buttons) through the accessibility
+# bus, AT-SPI. Sourced by the tests, which run inside xvfb-run; those that read through AT-SPI run inside
+# dbus-run-session as well, which gives them a session bus of their own.
+
+E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 # Prepares a test: the program's folder from the first argument, the folder for pictures from the second
-# (none: no pictures kept), and a fresh working folder, removed at the end, as the current directory.
+# (none: no pictures kept), and a fresh working folder, removed at the end, as the current directory. With a
+# session bus, the accessibility bus starts on it and the program is told to speak to it.
 e2e_begin() {
     unset QT_QPA_PLATFORM
     POKER_BIN=$(cd "$1" && pwd)
     E2E_PICTURES=${2:-}
     E2E_WORK=$(mktemp -d)
-    trap 'rm -rf "$E2E_WORK"' EXIT
+    trap 'e2e_stop_accessibility; rm -rf "$E2E_WORK"' EXIT
     cd "$E2E_WORK"
+    e2e_start_accessibility
+}
+
+# With a session bus, starts the accessibility bus on it and tells the program to speak to it.
+E2E_A11Y_PID=""
+e2e_start_accessibility() {
+    if [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+        /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+        E2E_A11Y_PID=$!
+        export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+    fi
+}
+
+e2e_stop_accessibility() {
+    if [ -n "$E2E_A11Y_PID" ]; then
+        kill "$E2E_A11Y_PID" 2>/dev/null || true
+    fi
+}
+
+# Asks the running program through AT-SPI (see atspi.py for the commands).
+e2e_atspi() {
+    /usr/bin/python3 "$E2E_DIR/atspi.py" "$GAME_PID" "$@"
 }
 
 # Keeps a picture as NAME.png in the folder for pictures, when there is one.
@@ -131,33 +158,28 @@ e2e_press() {
 }
 
 # The three amounts on the money plates of the right-hand panel, top to bottom: the computer's money, the
-# bank, the player's money. The plates are the black runs down the column just inside their left edge.
-# The number on one money plate: only the light green face of the digits (not their dark green shadow),
-# dark on white and doubled in size, read as a line, or as a word when a lone digit reads as nothing.
-e2e_read_plate() {
-    local picture=$1 area=$2 text
-    convert "$picture" -crop "$area" +repage -fx 'g > 0.7 && r < 0.5 ? 0 : 1' -resize 200% \
-        -bordercolor white -border 20 "$picture.plate.png"
-    text=$(tesseract "$picture.plate.png" - --psm 7 -c tessedit_char_whitelist=-0123456789 2>/dev/null |
-        tr -cd -- '-0-9')
-    [ -n "$text" ] || text=$(tesseract "$picture.plate.png" - --psm 8 -c tessedit_char_whitelist=-0123456789 \
-        2>/dev/null | tr -cd -- '-0-9')
-    rm -f "$picture.plate.png"
-    echo "$text"
+# bank, the player's money, as the plates tell a screen reader.
+e2e_money() {
+    e2e_atspi plates
 }
 
-e2e_money() {
-    local picture=$1 panel=$((WIDTH - 59)) amounts="" run
-    local runs
-    runs=$(convert "$picture" -crop "1x${HEIGHT}+$((panel + 4))+0" +repage -depth 8 txt:- | tail -n +2 |
-        awk '{ black = ($0 ~ /#000000/) }
-             black && start < 0 { start = NR - 1 }
-             !black && start >= 0 { if (NR - 1 - start >= 10) print start ":" NR - 1; start = -1 }
-             BEGIN { start = -1 }')
-    for run in $runs; do
-        # The whole plate: only its light green digits count, so its yellow frame is not read as a digit.
-        local top=$((${run%:*} + 2)) bottom=$((${run#*:} - 2))
-        amounts="$amounts $(e2e_read_plate "$picture" "53x$((bottom - top))+$((panel + 3))+${top}")"
-    done
-    echo $amounts
+# Keeps the build folder's install_manifest.txt, the list of installed files that an uninstall goes by, as
+# it is whatever a test installs: e2e_keep_install_manifest BUILD_FOLDER first, e2e_restore_install_manifest
+# when the test ends.
+e2e_keep_install_manifest() {
+    E2E_MANIFEST=$1/install_manifest.txt
+    E2E_MANIFEST_COPY=$(mktemp)
+    if [ -f "$E2E_MANIFEST" ]; then
+        cp -p "$E2E_MANIFEST" "$E2E_MANIFEST_COPY"
+    else
+        rm "$E2E_MANIFEST_COPY"
+    fi
+}
+
+e2e_restore_install_manifest() {
+    if [ -f "$E2E_MANIFEST_COPY" ]; then
+        mv "$E2E_MANIFEST_COPY" "$E2E_MANIFEST"
+    else
+        rm -f "$E2E_MANIFEST"
+    fi
 }

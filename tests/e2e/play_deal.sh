@@ -7,11 +7,14 @@
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 e2e_begin "$@"
+# The table in English and in the 16:9 shape of a wide screen, as the screenshot that software centres show
+# (desktop/screenshots/table.png is the showdown picture of this test).
+printf '[Settings]\nLanguage=2\n[Position]\nWidth=800\nHeight=450\n' >poker.ini
 
 e2e_start
 e2e_shot start.png
 e2e_save start.png 1-start
-[ "$(e2e_money start.png)" = "500 0 500" ] || e2e_fail "a new game shows $(e2e_money start.png), not 500 0 500"
+[ "$(e2e_money)" = "500 0 500" ] || e2e_fail "a new game shows $(e2e_money), not 500 0 500"
 
 # Where the cards lie: five columns of 71-pixel cards across the table, the player's row 40 pixels above
 # the table's bottom edge, which is the button panel's top.
@@ -58,17 +61,9 @@ while [ "$showdowns" -eq 0 ] && [ "$deals" -lt 10 ]; do
         fi
     done
     e2e_button_shown now.png 4 || e2e_fail "deal $deals did not come to an end"
-    # A sum that is off is read again from a new picture, twice at most: a picture may catch a plate while
-    # it is repainted, and the text recognition misreads a digit now and then. Money that went astray stays
-    # astray however often it is read.
-    for attempt in 1 2 3; do
-        money=$(e2e_money now.png)
-        read -r computer bank player <<<"$money"
-        [ $((computer + bank + player)) -eq 1000 ] && break
-        [ "$attempt" -lt 3 ] || e2e_fail "after deal $deals the plates show $money"
-        sleep 1
-        e2e_shot now.png
-    done
+    money=$(e2e_money)
+    read -r computer bank player <<<"$money"
+    [ $((computer + bank + player)) -eq 1000 ] || e2e_fail "after deal $deals the plates show $money"
     if [ "$drawn" -eq 1 ]; then
         # A showdown leaves the computer's cards face up: white, not the blue of the backs.
         # (The menu bar is about 20 pixels high; the computer's row lies 40 pixels below it.)
@@ -84,5 +79,6 @@ done
 
 # The window still answers: its File menu opens, and its last item closes the program.
 e2e_close_from_menu
-grep -q '^\[Settings\]' poker.ini || e2e_fail "no settings file was written"
+# The program writes every setting, also those that the file it started with did not hold.
+grep -q '^Rules=' poker.ini || e2e_fail "no settings file was written"
 echo "1 passed, 0 failed"

@@ -36,12 +36,12 @@ choose_language 2
 [ "$(xdotool getwindowname "$WINDOW")" = "Poker" ] || e2e_fail "the switch to English left the title"
 e2e_shot english.png
 e2e_save english.png english-mid-deal
-before=$(e2e_money english.png)
+before=$(e2e_money)
 choose_language 1
 [ "$(xdotool getwindowname "$WINDOW")" = "Покер" ] || e2e_fail "the switch back to Russian left the title"
 e2e_shot russian.png
 e2e_save russian.png russian-mid-deal
-[ "$(e2e_money russian.png)" = "$before" ] || e2e_fail "the language switch changed the money: $before"
+[ "$(e2e_money)" = "$before" ] || e2e_fail "the language switch changed the money: $before"
 
 # The rules dialog: from the OK button, three tabs reach the first start money item, three steps down the
 # last one (1000), which the space bar chooses; Return is OK. A game is under way, so the question comes:
@@ -57,7 +57,7 @@ xdotool key Return
 sleep 1
 e2e_shot rules.png
 e2e_save rules.png new-rules
-[ "$(e2e_money rules.png)" = "1000 0 1000" ] || e2e_fail "new start money shows $(e2e_money rules.png)"
+[ "$(e2e_money)" = "1000 0 1000" ] || e2e_fail "new start money shows $(e2e_money)"
 
 # The table's pop-up menu: the gradient (its ninth item); then "BG 3" from the main menu's backgrounds.
 xdotool mousemove --window "$WINDOW" 300 200 click 3
@@ -119,7 +119,7 @@ e2e_start
 e2e_shot again.png
 e2e_save again.png restarted
 [ "$(e2e_pixel again.png $((WIDTH - 59 - 15)) $((HEIGHT / 2)))" = "$table_pixel" ] || e2e_fail "the restart shows another background"
-[ "$(e2e_money again.png)" = "1000 0 1000" ] || e2e_fail "the restart starts with $(e2e_money again.png)"
+[ "$(e2e_money)" = "1000 0 1000" ] || e2e_fail "the restart starts with $(e2e_money)"
 e2e_press 4
 sleep 2
 e2e_shot dealt-again.png

@@ -6,6 +6,7 @@
 #include "Btn3d.h"
 #include "Card.h"
 #include "Random.h"
+#include "TableLayout.h"
 #include "Unit1.h"
 
 #include <QAction>
@@ -59,6 +60,40 @@ template <typename Control = QObject> Control& Find(const QObject& form, const Q
         throw std::logic_error("missing control");
     }
     return *control;
+}
+
+/// Resizes the window so that the table (Panel3) has the given size.
+inline void SizeTable(TForm1& form, QSize tableSize) {
+    form.resize(form.size() + tableSize - Find<QWidget>(form, QStringLiteral("Panel3")).size());
+}
+
+/// The first card on the table (neither parked nor gathered) that is not at its resting place with the
+/// table's card size, as "CardN at (x, y) w x h"; empty when every such card is.
+inline QString CardOffItsPlace(const TForm1& form) {
+    for (int number = 1; number <= 10; ++number) {
+        const THotCard* card = form.FindCardControl(number);
+        const QRect place(form.CardSlots()[static_cast<std::size_t>(number - 1)],
+                          QSize(form.CardWidth(), form.CardHeight()));
+        if (card->x() != ParkedLeft && card->y() != GatheredTop && card->geometry() != place) {
+            return QStringLiteral("Card%1 at (%2, %3) %4 x %5")
+                .arg(number)
+                .arg(card->x())
+                .arg(card->y())
+                .arg(card->width())
+                .arg(card->height());
+        }
+    }
+    return {};
+}
+
+/// The height of the exchange banner on a card's shown picture: the rows of its aqua band, counted down a
+/// column near the left edge.
+inline int BannerHeight(const QImage& picture) {
+    int rows = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        rows += (picture.pixel(3, y) & 0xFFFFFF) == 0x00FFFF ? 1 : 0;
+    }
+    return rows;
 }
 
 /// Which of the five action buttons are shown, as letters in the order deal, draw, bet, check, fold

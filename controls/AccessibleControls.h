@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QAccessible>
+
+class QObject;
+
+// What the program's own controls tell a screen reader. Qt knows nothing of controls that paint themselves,
+// so each answers for itself here: its role, its name, its state, and what a press does.
+//
+// - A card (TCustomCard and its kinds): a picture named after the side it shows (TCard::SetSideNames); a
+//   check box while a click marks it (THotCard::SetCheckable), checked while it shows a banner, which is its
+//   description. Its press is a click.
+// - A button that paints itself (TBtn3d, TColBtn): a push button named by its caption, described by its
+//   tooltip (a colour button by its colour); a press clicks it, but only while it is shown and enabled.
+// - The hyperlink label: a link named by its text, described by its address; a press is a click on it.
+// - A panel (TQelPanel, TPictPanel): a pane when it holds other controls, else a picture (a preview),
+//   named by the captioned group it lies in.
+
+/// Makes the controls above answer for themselves; the first call does it, later ones nothing.
+void InstallAccessibleControls();
+/// Installs a factory of accessible interfaces once, however often it is asked to.
+void InstallAccessibleFactory(QAccessible::InterfaceFactory factory);
+
+/// Tells a screen reader that something of the object changed, when one listens.
+void NotifyAccessible(QObject* object, QAccessible::Event change);
+/// Tells a screen reader that some of the object's states changed (those set in `changed`).
+void NotifyStateChange(QObject* object, const QAccessible::State& changed);

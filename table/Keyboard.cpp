@@ -1,0 +1,126 @@
+// The table played from the keyboard. A key presses the button it stands for, only while that button is
+// shown, through the button's own click, so a key is taken exactly when the mouse would be. The focus
+// rectangle of the buttons shows where Enter goes once the keyboard is in use, and never rests on a hidden
+// button.
+#include "Unit1.h"
+
+#include "Btn3d.h"
+#include "Card.h"
+#include "TableKeys.h"
+#include "Tag.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QMenu>
+
+void TForm1::keyPressEvent(QKeyEvent* event) {
+    const TableKeyPress press = TableKeyFor(event->key(), event->modifiers());
+    if (press.Key == TableKey::None) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    // A key held down repeats; one press makes one move.
+    if (event->isAutoRepeat()) {
+        return;
+    }
+    keyboardPlay = true;
+    switch (press.Key) {
+    case TableKey::DefaultMove:
+        PressIfShown(EnterButton());
+        break;
+    case TableKey::Number:
+        // The cards are marked while the draw button is offered, as they are by a click.
+        if (Button4->isVisible()) {
+            Card2Click(*FindCardControl(press.Number));
+        }
+        break;
+    case TableKey::BetOrRaise:
+        PressIfShown(Button5);
+        break;
+    case TableKey::CheckOrCall:
+        PressIfShown(Button6);
+        break;
+    case TableKey::Fold:
+        PressIfShown(Button7);
+        break;
+    case TableKey::None:
+        break;
+    }
+    KeepFocusOnShownButtons();
+}
+
+bool TForm1::RaiseMenuKey(QKeyEvent* event) {
+    const TableKeyPress press = TableKeyFor(event->key(), event->modifiers());
+    if (press.Key != TableKey::Number) {
+        return false;
+    }
+    if (event->isAutoRepeat()) {
+        return true;
+    }
+    for (QAction* item : PopupMenu2->actions()) {
+        if (TagOf(item) == press.Number) {
+            // As a click on the item does: the menu closes, then the item acts.
+            PopupMenu2->hide();
+            item->trigger();
+            break;
+        }
+    }
+    return true;
+}
+
+bool TForm1::PressIfShown(TBtn3d* button) {
+    if (!button || !button->isVisible() || !button->isEnabled()) {
+        return false;
+    }
+    button->click();
+    return true;
+}
+
+TBtn3d* TForm1::DefaultButton() const {
+    for (TBtn3d* button : {Button2, Button4, Button6}) {
+        if (button->isVisible()) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+TBtn3d* TForm1::EnterButton() const {
+    for (TBtn3d* button : {Button2, Button4, Button5, Button6, Button7}) {
+        if (button->isVisible() && focusWidget() == button) {
+            return button;
+        }
+    }
+    return DefaultButton();
+}
+
+void TForm1::KeepFocusOnShownButtons() {
+    QWidget* focus = focusWidget();
+    const bool onHiddenButton =
+        focus && focus->isHidden() &&
+        (focus == Button2 || focus == Button4 || focus == Button5 || focus == Button6 || focus == Button7);
+    if (!keyboardPlay && !onHiddenButton) {
+        return; // the mouse player's focus stays where his clicks put it
+    }
+    const bool onShownButton = focus && !onHiddenButton && EnterButton() == focus;
+    if (onShownButton) {
+        return;
+    }
+    if (TBtn3d* target = keyboardPlay ? DefaultButton() : nullptr) {
+        target->setFocus(Qt::OtherFocusReason);
+    } else if (focus) {
+        focus->clearFocus();
+    }
+}
+
+void TForm1::ShowKeys() {
+    Button2->setToolTip(texts.DealKeys);
+    Button4->setToolTip(texts.DrawKeys);
+    Button5->setToolTip(texts.BetKeys);
+    Button6->setToolTip(texts.CheckKeys);
+    Button7->setToolTip(texts.FoldKeys);
+    for (QAction* item : PopupMenu2->actions()) {
+        item->setToolTip(texts.KeyWord + QLatin1Char(' ') + QString::number(TagOf(item)));
+    }
+}

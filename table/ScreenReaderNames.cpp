@@ -1,0 +1,37 @@
+// The names a screen reader gives what the table shows: the cards by their names in the language in use,
+// the three money plates with their sums, the turn markers and the two hand lines. The controls answer
+// for themselves; the words of the game come from here.
+#include "Unit1.h"
+
+#include "Card.h"
+#include "CardNames.h"
+#include "TableLabel.h"
+
+#include <QLabel>
+
+void TForm1::NameForScreenReaders() {
+    for (int number = 1; number <= 10; ++number) {
+        if (THotCard* card = FindCardControl(number)) {
+            card->SetSideNames(CardName(card->CardCode(), texts), texts.FaceDownText);
+        }
+    }
+    Label2->SetHeading(texts.HandLineNames[0]);
+    Label1->SetHeading(texts.HandLineNames[1]);
+    Image3->setAccessibleName(texts.TurnNames[0]);
+    Image2->setAccessibleName(texts.TurnNames[1]);
+    for (int where = 1; where <= 3; ++where) {
+        NamePlate(where);
+    }
+}
+
+void TForm1::NamePlate(int where) {
+    // MakeDigit's places: 1 the computer's money, 2 the player's, 3 the bank.
+    struct Plate {
+        QLabel* Image;
+        std::size_t Name;
+    };
+    const Plate plates[] = {{Image4, 2}, {Image5, 0}, {Image6, 1}};
+    const Plate& plate = plates[where - 1];
+    plate.Image->setAccessibleName(texts.PlateNames[plate.Name] + QStringLiteral(": ") +
+                                   QString::number(shownMoney[static_cast<std::size_t>(where - 1)]));
+}
