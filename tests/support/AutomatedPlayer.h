@@ -199,7 +199,7 @@ private:
     // and the bank the showdown found with the better hand, or half of it with each side on a tie.
     QString ShowdownFault(const TableState& before, bool playerMoved) {
         const TableState& state = form.State();
-        const int message = Find<TTableLabel>(form, QStringLiteral("Label10")).Tag;
+        const int message = Find<TableLabel>(form, QStringLiteral("Label10")).Tag;
         if (message != 1 && message != 2 && message != TieSlot) {
             return {};
         }
