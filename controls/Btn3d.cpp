@@ -35,7 +35,7 @@ TRect TBtn3d::FocusRect(const QSize& buttonSize, const QSize& captionSize) {
                            (captionSize.height() - client.Height()) / 2 + 2);
 }
 
-TBtn3d::CaptionOffsets TBtn3d::CaptionOffsets(bool pressed, bool hot) {
+TBtn3d::CaptionShifts TBtn3d::CaptionOffsets(bool pressed, bool hot) {
     const int push = pressed ? 1 : 0;
     const int lift = hot ? 1 : 0;
     return {QPoint(1 + push - lift, 1 + push - lift), QPoint(-lift, -lift)};
@@ -78,7 +78,7 @@ void TBtn3d::paintEvent(QPaintEvent*) {
 
     canvas.TransparentText = true;
     const QPoint origin = CaptionOrigin(size(), caption);
-    const CaptionOffsets offsets = CaptionOffsets(pressed, hot);
+    const CaptionShifts offsets = CaptionOffsets(pressed, hot);
     canvas.Font.Color = enabled ? bCol : clHighlightText;
     canvas.TextOut(origin.x() + offsets.Shadow.x(), origin.y() + offsets.Shadow.y(), text());
     canvas.Font.Color = enabled ? fCol : cl3DDkShadow;

@@ -14,7 +14,7 @@ class TBtn3d : public OwnerDrawButton {
     Q_OBJECT
 public:
     // Where the caption's shadow and face go, relative to the centred caption.
-    struct CaptionOffsets {
+    struct CaptionShifts {
         QPoint Shadow;
         QPoint Face;
     };
@@ -38,7 +38,7 @@ public:
     /// The dotted focus rectangle: the caption's box with a margin of 3 pixels across and 2 down.
     static TRect FocusRect(const QSize& buttonSize, const QSize& captionSize);
     /// The caption's offsets in the given state: it rises under the pointer and sinks while pushed.
-    static CaptionOffsets CaptionOffsets(bool pressed, bool hot);
+    static CaptionShifts CaptionOffsets(bool pressed, bool hot);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

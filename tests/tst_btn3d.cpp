@@ -194,7 +194,7 @@ private slots:
         QFETCH(bool, enabled);
         QFETCH(QPoint, shadow);
         QFETCH(QPoint, face);
-        const TBtn3d::CaptionOffsets offsets = TBtn3d::CaptionOffsets(pressed, hot);
+        const TBtn3d::CaptionShifts offsets = TBtn3d::CaptionOffsets(pressed, hot);
         QCOMPARE(offsets.Shadow, shadow);
         QCOMPARE(offsets.Face, face);
 

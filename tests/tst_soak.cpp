@@ -4,8 +4,8 @@
 // money adds up to the start money, the computer's turn, the draw and raising come when they should, a
 // showdown pays the better hand), and the memory the program holds does not grow with the deals. Waits are
 // recorded, not slept. Deals: POKER_DEALS, 3000 unless told.
+#include "AutomatedPlayer.h"
 #include "RecordingHost.h"
-#include "TableTesting.h"
 #include "TemporaryWorkingDir.h"
 #include "Unit2.h"
 
@@ -66,8 +66,8 @@ private slots:
         }
         const qint64 last = ResidentBytes();
         // Printed past the test's message log, which the raise menu's warnings on this platform fill up.
-        std::printf("%d deals; resident memory after deal %d: %s, after the last: %s\n", deals,
-                    SettledAfterDeals, qPrintable(MiB(settled)), qPrintable(MiB(last)));
+        std::printf("%d deals, %d showdowns; resident memory after deal %d: %s, after the last: %s\n", deals,
+                    player.Showdowns, SettledAfterDeals, qPrintable(MiB(settled)), qPrintable(MiB(last)));
         std::fflush(stdout);
         if (settled < 0) {
             QSKIP("too few deals to compare the memory");

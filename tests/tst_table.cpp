@@ -834,8 +834,8 @@ void TestTable::dealEndings_data() {
     QTest::addColumn<QString>("settingsFile");
     QTest::addColumn<bool>("computerOpens");
     QTest::addColumn<bool>("playerWins");
-    QTest::addColumn<QString>(
-        "moves"); // b1..b5 the player bets, c checks or calls, f folds, x draws, t the computer
+    // The moves: b1..b5 the player bets, c checks or calls, f folds, x draws, t the computer's turn.
+    QTest::addColumn<QString>("moves");
     QTest::addColumn<QList<double>>("reals");
     QTest::addColumn<QString>("shown");       // the buttons after each move
     QTest::addColumn<QList<int>>("messages"); // the slots of the messages shown
