@@ -5,13 +5,51 @@
 #include "Unit5.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QIcon>
 
+namespace {
+void SetIdentity() {
+    QCoreApplication::setApplicationName(QStringLiteral("Poker"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(POKER_VERSION));
+}
+
+// --help and --version answer before the window system is opened, so that they work without a screen too.
+// Everything else on the command line is left to QApplication, which takes Qt's own options (-platform,
+// -style, ...). A start without arguments skips this, and costs nothing more.
+void AnswerHelpOrVersion(int argc, char* argv[]) {
+    const QCoreApplication core(argc, argv);
+    SetIdentity();
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Five-card draw poker for one player against the computer.\n"
+        "Its settings file poker.ini is kept in the current folder; the installed poker command starts it\n"
+        "in ~/.config/poker."));
+    // Not Qt's own help option, which also offers --help-all for options of Qt that this parser, before
+    // QApplication, does not know.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Displays help on the command line options."));
+    parser.addOption(help);
+    const QCommandLineOption version = parser.addVersionOption();
+    parser.parse(QCoreApplication::arguments());
+    if (parser.isSet(help)) {
+        parser.showHelp(0);
+    }
+    if (parser.isSet(version)) {
+        parser.showVersion();
+    }
+}
+} // namespace
+
 int main(int argc, char* argv[]) {
+    if (argc > 1) {
+        AnswerHelpOrVersion(argc, argv);
+    }
     TuneForAnimation();
     QApplication application(argc, argv);
-    application.setApplicationName(QStringLiteral("Poker"));
+    SetIdentity();
+    QGuiApplication::setDesktopFileName(QStringLiteral(POKER_APP_ID));
     ApplyClassicLook(application);
     QIcon icon;
     for (const QString& size : QDir(QStringLiteral(":/pictures")).entryList({QStringLiteral("Icon*.png")})) {

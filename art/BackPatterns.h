@@ -21,7 +21,7 @@ struct TBackPattern {
     QColor Ink;    // the pattern on it
 };
 
-/// The design names as the packer's command line spells them ("lattice", "rosettes", ...).
+/// The names of the back designs as the packer's command line spells them ("lattice", "rosettes", ...).
 QStringList BackDesignNames();
 /// A pattern from "DESIGN:#RRGGBB:#RRGGBB" (ground, then ink); nothing and the reason when it is no pattern.
 std::optional<TBackPattern> ParseBackPattern(const QString& text, QString* error);

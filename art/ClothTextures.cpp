@@ -37,64 +37,56 @@ void DrawFibres(TTile& tile, int count, std::uint32_t seed) {
 } // namespace
 
 TTile Felt(int side, int scale, const TFeltRecipe& recipe) {
-    TTile tile(side, scale);
-    const int size = tile.Size();
     const TFractalNoise clouds{3, 3, 4, 0.5, recipe.Seed};
     const TFractalNoise fuzz{side / 4, side / 4, 2, 0.6, recipe.Seed + 1};
     const TFractalNoise sheen{2, 2, 2, 0.4, recipe.Seed + 2};
     const TShade lustre = Scaled(recipe.Colour, 1.6);
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            const double u = (x + 0.5) / size;
-            const double v = (y + 0.5) / size;
-            const double grain = double(HashCell(x, y, recipe.Seed + 3)) / 4294967296.0 - 0.5;
-            const double light = 1 + recipe.Mottling * FractalNoise(u, v, clouds) +
-                                 recipe.Nap * (FractalNoise(u, v, fuzz) + 0.8 * grain);
-            TShade shade = Scaled(recipe.Colour, light);
-            if (recipe.Sheen > 0) {
-                const double crush = SmoothStep(-0.3, 0.7, FractalNoise(u, v, sheen));
-                shade = Mix(shade, Scaled(lustre, light), recipe.Sheen * crush);
-            }
-            tile.Set(x, y, shade);
+    TTile tile = FilledTile(side, scale, [&](const TTilePixel& pixel) {
+        const double u = pixel.U;
+        const double v = pixel.V;
+        const double grain = double(HashCell(pixel.X, pixel.Y, recipe.Seed + 3)) / 4294967296.0 - 0.5;
+        const double light = 1 + recipe.Mottling * FractalNoise(u, v, clouds) +
+                             recipe.Nap * (FractalNoise(u, v, fuzz) + 0.8 * grain);
+        TShade shade = Scaled(recipe.Colour, light);
+        if (recipe.Sheen > 0) {
+            const double crush = SmoothStep(-0.3, 0.7, FractalNoise(u, v, sheen));
+            shade = Mix(shade, Scaled(lustre, light), recipe.Sheen * crush);
         }
-    }
+        return shade;
+    });
     DrawFibres(tile, recipe.Fibres, recipe.Seed + 4);
     return tile;
 }
 
 TTile Weave(int side, int scale, const TWeaveRecipe& recipe) {
-    TTile tile(side, scale);
-    const int size = tile.Size();
+    const int size = side * scale;
     const int threadWidth = recipe.ThreadWidth * scale;
     const int threads = size / threadWidth;
     const TFractalNoise clouds{2, 2, 3, 0.5, recipe.Seed};
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            const int column = x / threadWidth;
-            const int row = y / threadWidth;
-            const double across = (x % threadWidth + 0.5) / threadWidth;
-            const double down = (y % threadWidth + 0.5) / threadWidth;
-            const bool warpOnTop = recipe.Twill ? ((column - row) % 3 + 3) % 3 < 2 : (column + row) % 2 == 0;
-            const double u = (x + 0.5) / size;
-            const double v = (y + 0.5) / size;
-            // A thread on top is round: lit along its middle, shaded towards its edges and where it dives.
-            double light;
-            TShade thread;
-            if (warpOnTop) {
-                const double slub = GradientNoise((column + 0.5) / threads, v, threads, 6, recipe.Seed + 1);
-                thread = Scaled(recipe.Warp,
-                                1 + 0.08 * (HashUnit(column, recipe.Seed + 2) - 0.5) + recipe.Slubs * slub);
-                light = (0.72 + 0.34 * std::sin(std::numbers::pi * across)) *
-                        (0.9 + 0.1 * std::sin(std::numbers::pi * down));
-            } else {
-                const double slub = GradientNoise(u, (row + 0.5) / threads, 6, threads, recipe.Seed + 3);
-                thread = Scaled(recipe.Weft,
-                                1 + 0.08 * (HashUnit(row, recipe.Seed + 4) - 0.5) + recipe.Slubs * slub);
-                light = (0.72 + 0.34 * std::sin(std::numbers::pi * down)) *
-                        (0.9 + 0.1 * std::sin(std::numbers::pi * across));
-            }
-            tile.Set(x, y, Scaled(thread, light * (1 + 0.05 * FractalNoise(u, v, clouds))));
+    return FilledTile(side, scale, [&](const TTilePixel& pixel) {
+        const int column = pixel.X / threadWidth;
+        const int row = pixel.Y / threadWidth;
+        const double across = (pixel.X % threadWidth + 0.5) / threadWidth;
+        const double down = (pixel.Y % threadWidth + 0.5) / threadWidth;
+        const bool warpOnTop = recipe.Twill ? ((column - row) % 3 + 3) % 3 < 2 : (column + row) % 2 == 0;
+        const double u = pixel.U;
+        const double v = pixel.V;
+        // A thread on top is round: lit along its middle, shaded towards its edges and where it dives.
+        double light;
+        TShade thread;
+        if (warpOnTop) {
+            const double slub = GradientNoise((column + 0.5) / threads, v, threads, 6, recipe.Seed + 1);
+            thread = Scaled(recipe.Warp,
+                            1 + 0.08 * (HashUnit(column, recipe.Seed + 2) - 0.5) + recipe.Slubs * slub);
+            light = (0.72 + 0.34 * std::sin(std::numbers::pi * across)) *
+                    (0.9 + 0.1 * std::sin(std::numbers::pi * down));
+        } else {
+            const double slub = GradientNoise(u, (row + 0.5) / threads, 6, threads, recipe.Seed + 3);
+            thread =
+                Scaled(recipe.Weft, 1 + 0.08 * (HashUnit(row, recipe.Seed + 4) - 0.5) + recipe.Slubs * slub);
+            light = (0.72 + 0.34 * std::sin(std::numbers::pi * down)) *
+                    (0.9 + 0.1 * std::sin(std::numbers::pi * across));
         }
-    }
-    return tile;
+        return Scaled(thread, light * (1 + 0.05 * FractalNoise(u, v, clouds)));
+    });
 }

@@ -90,6 +90,22 @@ int WriteTogether(const QString& libraryFile,
     return 0;
 }
 
+// The text of the file that --credits names, empty without the option; false and the reason when the file
+// cannot be read.
+bool ReadCredits(const QCommandLineParser& parser, QByteArray* credits, QString* error) {
+    const QString fileName = parser.value(QStringLiteral("credits"));
+    if (fileName.isEmpty()) {
+        return true;
+    }
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("cannot read %1: %2").arg(fileName, file.errorString());
+        return false;
+    }
+    *credits = file.readAll();
+    return true;
+}
+
 // "WIDTHxHEIGHT" in decimal digits, the x in either case; an empty size when the text is not a size.
 QSize ParseSize(const QString& text) {
     const QRegularExpressionMatch match =
@@ -151,6 +167,10 @@ int PackDeck(const QCommandLineParser& parser, const QString& usage) {
     if (parser.isSet(QStringLiteral("faces"))) {
         order.OnlyFaces = parser.value(QStringLiteral("faces")).split(QLatin1Char(','), Qt::SkipEmptyParts);
     }
+    QByteArray credits;
+    if (!ReadCredits(parser, &credits, &error)) {
+        return Fail(error);
+    }
     const QList<TNamedPicture> pictures = CardLibraryPictures(order, &error);
     if (pictures.isEmpty()) {
         return Fail(error);
@@ -162,7 +182,9 @@ int PackDeck(const QCommandLineParser& parser, const QString& usage) {
     }
     return WriteTogether(
         out,
-        [&](const QString& file, QString* reason) { return WritePictureLibrary(file, pictures, reason); },
+        [&](const QString& file, QString* reason) {
+            return WritePictureLibrary(file, pictures, credits, reason);
+        },
         parser.value(QStringLiteral("sheet")), [&] { return ContactSheet(DeckSheetOrder(pictures), 13, 1); });
 }
 
@@ -172,6 +194,11 @@ int PackDesktop(const QCommandLineParser& parser, const QString& usage) {
     if (!isNumber || set < 1 || set > BackgroundSetCount || parser.value(QStringLiteral("out")).isEmpty() ||
         parser.positionalArguments().size() != 1) {
         return FailUsage(QStringLiteral("desktop needs --set 1 or 2 and --out"), usage);
+    }
+    QByteArray credits;
+    QString error;
+    if (!ReadCredits(parser, &credits, &error)) {
+        return Fail(error);
     }
     QList<TNamedPicture> pictures;
     QList<QImage> sheet;
@@ -183,7 +210,9 @@ int PackDesktop(const QCommandLineParser& parser, const QString& usage) {
     WarnUnlessListed(out, QStringLiteral("dtop*.dll"));
     return WriteTogether(
         out,
-        [&](const QString& file, QString* reason) { return WritePictureLibrary(file, pictures, reason); },
+        [&](const QString& file, QString* reason) {
+            return WritePictureLibrary(file, pictures, credits, reason);
+        },
         parser.value(QStringLiteral("sheet")), [&] { return ContactSheet(sheet, 4, 2); });
 }
 
@@ -201,9 +230,14 @@ int PackStrings(const QCommandLineParser& parser, const QString& usage) {
     if (!ParseStringTable(source.readAll(), &entries, &error)) {
         return Fail(positional[1] + QStringLiteral(", ") + error);
     }
+    QByteArray credits;
+    if (!ReadCredits(parser, &credits, &error)) {
+        return Fail(error);
+    }
     const QString out = parser.value(QStringLiteral("out"));
     WarnUnlessListed(out, QStringLiteral("langlib.dll"));
-    const QList<TArchiveEntry> archive{{QStringLiteral("strings.txt"), StringTableText(entries), true}};
+    QList<TArchiveEntry> archive{{QStringLiteral("strings.txt"), StringTableText(entries), true}};
+    AppendCredits(archive, credits);
     return WriteTogether(
         out, [&](const QString& file, QString* reason) { return WriteArchive(file, archive, reason); },
         QString(), [] { return QImage(); });
@@ -244,6 +278,7 @@ const QList<TCommand>& Commands() {
         {"deck",
          R"(  pokerpack deck DECK.svgz --size WIDTHxHEIGHT --out NAME.col [--stretch] [--back DECK.svgz]...
                  [--pattern DESIGN:#RRGGBB:#RRGGBB]... [--faces NAME,NAME...] [--sheet SHEET.png]
+                 [--credits FILE]
       Draws a card-face library from an SVG card deck whose cards are named the KDE way (1_club ..
       10_spade, jack_heart, queen_diamond, king_club, back, red_joker or joker) or the GNOME way
       (club_1, heart_jack, back, joker_red). Every picture NAME.png gets a sharp copy NAME@2x.png at
@@ -255,20 +290,21 @@ const QList<TCommand>& Commands() {
       named and no backs. The game lists card-face libraries named coloda*.col.
 )",
          {Option("size", "size"), Option("out", "file"), Option("stretch"), Option("back", "deck"),
-          Option("pattern", "pattern"), Option("faces", "names"), Option("sheet", "file")},
+          Option("pattern", "pattern"), Option("faces", "names"), Option("sheet", "file"),
+          Option("credits", "file")},
          PackDeck},
         {"desktop",
-         R"(  pokerpack desktop --set 1|2 --out NAME.dll [--sheet SHEET.png]
+         R"(  pokerpack desktop --set 1|2 --out NAME.dll [--sheet SHEET.png] [--credits FILE]
       Draws one of the two sets of table backgrounds DT1 .. DT7, each with its @2x copy. The game
       lists desktop-picture libraries named dtop*.dll.
 )",
-         {Option("set", "number"), Option("out", "file"), Option("sheet", "file")},
+         {Option("set", "number"), Option("out", "file"), Option("sheet", "file"), Option("credits", "file")},
          PackDesktop},
         {"strings",
-         R"(  pokerpack strings TABLE.txt --out langlib.dll
+         R"(  pokerpack strings TABLE.txt --out langlib.dll [--credits FILE]
       Checks a string table (UTF-8, "id<TAB>text" lines, # comments) and packs it.
 )",
-         {Option("out", "file")},
+         {Option("out", "file"), Option("credits", "file")},
          PackStrings},
         {"app-pictures",
          R"(  pokerpack app-pictures --out-dir FOLDER
@@ -285,8 +321,11 @@ QString AllUsages() {
     for (const TCommand& command : Commands()) {
         text += QString::fromUtf8(command.Usage);
     }
-    return text + QStringLiteral(
-                      "--sheet also writes a contact sheet of every picture (backgrounds repeated 2 x 2).\n");
+    return text +
+           QStringLiteral(
+               "--sheet also writes a contact sheet of every picture (backgrounds repeated 2 x 2).\n"
+               "--credits puts the text of FILE into the library as CREDITS.txt: who made what it holds\n"
+               "and under which licence. The game does not read it.\n");
 }
 } // namespace
 

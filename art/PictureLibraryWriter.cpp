@@ -33,7 +33,8 @@ QByteArray PngData(const QImage& picture) {
 }
 } // namespace
 
-bool WritePictureLibrary(const QString& fileName, const QList<TNamedPicture>& pictures, QString* error) {
+bool WritePictureLibrary(const QString& fileName, const QList<TNamedPicture>& pictures,
+                         const QByteArray& credits, QString* error) {
     QList<TArchiveEntry> entries;
     for (const TNamedPicture& picture : pictures) {
         // PNG data is compressed already; deflating it again would only cost time when it is read.
@@ -42,5 +43,6 @@ bool WritePictureLibrary(const QString& fileName, const QList<TNamedPicture>& pi
             entries.append({picture.Name + QStringLiteral("@2x.png"), PngData(picture.Sharp), false});
         }
     }
+    AppendCredits(entries, credits);
     return WriteArchive(fileName, entries, error);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -11,5 +12,7 @@ struct TNamedPicture {
 };
 
 /// Writes the pictures as a picture library: a ZIP archive with a PNG entry "NAME.png" per picture and
-/// "NAME@2x.png" for each sharp copy. Returns false and the reason when the file cannot be written.
-bool WritePictureLibrary(const QString& fileName, const QList<TNamedPicture>& pictures, QString* error);
+/// "NAME@2x.png" for each sharp copy, and the credits (see AppendCredits). Returns false and the reason when
+/// the file cannot be written.
+bool WritePictureLibrary(const QString& fileName, const QList<TNamedPicture>& pictures,
+                         const QByteArray& credits, QString* error);

@@ -8,8 +8,7 @@
 namespace {
 // Each language holds the texts 1..165 and those added later, 170..199; English is 200 further on.
 bool IsTextId(int id) {
-    const int languageId = id > 200 ? id - 200 : id;
-    return (languageId >= 1 && languageId <= 165) || (languageId >= 170 && languageId <= 199);
+    return (id >= 1 && id <= 199) || (id >= 201 && id <= 399);
 }
 } // namespace
 
@@ -44,9 +43,7 @@ bool ParseStringTable(const QByteArray& source, QList<TStringEntry>* entries, QS
         const int id = idText.toInt(&isNumber);
         if (!isNumber || !std::all_of(idText.begin(), idText.end(), [](QChar c) { return c.isDigit(); }) ||
             !IsTextId(id)) {
-            *error =
-                where +
-                QStringLiteral("\"%1\" is not an id of 1..165, 170..199, 201..365 or 370..399").arg(idText);
+            *error = where + QStringLiteral("\"%1\" is not an id of 1..199 or 201..399").arg(idText);
             return false;
         }
         if (lineOfId.contains(id)) {

@@ -47,3 +47,25 @@ private:
     int scale;
     std::vector<TShade> pixels;
 };
+
+// Where a pixel of a tile in the making lies: its column and row, and its centre in tile units (0..1 across
+// the whole tile), which is what noise that must repeat with the tile is sampled at.
+struct TTilePixel {
+    int X = 0;
+    int Y = 0;
+    double U = 0;
+    double V = 0;
+};
+
+/// A tile of the given side on the screen and scale (see TTile) whose every pixel is the shade that
+/// shadeAt(const TTilePixel&) gives for it; the side in tile pixels is side * scale.
+template <typename PixelRecipe> TTile FilledTile(int side, int scale, PixelRecipe shadeAt) {
+    TTile tile(side, scale);
+    const int size = tile.Size();
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            tile.Set(x, y, shadeAt(TTilePixel{x, y, (x + 0.5) / size, (y + 0.5) / size}));
+        }
+    }
+    return tile;
+}

@@ -34,90 +34,77 @@ TShade Grain(double along, double across, double boardWidth, double grainU, doub
 } // namespace
 
 TTile Planks(int side, int scale, const TWoodRecipe& recipe) {
-    TTile tile(side, scale);
-    const int size = tile.Size();
+    const int size = side * scale;
     const int boardHeight = size / recipe.Boards;
-    for (int y = 0; y < size; ++y) {
-        const int row = y / boardHeight;
-        const int inRow = y % boardHeight;
+    return FilledTile(side, scale, [&](const TTilePixel& pixel) {
+        const int row = pixel.Y / boardHeight;
+        const int inRow = pixel.Y % boardHeight;
         // Two boards of unequal length end to end in every row, with their joints at places of their own,
         // so that no joint lines up with another and no board shows twice in one tile.
         const int firstJoint = int(HashUnit(row, recipe.Seed + 5) * size);
         const int firstLength = int((0.35 + 0.3 * HashUnit(row, recipe.Seed + 6)) * size);
-        for (int x = 0; x < size; ++x) {
-            // Measured from its joint, a board runs on through the tile's edge and ends at the next joint.
-            const int fromJoint = ((x - firstJoint) % size + size) % size;
-            const bool second = fromJoint >= firstLength;
-            const int along = second ? fromJoint - firstLength : fromJoint;
-            const int length = second ? size - firstLength : firstLength;
-            TShade shade = Grain(double(along) / scale, inRow, boardHeight, (x + 0.5) / size,
-                                 (y + 0.5) / size, recipe, std::uint32_t(row * 2 + (second ? 1 : 0)));
-            // Narrow joints a little darker than the wood, lit on one side: seen, but not a grid.
-            if (inRow < scale || along < scale) {
-                shade = Scaled(shade, 0.62);
-            } else if (inRow < 2 * scale || along < 2 * scale) {
-                shade = Scaled(shade, 1.05);
-            } else if (inRow >= boardHeight - scale || along >= length - scale) {
-                shade = Scaled(shade, 0.88);
-            }
-            tile.Set(x, y, shade);
+        // Measured from its joint, a board runs on through the tile's edge and ends at the next joint.
+        const int fromJoint = ((pixel.X - firstJoint) % size + size) % size;
+        const bool second = fromJoint >= firstLength;
+        const int along = second ? fromJoint - firstLength : fromJoint;
+        const int length = second ? size - firstLength : firstLength;
+        const TShade shade = Grain(double(along) / scale, inRow, boardHeight, pixel.U, pixel.V, recipe,
+                                   std::uint32_t(row * 2 + (second ? 1 : 0)));
+        // Narrow joints a little darker than the wood, lit on one side: seen, but not a grid.
+        if (inRow < scale || along < scale) {
+            return Scaled(shade, 0.62);
         }
-    }
-    return tile;
+        if (inRow < 2 * scale || along < 2 * scale) {
+            return Scaled(shade, 1.05);
+        }
+        if (inRow >= boardHeight - scale || along >= length - scale) {
+            return Scaled(shade, 0.88);
+        }
+        return shade;
+    });
 }
 
 TTile Parquet(int side, int scale, const TWoodRecipe& recipe) {
-    TTile tile(side, scale);
-    const int size = tile.Size();
+    const int size = side * scale;
     // Blocks of 64 screen pixels, an even count a side: it keeps the alternation unbroken at the tile's edge.
     const int blocks = side / 64;
     const int block = size / blocks;
     const int slatWidth = block / recipe.Boards;
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            const int blockColumn = x / block;
-            const int blockRow = y / block;
-            const bool lengthwise = (blockColumn + blockRow) % 2 == 0;
-            const int inBlockX = x % block;
-            const int inBlockY = y % block;
-            const int along = lengthwise ? inBlockX : inBlockY;
-            const int across = lengthwise ? inBlockY : inBlockX;
-            const int slat = across / slatWidth;
-            const int slatRow = across % slatWidth;
-            const auto slatSeed = std::uint32_t((blockRow * blocks + blockColumn) * recipe.Boards + slat);
-            const double u = (x + 0.5) / size;
-            const double v = (y + 0.5) / size;
-            TShade shade = Grain(double(along) / scale, slatRow, slatWidth, lengthwise ? u : v,
-                                 lengthwise ? v : u, recipe, slatSeed);
-            if (slatRow < scale || along < scale) {
-                shade = Scaled(shade, 0.75);
-            } else if (slatRow >= slatWidth - scale || along >= block - scale) {
-                shade = Scaled(shade, 0.92);
-            }
-            tile.Set(x, y, shade);
+    return FilledTile(side, scale, [&](const TTilePixel& pixel) {
+        const int blockColumn = pixel.X / block;
+        const int blockRow = pixel.Y / block;
+        const bool lengthwise = (blockColumn + blockRow) % 2 == 0;
+        const int inBlockX = pixel.X % block;
+        const int inBlockY = pixel.Y % block;
+        const int along = lengthwise ? inBlockX : inBlockY;
+        const int across = lengthwise ? inBlockY : inBlockX;
+        const int slat = across / slatWidth;
+        const int slatRow = across % slatWidth;
+        const auto slatSeed = std::uint32_t((blockRow * blocks + blockColumn) * recipe.Boards + slat);
+        const TShade shade = Grain(double(along) / scale, slatRow, slatWidth, lengthwise ? pixel.U : pixel.V,
+                                   lengthwise ? pixel.V : pixel.U, recipe, slatSeed);
+        if (slatRow < scale || along < scale) {
+            return Scaled(shade, 0.75);
         }
-    }
-    return tile;
+        if (slatRow >= slatWidth - scale || along >= block - scale) {
+            return Scaled(shade, 0.92);
+        }
+        return shade;
+    });
 }
 
 TTile Cork(int side, int scale, const TCorkRecipe& recipe) {
-    TTile tile(side, scale);
-    const int size = tile.Size();
     const TFractalNoise clouds{3, 3, 3, 0.5, recipe.Seed};
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            const double u = (x + 0.5) / size;
-            const double v = (y + 0.5) / size;
-            const TCellDistances coarse = CellNoise(u, v, recipe.Granules, recipe.Seed + 1);
-            const TCellDistances fine = CellNoise(u, v, recipe.Granules * 2, recipe.Seed + 2);
-            const double tone =
-                double(coarse.NearestId & 0xFF) / 255.0 * 0.7 + double(fine.NearestId & 0xFF) / 255.0 * 0.3;
-            TShade shade = Mix(recipe.Dark, recipe.Light, tone);
-            // The gaps between granules are dark pits.
-            const double gap = std::min(1.0, (coarse.Second - coarse.Nearest) / 0.12);
-            shade = Scaled(shade, (0.7 + 0.3 * gap) * (1 + 0.08 * FractalNoise(u, v, clouds)));
-            tile.Set(x, y, shade);
-        }
-    }
-    return tile;
+    return FilledTile(side, scale, [&](const TTilePixel& pixel) {
+        const double u = pixel.U;
+        const double v = pixel.V;
+        const TCellDistances coarse = CellNoise(u, v, recipe.Granules, recipe.Seed + 1);
+        const TCellDistances fine = CellNoise(u, v, recipe.Granules * 2, recipe.Seed + 2);
+        const double tone =
+            double(coarse.NearestId & 0xFF) / 255.0 * 0.7 + double(fine.NearestId & 0xFF) / 255.0 * 0.3;
+        const TShade shade = Mix(recipe.Dark, recipe.Light, tone);
+        // The gaps between granules are dark pits.
+        const double gap = std::min(1.0, (coarse.Second - coarse.Nearest) / 0.12);
+        return Scaled(shade, (0.7 + 0.3 * gap) * (1 + 0.08 * FractalNoise(u, v, clouds)));
+    });
 }

@@ -13,6 +13,12 @@ QString ArchiveError(zip_t* archive) {
 }
 } // namespace
 
+void AppendCredits(QList<TArchiveEntry>& entries, const QByteArray& credits) {
+    if (!credits.isEmpty()) {
+        entries.append({QStringLiteral("CREDITS.txt"), credits, true});
+    }
+}
+
 bool WriteArchive(const QString& fileName, const QList<TArchiveEntry>& entries, QString* error) {
     if (entries.isEmpty()) {
         // libzip writes no file at all for an empty archive; a library without entries is a mistake anyway.

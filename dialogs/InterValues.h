@@ -6,7 +6,7 @@
 #include <QString>
 
 // What the interface dialog edits, as plain values: the main window fills them from the table before it
-// shows the dialog, the dialog loads them at every activation, and after OK the window reads them back.
+// shows the dialog, the dialog loads them whenever it is shown, and after OK the window reads them back.
 struct TInterValues {
     int BGround = 1;               // the card back in use, 1 .. 5
     QString DTDLL;                 // file name of the desktop-picture library

@@ -3,6 +3,10 @@
 #include "Host.h"
 #include "ResourceLibrary.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
 namespace {
 // The last background and the first back: a library that has them is taken to be complete.
 QString TestBitmapName(PictureLibraryKind kind) {
@@ -11,7 +15,16 @@ QString TestBitmapName(PictureLibraryKind kind) {
 
 enum class Verdict { Accepted, NotFound, LacksTestBitmap };
 
-Verdict Examine(const QString& fileName, PictureLibraryKind kind) {
+bool SameFile(const QString& left, const QString& right) {
+    const QString canonical = QFileInfo(left).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(right).canonicalFilePath();
+}
+
+Verdict Examine(const QString& chosenFile, PictureLibraryKind kind) {
+    const QString fileName = QFileInfo(chosenFile).fileName();
+    if (!SameFile(ResourceLibrary::Locate(fileName), chosenFile)) {
+        return Verdict::NotFound;
+    }
     const std::unique_ptr<ResourceLibrary> library = ResourceLibrary::Open(fileName);
     if (!library) {
         return Verdict::NotFound;
@@ -20,9 +33,21 @@ Verdict Examine(const QString& fileName, PictureLibraryKind kind) {
 }
 } // namespace
 
-bool CheckChosenLibrary(const QString& fileName, PictureLibraryKind kind, const QString& badLibraryText) {
+QString LibraryPattern(PictureLibraryKind kind) {
+    return kind == PictureLibraryKind::DesktopPictures ? QStringLiteral("dtop*.dll")
+                                                       : QStringLiteral("coloda*.col");
+}
+
+QString ChooserFolder(PictureLibraryKind kind) {
+    const QDir working = QDir::current();
+    const bool holdsLibraries = !working.entryList({LibraryPattern(kind)}, QDir::Files).isEmpty();
+    return holdsLibraries ? working.absolutePath() : QCoreApplication::applicationDirPath();
+}
+
+bool CheckChosenLibrary(const QString& chosenFile, PictureLibraryKind kind, const QString& badLibraryText) {
+    const QString fileName = QFileInfo(chosenFile).fileName();
     // The library is closed before a message box waits for the player.
-    switch (Examine(fileName, kind)) {
+    switch (Examine(chosenFile, kind)) {
     case Verdict::Accepted:
         return true;
     case Verdict::NotFound:

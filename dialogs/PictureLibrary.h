@@ -8,6 +8,13 @@ enum class PictureLibraryKind {
     CardFaces,       // the backs "BK1" .. "BK5" and one face per card
 };
 
-/// Checks a library the player chose, opened by its file name alone, and tells the player why it is refused:
-/// it must open and hold its kind's test picture. True when the library is accepted.
-bool CheckChosenLibrary(const QString& fileName, PictureLibraryKind kind, const QString& badLibraryText);
+/// The file names of a kind: "dtop*.dll" or "coloda*.col".
+QString LibraryPattern(PictureLibraryKind kind);
+/// Where the file chooser starts: the working folder when it holds a library of that kind (the player's own,
+/// where the installed program runs), else the program's folder.
+QString ChooserFolder(PictureLibraryKind kind);
+/// Checks the library file the player chose and tells the player why it is refused: the program opens a
+/// library by its file name alone, so the file that name opens must be the one chosen (one in the program's
+/// folder or, unless the program's folder has one of that name, in the working folder), it must open, and
+/// it must hold its kind's test picture. True when the library is accepted.
+bool CheckChosenLibrary(const QString& chosenFile, PictureLibraryKind kind, const QString& badLibraryText);

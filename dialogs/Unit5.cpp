@@ -4,18 +4,15 @@
 #include "Click.h"
 #include "ColBtn.h"
 #include "Host.h"
-#include "PictureLibrary.h"
 #include "QelPanel.h"
 #include "ResourceLibrary.h"
 #include "Tag.h"
 
-#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -24,7 +21,6 @@
 #include <QSlider>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QWindow>
 
 namespace {
 constexpr int BackCount = 5;
@@ -48,7 +44,7 @@ QGroupBox* MakeGroup(QWidget* parent, const char* name, const QString& caption, 
     return group;
 }
 
-// The design's colours (a yellow five-pointed star setting, a white frame) are the controls' own defaults.
+// The colour buttons' look (a yellow five-pointed star setting, a white frame) is the controls' own default.
 TColBtn* MakeColourButton(QWidget* parent, const char* name, const QString& caption, const QRect& bounds,
                           TVid vid, TLorR side) {
     auto* button = new TColBtn(parent);
@@ -93,7 +89,7 @@ QLabel* MakeFileNameLabel(QWidget* parent, const char* name) {
 }
 } // namespace
 
-// The controls get their designed sizes here; where they lie is the layout's business, which runs once
+// The controls get their fixed sizes here; where they lie is the layout's business, which runs once
 // with the start card size so that the dialog is arranged even before a deck was read.
 TInterDlg::TInterDlg(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("InterDlg"));
@@ -166,7 +162,6 @@ TInterDlg::TInterDlg(QWidget* parent) : QDialog(parent) {
     connect(Button2, &QPushButton::clicked, this, &TInterDlg::Button2Click);
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &TInterDlg::FocusWindowChanged);
 }
 
 void TInterDlg::SetTableValues(const TInterValues& values) {
@@ -187,7 +182,7 @@ TInterValues TInterDlg::Values() const {
     return values;
 }
 
-// Every activation starts again from the table, so edits that were not applied never come back.
+// Every showing starts again from the table, so edits that were not applied never come back.
 void TInterDlg::FormActivate() {
     QelPanel1->SetGStart(table.GStart);
     QelPanel1->SetGFin(table.GFin);
@@ -225,6 +220,17 @@ void TInterDlg::Ress() {
         }
         for (int k = 0; k < BackCount; ++k) {
             backs[k] = library->LoadBitmap(QStringLiteral("BK%1").arg(k + 1));
+        }
+    }
+    // The table puts BK1 in place of a back the deck lacks, and refuses a deck without BK1: the previews
+    // show the same, and keep their size.
+    if (backs[0].isNull()) {
+        CurrentHost().ShowMessage(deck + QLatin1Char('\n') + table.BadLibraryText);
+        return;
+    }
+    for (QImage& back : backs) {
+        if (back.isNull()) {
+            back = backs[0];
         }
     }
     for (int k = 0; k < BackCount; ++k) {
@@ -342,33 +348,31 @@ void TInterDlg::Image1Click(QObject* sender) {
 }
 
 void TInterDlg::Button1Click() {
-    const QString chosen = ChooseLibraryFile(QStringLiteral("Desk top pictures dtop*.dll (dtop*.dll)"));
-    if (chosen.isEmpty()) {
-        return;
-    }
-    const QString name = QFileInfo(chosen).fileName();
-    if (CheckChosenLibrary(name, PictureLibraryKind::DesktopPictures, table.BadLibraryText)) {
-        ShowFileName(Label1, name);
+    const QString chosen =
+        ChooseLibraryFile(PictureLibraryKind::DesktopPictures, QStringLiteral("Desk top pictures dtop*.dll"));
+    if (!chosen.isEmpty() &&
+        CheckChosenLibrary(chosen, PictureLibraryKind::DesktopPictures, table.BadLibraryText)) {
+        ShowFileName(Label1, QFileInfo(chosen).fileName());
     }
 }
 
 void TInterDlg::Button2Click() {
-    const QString chosen = ChooseLibraryFile(QStringLiteral("Card faces coloda*.col (coloda*.col)"));
-    if (chosen.isEmpty()) {
-        return;
-    }
-    const QString name = QFileInfo(chosen).fileName();
-    if (CheckChosenLibrary(name, PictureLibraryKind::CardFaces, table.BadLibraryText)) {
-        ShowFileName(Label2, name);
+    const QString chosen =
+        ChooseLibraryFile(PictureLibraryKind::CardFaces, QStringLiteral("Card faces coloda*.col"));
+    if (!chosen.isEmpty() &&
+        CheckChosenLibrary(chosen, PictureLibraryKind::CardFaces, table.BadLibraryText)) {
+        ShowFileName(Label2, QFileInfo(chosen).fileName());
         Ress();
     }
 }
 
-// The libraries are opened by file name alone, the program's folder first, so that is where the chooser
-// starts. Qt's own chooser (not the desktop's) behaves the same everywhere, and none of them changes the
-// working directory, where the settings file lies.
-QString TInterDlg::ChooseLibraryFile(const QString& filter) {
-    QFileDialog chooser(this, QString(), QCoreApplication::applicationDirPath(), filter);
+// The libraries are opened by file name alone, from the program's folder or the working folder, so the
+// chooser starts in one of them. Qt's own chooser (not the desktop's) behaves the same everywhere, and none
+// of them changes the working directory, where the settings file lies.
+QString TInterDlg::ChooseLibraryFile(PictureLibraryKind kind, const QString& description) {
+    const QString pattern = LibraryPattern(kind);
+    QFileDialog chooser(this, QString(), ChooserFolder(kind),
+                        description + QStringLiteral(" (%1)").arg(pattern));
     chooser.setOption(QFileDialog::DontUseNativeDialog);
     chooser.setAcceptMode(QFileDialog::AcceptOpen);
     chooser.setFileMode(QFileDialog::ExistingFile);
@@ -379,40 +383,14 @@ QString TInterDlg::ChooseLibraryFile(const QString& filter) {
     return chooser.selectedFiles().constFirst();
 }
 
-// Every showing starts from the table. The activation that comes with it is the same start, and the one
-// that follows one of the dialog's own windows (a colour or file chooser, a message box) is none: reloading
-// there would throw away what the player has just chosen, and a message from the reload itself would come
-// back without end. Any other activation (the player comes back from another window) starts again.
+// Every showing starts from the table. Only the showing: the player who goes to another program and comes
+// back, or returns from a colour or file chooser or a message box, finds what he has chosen so far.
 void TInterDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (const QScreen* place = screen()) {
         move(place->availableGeometry().center() - rect().center());
     }
     FormActivate();
-    keepOnActivation = true;
     // Without a window manager a shown window is not activated by itself.
     activateWindow();
-}
-
-void TInterDlg::FocusWindowChanged(QWindow* window) {
-    if (!isVisible()) {
-        return;
-    }
-    if (window && window == windowHandle()) {
-        if (!keepOnActivation) {
-            FormActivate();
-        }
-        keepOnActivation = false;
-    } else {
-        keepOnActivation = IsOwnWindow(window);
-    }
-}
-
-bool TInterDlg::IsOwnWindow(const QWindow* window) const {
-    for (const QWindow* owner = window; owner; owner = owner->transientParent()) {
-        if (owner == windowHandle()) {
-            return true;
-        }
-    }
-    return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "InterValues.h"
+#include "PictureLibrary.h"
 
 #include <QDialog>
 #include <QPoint>
@@ -13,7 +14,6 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QSlider;
-class QWindow;
 class TColBtn;
 class TQelPanel;
 
@@ -22,7 +22,7 @@ class TQelPanel;
 // with live previews, and changes nothing of the table itself; the main window hands it the table's values
 // (SetTableValues) before showing it and applies what differs after OK.
 //
-// Its controls carry their designed object names, so the language switch finds them by name: "InterDlg"
+// Its controls carry fixed object names, so the language switch finds them by name: "InterDlg"
 // (the dialog itself), "GGB", "ColBtn1", "ColBtn2", "GCB", "ColBtn3", "GSB", "ColBtn4", "ColBtn5",
 // "RubBox1", "GPB", "Button1", "Button2", "ColodaBox". The brightness group "GRB" builds its caption itself
 // from BrightnessText.
@@ -55,7 +55,7 @@ public:
 
     explicit TInterDlg(QWidget* parent = nullptr);
 
-    /// The table's values that every activation loads (and the texts of the language in use).
+    /// The table's values that every showing loads (and the texts of the language in use).
     void SetTableValues(const TInterValues& values);
     /// The values as the dialog holds them now: what OK hands to the table.
     TInterValues Values() const;
@@ -87,13 +87,11 @@ protected:
 
 private:
     void Arrange(const QSize& backSize);
-    void FocusWindowChanged(QWindow* window);
-    bool IsOwnWindow(const QWindow* window) const;
-    QString ChooseLibraryFile(const QString& filter);
+    // The file the player picks among the libraries of that kind; empty when he picks none.
+    QString ChooseLibraryFile(PictureLibraryKind kind, const QString& description);
 
     TInterValues table;
     int chosenBack = 1;
-    bool keepOnActivation = false; // the next activation is no new start
 
     QGroupBox* RubBox1;
     std::array<QLabel*, 5> Images;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <ctime>
 #include <random>
+#include <utility>
 
 namespace engine {
 
@@ -29,9 +30,9 @@ std::uint32_t MillisecondsOfDay() {
 
 class MersenneRandom final : public Random {
 public:
-    MersenneRandom() { Reseed(); }
+    explicit MersenneRandom(std::function<std::uint32_t()> clock) : clock(std::move(clock)) { Reseed(); }
 
-    void Reseed() override { generator.seed(MillisecondsOfDay()); }
+    void Reseed() override { generator.seed(clock()); }
 
     int NextInt(int range) override {
         std::uniform_int_distribution<int> distribution(0, std::max(range, 1) - 1);
@@ -47,14 +48,19 @@ public:
     }
 
 private:
+    std::function<std::uint32_t()> clock;
     std::mt19937 generator;
 };
 
 } // namespace
 
 Random& ProcessRandom() {
-    static MersenneRandom random;
+    static MersenneRandom random(MillisecondsOfDay);
     return random;
+}
+
+std::unique_ptr<Random> MersenneRandomWithClock(std::function<std::uint32_t()> clock) {
+    return std::make_unique<MersenneRandom>(std::move(clock));
 }
 
 } // namespace engine

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+
 namespace engine {
 
 // The random source of the game. Every shuffle and every decision takes it as a parameter,
@@ -17,5 +21,8 @@ public:
 
 /// The one process-wide generator (a Mersenne Twister), seeded from the clock at first use.
 Random& ProcessRandom();
+/// A generator like the process-wide one that reseeds from the given clock (milliseconds of the day) in
+/// place of the time of day, so that a test can hold the clock still within one millisecond.
+std::unique_ptr<Random> MersenneRandomWithClock(std::function<std::uint32_t()> clock);
 
 } // namespace engine

@@ -94,3 +94,15 @@ void TintBitmap(QImage& bitmap, TColor color, int keepPercent) {
         }
     }
 }
+
+QImage ScaledBitmap(const QImage& bitmap, QSize logicalSize, int devicePixelRatio) {
+    if (bitmap.isNull()) {
+        return bitmap;
+    }
+    // Qt scales smoothly in a premultiplied format of its own; the pixel work wants the picture's own back.
+    QImage scaled =
+        bitmap.scaled(logicalSize * devicePixelRatio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(bitmap.format());
+    scaled.setDevicePixelRatio(devicePixelRatio);
+    return scaled;
+}

@@ -21,3 +21,7 @@ void RotateBitmap(QImage& bitmap, int angle);
 /// Mixes every pixel with the plain RGB of the colour (keepPercent 0..100):
 /// channel := truncated (channel x keepPercent / 100 + colour channel x (100 - keepPercent) / 100).
 void TintBitmap(QImage& bitmap, TColor color, int keepPercent);
+/// The bitmap smoothly scaled to take that size on the screen (device-independent pixels) on a screen of
+/// that device pixel ratio: its pixels are the size times the ratio, and it keeps its format (24 bits, or
+/// with alpha). An empty bitmap stays empty.
+QImage ScaledBitmap(const QImage& bitmap, QSize logicalSize, int devicePixelRatio);

@@ -3,12 +3,15 @@
 #include <QAnyStringView>
 #include <QByteArrayView>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <limits>
 #include <optional>
 
 namespace {
 constexpr qsizetype MaxValueLength = 2047;
+// Far above any settings file a player keeps, and small enough that reading and writing it back stay quick.
+constexpr qint64 MaxFileSize = 1024 * 1024;
 constexpr QByteArrayView ByteOrderMark("\xEF\xBB\xBF");
 
 bool SameName(QByteArrayView inFile, const QString& name) {
@@ -105,9 +108,17 @@ QString FirstLineOf(const QString& value) {
 } // namespace
 
 TIniFile::TIniFile(const QString& fileName) : fileName(fileName) {
+    // Opening a FIFO would wait for a writer for good, and a device never ends: only a regular file is read.
+    const QFileInfo info(fileName);
+    Refused = info.exists() && (!info.isFile() || info.size() > MaxFileSize);
     QFile file(fileName);
-    if (file.open(QIODevice::ReadOnly)) {
-        Content = file.readAll();
+    if (!Refused && file.open(QIODevice::ReadOnly)) {
+        // The file may have grown since it was looked at: never more than the limit is taken in.
+        Content = file.read(MaxFileSize + 1);
+        if (Content.size() > MaxFileSize) {
+            Refused = true;
+            Content.clear();
+        }
     }
     if (Content.startsWith(ByteOrderMark)) {
         Content.remove(0, ByteOrderMark.size());
@@ -204,7 +215,12 @@ void TIniFile::WriteBool(const QString& section, const QString& key, bool value)
 }
 
 bool TIniFile::UpdateFile() const {
+    if (Refused) {
+        return false;
+    }
     QSaveFile file(fileName);
+    // A folder the player may not write into can still hold a settings file he may write.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly)) {
         return false;
     }

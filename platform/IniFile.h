@@ -28,7 +28,8 @@
 //   digits up to FFFFFFFF taken as a 32-bit pattern ($FF000000 is a negative number, as colour values
 //   are). Anything else, and a missing key, gives the caller's default. A Boolean is an integer, true
 //   unless 0.
-// - A file that is missing or cannot be read counts as empty.
+// - A file that is missing or cannot be read counts as empty. So does anything that is no regular file (a
+//   FIFO, a device, a folder) or a file over 1 MiB; such a file is refused: UpdateFile leaves it as it is.
 //
 // Writing changes the text in memory; UpdateFile puts it on disk in one go:
 // - A key that is there has its line replaced in place, keeping the line's end; a new key goes after the
@@ -38,7 +39,9 @@
 //   line break (LF or CR LF) in it keeps what comes before the break; a lone CR inside a value is kept, as
 //   the reader keeps it.
 // - The new file is written beside the old one and renamed over it, so that a crash or a full disk never
-//   leaves half a file: when writing fails, the old file is left as it was.
+//   leaves half a file: when writing fails, the old file is left as it was. Only where nothing can be
+//   made beside it (a folder that may not be written into) is the file written over in place, without
+//   that guard.
 class TIniFile {
 public:
     /// Reads the file at that path once; later reads and writes work on that copy.
@@ -58,8 +61,8 @@ public:
     void WriteInteger(const QString& section, const QString& key, int value);
     void WriteBool(const QString& section, const QString& key, bool value);
 
-    /// Puts the text on disk, replacing the file at once. False when it cannot be written; the old file
-    /// is then left as it was.
+    /// Puts the text on disk, replacing the file at once. False when it cannot be written or was refused;
+    /// the old file is then left as it was.
     bool UpdateFile() const;
 
 private:
@@ -77,5 +80,6 @@ private:
     QString fileName;
     QByteArray Content; // the file's bytes after its byte-order mark
     bool ByteOrderMarkRead = false;
+    bool Refused = false; // no regular file, or too large: neither read nor written
     QByteArray LineBreak;
 };

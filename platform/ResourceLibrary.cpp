@@ -143,11 +143,12 @@ QHash<int, QString> ParseStrings(const QByteArray& text) {
 }
 } // namespace
 
+QString ResourceLibrary::Locate(const QString& fileName) {
+    return IsBareFileName(fileName) ? FindLibraryFile(fileName) : QString();
+}
+
 std::unique_ptr<ResourceLibrary> ResourceLibrary::Open(const QString& fileName) {
-    if (!IsBareFileName(fileName)) {
-        return nullptr;
-    }
-    const QString path = FindLibraryFile(fileName);
+    const QString path = Locate(fileName);
     if (path.isEmpty()) {
         return nullptr;
     }
@@ -221,7 +222,8 @@ ResourceLibrary::EncodedBitmap ResourceLibrary::ReadBitmap(const QString& name) 
     const QString key = name.toLower();
     EncodedBitmap bitmap;
     for (const BitmapFormat& format : BitmapFormats) {
-        if (std::optional<QByteArray> data = ReadEntry(key + QLatin1String(format.Extension), MaxBitmapEntrySize)) {
+        if (std::optional<QByteArray> data =
+                ReadEntry(key + QLatin1String(format.Extension), MaxBitmapEntrySize)) {
             bitmap.Candidates.append({std::move(*data), format.ReaderFormat});
         }
     }

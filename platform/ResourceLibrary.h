@@ -59,10 +59,11 @@ public:
         QList<Candidate> Candidates;
     };
 
-
     /// Opens a library by file name: the program's folder first, then the current directory. Null when it
     /// cannot be loaded.
     static std::unique_ptr<ResourceLibrary> Open(const QString& fileName);
+    /// The path of the file that Open would open for that file name; empty when there is none.
+    static QString Locate(const QString& fileName);
     /// The bitmap of that resource name (case-insensitive), empty when missing, oversized or undecodable.
     QImage LoadBitmap(const QString& name) const;
     /// The entries of that bitmap, to be decoded later, after the library is closed.

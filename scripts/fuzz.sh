@@ -9,15 +9,9 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 targets=(settings_file resource_library)
 
-bash scripts/install-deps.sh
-launcher=()
-if command -v ccache >/dev/null; then
-    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-    # Paths relative to the sources, so that another clone of them finds the same cache entries.
-    export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(pwd)}
-fi
-cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-    -DPOKER_FUZZ=ON -DPOKER_BENCH=OFF "${launcher[@]}" >/dev/null
+bash scripts/install-deps.sh test
+source scripts/configure.sh
+poker_configure build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DPOKER_FUZZ=ON
 cmake --build build-fuzz --target "${targets[@]/#/fuzz_}"
 
 # Full paths: each target works in a temporary folder of its own, in memory where the machine allows, since

@@ -1,23 +1,40 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing the game need.
-# Only what is missing is installed, so a second run does nothing and prints nothing.
+# Installs the Debian packages that are missing, and only those, so a second run does nothing and prints
+# nothing.
+#   install-deps.sh game   what building and running the game needs;
+#   install-deps.sh        the same and the test tools on top: the test programs, the end-to-end tests
+#                          under a bare X server, the benchmarks, the fuzz targets and the package checks.
 set -euo pipefail
 
-packages=(
+game=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
-    qt6-qpa-plugins libgl-dev
-    libzip-dev zlib1g-dev zip
-    libbenchmark-dev
+    qt6-qpa-plugins libgl-dev qt6-translations-l10n
+    libzip-dev
     fonts-liberation2 fontconfig
     kdegames-card-data-kf5
+)
+tests=(
+    zlib1g-dev zip
+    libbenchmark-dev
     xvfb xauth
     xdotool imagemagick x11-xkb-utils
     dbus at-spi2-core python3-pyatspi
     libx11-dev libxdamage-dev
     clang libclang-rt-dev
     desktop-file-utils appstream
+    dpkg-dev fakeroot lintian
+    clang-format
 )
+
+case "${1:-test}" in
+    game) packages=("${game[@]}") ;;
+    test) packages=("${game[@]}" "${tests[@]}") ;;
+    *)
+        echo "usage: install-deps.sh [game|test]" >&2
+        exit 2
+        ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

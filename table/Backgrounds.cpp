@@ -6,8 +6,11 @@
 #include "Canvas.h"
 #include "Card.h"
 #include "Host.h"
+#include "MenuIcons.h"
 #include "QelPanel.h"
 #include "ResourceLibrary.h"
+#include "TableLabel.h"
+#include "TableLayout.h"
 #include "Tag.h"
 
 #include <QAction>
@@ -46,6 +49,7 @@ QString TForm1::BackgroundCaption(int kind) {
 void TForm1::CreateBackgroundMenu() {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    SetMenuIconSize(*PopupMenu1, MenuPictureList::PictureSize);
     for (int kind = 0; kind <= RainbowKind; ++kind) {
         QAction* item = PopupMenu1->addAction(BackgroundCaption(kind));
         item->setObjectName(QString::fromLatin1(PopupItemNames[kind]));
@@ -91,7 +95,7 @@ void TForm1::MenuClick(int kind) {
 void TForm1::MakeMenuPictures(int which) {
     const std::unique_ptr<ResourceLibrary> library = ResourceLibrary::Open(settings.DTDLL);
     if (!library) {
-        CurrentHost().ShowMessage(settings.DTDLL + QStringLiteral(" not found"));
+        CurrentHost().ShowMessage(FillIn(texts.LibraryMissingText, settings.DTDLL));
         return;
     }
     // Each step takes its colours and the library's bytes now: the list paints later (see MenuPictureList).
@@ -100,7 +104,8 @@ void TForm1::MakeMenuPictures(int which) {
     const int last = which == AllMenuPictures ? RainbowKind : which;
     for (int kind = first; kind <= last; ++kind) {
         if (kind == SolidKind) {
-            ImageList1.Add(kind, [color = ToQColor(Panel3->Color())](QImage& picture) { picture.fill(color); });
+            ImageList1.Add(kind,
+                           [color = ToQColor(Panel3->Color())](QImage& picture) { picture.fill(color); });
         } else if (kind >= 1 && kind <= 7) {
             ImageList1.Add(kind, [bitmap = library->ReadBitmap(DesktopPictureName(kind))](QImage& picture) {
                 QPainter painter(&picture);
@@ -133,12 +138,32 @@ void TForm1::ShowMenuPictures() {
     menuIconsStale = false;
 }
 
+// A deck may lack the back asked for (a number the file or an older deck left, a player's deck with BK1
+// alone): BK1 stands in for it, and becomes the back in use. A deck without BK1 is refused, as the
+// interface dialog refuses it, and nothing changes.
+QImage TForm1::LoadBack(const ResourceLibrary& library, int back) {
+    QImage picture = CardPicture(library, QStringLiteral("BK%1").arg(back));
+    if (picture.isNull()) {
+        picture = CardPicture(library, QStringLiteral("BK1"));
+        if (!picture.isNull()) {
+            settings.BGround = 1;
+        }
+    }
+    if (picture.isNull()) {
+        CurrentHost().ShowMessage(settings.ColodaPath + QLatin1Char('\n') + texts.BadLibraryText);
+    }
+    return picture;
+}
+
 void TForm1::SetBgAll(int back) {
     const std::unique_ptr<ResourceLibrary> library = OpenLibrary(settings.ColodaPath, texts.BadLibraryText);
     if (!library) {
         return;
     }
-    const QImage picture = CardPicture(*library, QStringLiteral("BK%1").arg(back));
+    const QImage picture = LoadBack(*library, back);
+    if (picture.isNull()) {
+        return;
+    }
     for (int number = 1; number <= 10; ++number) {
         if (THotCard* card = FindCardControl(number)) {
             card->SetBackPicture(picture);
@@ -149,10 +174,21 @@ void TForm1::SetBgAll(int back) {
 
 void TForm1::SetFacesAll() {
     const std::unique_ptr<ResourceLibrary> library = OpenLibrary(settings.ColodaPath, texts.BadLibraryText);
-    if (!library) {
+    if (library) {
+        SetFacesFrom(*library);
+    }
+}
+
+void TForm1::SetFacesFrom(const ResourceLibrary& library) {
+    // A back the deck lacks gives way to BK1 (LoadBack settles BGround on it), and the deck's size is that
+    // back's size.
+    if (LoadBack(library, settings.BGround).isNull()) {
         return;
     }
-    const QImage back = CardPicture(*library, QStringLiteral("BK%1").arg(settings.BGround));
+    const QString backName = QStringLiteral("BK%1").arg(settings.BGround);
+    deckSize = LogicalSize(library.LoadBitmap(backName));
+    cardScale = ChosenCardScale();
+    const QImage back = CardPicture(library, backName);
     // The card size is the back's size on the table, whatever the density of the picture.
     const QSize backSize = LogicalSize(back);
     if (backSize.width() != cardWidth || backSize.height() != cardHeight) {
@@ -167,7 +203,7 @@ void TForm1::SetFacesAll() {
         }
         if (card->CardCode() >= 1 && card->CardCode() <= 54) {
             card->SetFacePicture(
-                CardPicture(*library, QString::fromStdString(engine::CardResourceName(card->CardCode()))));
+                CardPicture(library, QString::fromStdString(engine::CardResourceName(card->CardCode()))));
         }
         card->SetBackPicture(back);
         card->UpdatePicture();
@@ -175,4 +211,16 @@ void TForm1::SetFacesAll() {
             MarkCard(*card);
         }
     }
+}
+
+double TForm1::ChosenCardScale() const {
+    if (!settings.FitCards || deckSize.isEmpty()) {
+        return 1.0;
+    }
+    return FittingCardScale(Panel3->width(), Panel3->height(), deckSize, Label10->height());
+}
+
+void TForm1::FitCardsClick() {
+    settings.FitCards = FitCards1->isChecked();
+    SetFacesAll();
 }

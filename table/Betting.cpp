@@ -14,11 +14,6 @@
 #include <QPainter>
 #include <QTimer>
 
-namespace {
-// The raise menu's pictures: the five raise amounts on a menu-coloured tile with an etched frame.
-constexpr int RaisePictureSize = 32;
-} // namespace
-
 void TForm1::UpdateBank(std::int32_t amount, int mode) {
     switch (mode) {
     case 0:
@@ -90,6 +85,13 @@ void TForm1::HandTurnToComputer() {
     Brain(2);
     ShowButtons(false, false, false, false, false);
     Timer1->start();
+}
+
+void TForm1::TakeMove(int move) {
+    // The buttons go before anything of the move runs: the showdown lets queued messages through, and a
+    // second click queued behind this one must find no button to press.
+    ShowButtons(false, false, false, false, false);
+    MyMove(move);
 }
 
 void TForm1::MyMove(int move) {
@@ -210,10 +212,10 @@ void TForm1::Button5Click(QObject* sender) {
         break;
     case 2:
     case 5:
-        MyMove(engine::CheckOrCall);
+        TakeMove(engine::CheckOrCall);
         break;
     case 3:
-        MyMove(engine::Fold);
+        TakeMove(engine::Fold);
         break;
     default:
         break;
@@ -221,7 +223,7 @@ void TForm1::Button5Click(QObject* sender) {
 }
 
 void TForm1::UpClick(QObject* sender) {
-    MyMove(TagOf(sender));
+    TakeMove(TagOf(sender));
 }
 
 void TForm1::Timer1Timer() {

@@ -2,12 +2,14 @@
 // the showdown that pays the bank.
 #include "Unit1.h"
 
+#include "Bitmap.h"
 #include "Card.h"
 #include "CardNames.h"
 #include "Computer.h"
 #include "Host.h"
 #include "QelPanel.h"
 #include "ResourceLibrary.h"
+#include "Rounding.h"
 #include "TableLabel.h"
 #include "TableLayout.h"
 
@@ -83,7 +85,14 @@ std::unique_ptr<ResourceLibrary> TForm1::OpenCardLibrary() {
 
 QImage TForm1::CardPicture(const ResourceLibrary& library, const QString& name) const {
     // On a high-density screen a deck's sharp pictures, where it has them, keep the cards crisp.
-    return library.LoadBitmap(name, devicePixelRatioF());
+    if (cardScale == 1.0) {
+        return library.LoadBitmap(name, devicePixelRatioF());
+    }
+    // Enlarged cards are drawn from the sharp pictures on any screen: scaled down from twice the deck's
+    // size, a card at 1.25 to 2 times that size is as crisp as at its own.
+    const QImage source = library.LoadBitmap(name, 2.0);
+    return ScaledBitmap(source, ScaledCardSize(LogicalSize(source), cardScale),
+                        devicePixelRatioF() > 1 ? 2 : 1);
 }
 
 engine::HandCode TForm1::Evaluate(engine::Hand& hand) {
@@ -168,9 +177,9 @@ void TForm1::Card2Click(THotCard& card) {
 }
 
 void TForm1::MarkCard(THotCard& card) {
-    // The banner's font size follows the screen's density.
+    // The banner's font size follows the screen's density, and the cards' scale.
     const int fontSize = CurrentHost().PixelsPerInch() <= 97 ? 12 : 10;
-    card.DrawBanner(texts.MarkBanner, clNavy, clAqua, fontSize, true);
+    card.DrawBanner(texts.MarkBanner, clNavy, clAqua, Rounded(fontSize * cardScale), true);
 }
 
 void TForm1::Button4Click() {
@@ -228,7 +237,11 @@ bool TForm1::ComputerDraw() {
         }
     }
     Label10->SetCaption(report);
+    const int game = gamesStarted;
     CurrentHost().ProcessMessages();
+    if (game != gamesStarted) {
+        return false; // a New game let through with the messages ended this draw
+    }
     CurrentHost().Sleep(500);
 
     engine::ExchangeCards(state.ComputerHand, count, state.Deck, state.DeckPos, settings.Jokers,
@@ -245,7 +258,11 @@ bool TForm1::ComputerDraw() {
 void TForm1::Showdown() {
     ShowMoney();
     Brain(0);
+    const int game = gamesStarted;
     CurrentHost().ProcessMessages();
+    if (game != gamesStarted) {
+        return; // a New game let through with the messages ended this deal: nothing is left to show or pay
+    }
     BlockRotor(1, 4, true);
     ShowCategory(*Label1, state.ComputerCode);
     state.ShowdownBank = state.Bank;

@@ -1,10 +1,11 @@
-// The designed window: its menus, panels, buttons, labels, cards, timer and the raise menu, with the
+// The main window's controls: its menus, panels, buttons, labels, cards, timer and the raise menu, with the
 // object names and tags that the handlers and the language switch look them up by.
 #include "Unit1.h"
 
 #include "Btn3d.h"
 #include "Canvas.h"
 #include "Card.h"
+#include "MenuIcons.h"
 #include "QelPanel.h"
 #include "TableLabel.h"
 #include "TableLayout.h"
@@ -112,6 +113,9 @@ void TForm1::CreateMenus() {
         languageGroup->addAction(item);
         connect(item, &QAction::triggered, this, [this, item] { L1Click(item); });
     }
+    FitCards1 = AddItem(options, "FitCards1", QStringLiteral("Cards fit the table"));
+    FitCards1->setCheckable(true);
+    connect(FitCards1, &QAction::triggered, this, &TForm1::FitCardsClick);
 
     QMenu* help = bar->addMenu(QStringLiteral("Help"));
     help->setObjectName(QStringLiteral("N6"));
@@ -205,11 +209,13 @@ void TForm1::CreateMoneyPanel() {
     for (QLabel* display : {Image4, Image5, Image6}) {
         display->setGeometry(3, 0, 49, 49);
     }
+    Panel2->installEventFilter(this);
 }
 
 void TForm1::CreateRaiseMenu() {
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    SetMenuIconSize(*PopupMenu2, RaisePictureSize);
     // The items' keys 1..5 show on their tooltips and are taken before the menu's own keys.
     PopupMenu2->setToolTipsVisible(true);
     PopupMenu2->installEventFilter(this);

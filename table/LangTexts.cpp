@@ -165,9 +165,20 @@ void KeepText(LangTexts& texts, int id, const QString& text) {
     case 165:
         texts.HomeLinkText = longText;
         break;
+    case 166:
+        texts.WriteFailedText = text.isEmpty() ? LangTexts().WriteFailedText : longText;
+        break;
+    case 167:
+        texts.LibraryMissingText = text.isEmpty() ? LangTexts().LibraryMissingText : longText;
+        break;
     default:
         break;
     }
+}
+
+QString FillIn(const QString& text, const QString& value) {
+    const qsizetype place = text.indexOf(QStringLiteral("%s"));
+    return place < 0 ? text : QString(text).replace(place, 2, value);
 }
 
 int SpeechFirstId(int slot) {

@@ -14,6 +14,10 @@ struct LangTexts {
     std::array<QString, 90> SpeechTexts; // ids 72..161: five variants of each message, and the questions
     QString PlayerBrokeText, ComputerBrokeText, TieText, RulesChangeText;
     QString MarkBanner, AuthorText, MailLinkText, HomeLinkText;
+    // Messages with a file's name in place of "%s". Until a language is read, or when the string library
+    // lacks them, they speak English.
+    QString WriteFailedText = QStringLiteral("Unable to write to %s");
+    QString LibraryMissingText = QStringLiteral("%s not found");
 
     // The texts added after the original ones. The keys of the five buttons (their tooltips: deal, bet or
     // raise, check or call, fold, draw) and the word for a key on the raise menu's items.
@@ -28,11 +32,10 @@ struct LangTexts {
     std::array<QString, 2> HandLineNames; // the player's hand, the computer's hand
 };
 
-// Every text of a language has ids 1..165, and the texts added later 170..199; the English ones are stored
-// 200 further on.
-constexpr int LanguageTextCount = 165;
+// Every text of a language has an id of 1..199: 1..165 and, after them, the texts added since. The English
+// ones are stored 200 further on. The keys, the record and the names for screen readers start at 170.
+constexpr int LanguageTextCount = 199;
 constexpr int FirstAddedTextId = 170;
-constexpr int LastAddedTextId = 199;
 constexpr int EnglishIdOffset = 200;
 // A text is at most 49 characters; the short slots keep 20 of them, the long ones all.
 constexpr int TextLength = 49;
@@ -46,5 +49,7 @@ constexpr int TieSlot = 19;
 QString CutText(const QString& text, int length);
 /// Keeps the text of a language id in its slot, cut to the slot's length; ids without a slot are ignored.
 void KeepText(LangTexts& texts, int id, const QString& text);
+/// The text with its first "%s" replaced by the value.
+QString FillIn(const QString& text, const QString& value);
 /// The id of the first of the five variants of a table message, 0 for a slot without texts.
 int SpeechFirstId(int slot);

@@ -4,6 +4,7 @@
 
 #include "Btn3d.h"
 #include "Host.h"
+#include "QtTranslations.h"
 #include "RadioGroup.h"
 #include "ResourceLibrary.h"
 #include "TableLabel.h"
@@ -27,11 +28,11 @@ struct CaptionTarget {
     const char* Names; // object names, separated by spaces
 };
 constexpr CaptionTarget MainWindowCaptions[] = {
-    {1, "Button2"},   {4, "Button7"}, {5, "Button4"},    {18, "File1"},       {19, "N8"},     {20, "N2"},
-    {21, "Options1"}, {22, "N3"},     {23, "N9"},        {24, "N4"},          {25, "F0 N10"}, {26, "F1 N11"},
-    {27, "F2 N21"},   {28, "F3 N31"}, {29, "F4 N41"},    {30, "F5 N51"},      {31, "F6 N61"}, {32, "F7 N71"},
-    {33, "F8 N12"},   {34, "F9 N13"}, {35, "Language1"}, {36, "L1"},          {37, "L2"},     {38, "N6"},
-    {39, "N5"},       {40, "Exit1"},  {41, "Form1"},     {176, "RecordItem"},
+    {1, "Button2"},   {4, "Button7"}, {5, "Button4"},    {18, "File1"},      {19, "N8"},     {20, "N2"},
+    {21, "Options1"}, {22, "N3"},     {23, "N9"},        {24, "N4"},         {25, "F0 N10"}, {26, "F1 N11"},
+    {27, "F2 N21"},   {28, "F3 N31"}, {29, "F4 N41"},    {30, "F5 N51"},     {31, "F6 N61"}, {32, "F7 N71"},
+    {33, "F8 N12"},   {34, "F9 N13"}, {35, "Language1"}, {36, "L1"},         {37, "L2"},     {38, "N6"},
+    {39, "N5"},       {40, "Exit1"},  {41, "Form1"},     {168, "FitCards1"}, {176, "RecordItem"},
 };
 // The interface settings dialog's captions; its brightness caption it builds itself.
 constexpr CaptionTarget InterDialogCaptions[] = {
@@ -125,22 +126,18 @@ void TForm1::ChangeLanguage(int language) {
     const int offset = language == 2 ? EnglishIdOffset : 0;
     const std::unique_ptr<ResourceLibrary> library = ResourceLibrary::Open(StringLibraryName);
     if (!library) {
-        CurrentHost().ShowMessage(StringLibraryName + QStringLiteral(" not found"));
+        CurrentHost().ShowMessage(FillIn(texts.LibraryMissingText, StringLibraryName));
         CloseTable();
         return;
     }
     std::array<QString, LanguageTextCount + 1> all;
-    for (int id = 1; id <= LastAddedTextId; ++id) {
-        if (id > LanguageTextCount && id < FirstAddedTextId) {
-            continue;
-        }
+    for (int id = 1; id <= LanguageTextCount; ++id) {
         const QString text = CutText(library->LoadString(id + offset), TextLength);
-        if (id <= LanguageTextCount) {
-            all[static_cast<std::size_t>(id)] = text;
-        }
+        all[static_cast<std::size_t>(id)] = text;
         KeepText(texts, id, text);
         ApplyCaptions(this, std::begin(MainWindowCaptions), std::end(MainWindowCaptions), id, text);
     }
+    UseQtTranslations(language == 2 ? QStringLiteral("en") : QStringLiteral("ru"));
     if (auto* rules = findChild<TGameDlg*>()) {
         ApplyRulesDialogTexts(*rules, all);
     }

@@ -4,6 +4,7 @@
 
 #include "Card.h"
 #include "QelPanel.h"
+#include "ResourceLibrary.h"
 #include "TableLabel.h"
 #include "TableLayout.h"
 
@@ -11,6 +12,13 @@
 #include <QLabel>
 
 void TForm1::FormResize() {
+    // Cards that fit the table may take another size on a table of another size. The library is opened
+    // quietly: a deck gone missing keeps the cards as they are until the next deal says so.
+    if (settings.FitCards && ChosenCardScale() != cardScale) {
+        if (const std::unique_ptr<ResourceLibrary> library = ResourceLibrary::Open(settings.ColodaPath)) {
+            SetFacesFrom(*library);
+        }
+    }
     const int tableWidth = Panel3->width();
     const int tableHeight = Panel3->height();
     playerRowTop = PlayerRowTopFor(tableHeight, cardHeight);

@@ -9,6 +9,7 @@
 #include "Unit5.h"
 
 void TForm1::N9Click() {
+    const auto resumeTurn = HoldComputerTurn();
     auto* dialog = findChild<TInterDlg*>();
     if (!dialog) {
         return;
@@ -76,5 +77,6 @@ void TForm1::N5Click() {
     const TAboutTexts about{texts.AboutCaption, texts.ProgramTitle, texts.AuthorText, texts.MailLinkText,
                             texts.HomeLinkText};
     TOKDlg dialog(*this, about);
+    const auto resumeTurn = HoldComputerTurn();
     dialog.exec();
 }

@@ -11,21 +11,28 @@
 #include <QPainter>
 
 namespace {
+QSize TextExtentIn(const QFont& font, const QString& text) {
+    QImage probe(1, 1, QImage::Format_RGB888);
+    QPainter painter(&probe);
+    TCanvas canvas(painter);
+    canvas.Font.Font = font;
+    return canvas.TextExtent(text);
+}
+
 // The plate on which an amount is written: light green digits with a dark green shadow on black, in a
 // yellow rounded frame.
 QImage MoneyPlate(std::int32_t value, int width) {
     const QString text = QString::number(value);
-    const QFont font =
+    QFont font =
         FontWithPointSize(QStringLiteral("MS Sans Serif"), CurrentHost().PixelsPerInch() >= 97 ? 14 : 16);
-    QSize extent;
-    {
-        QImage probe(1, 1, QImage::Format_RGB888);
-        QPainter painter(&probe);
-        TCanvas canvas(painter);
-        canvas.Font.Font = font;
-        extent = canvas.TextExtent(text);
-    }
+    QSize extent = TextExtentIn(font, text);
     QImage plate(std::max(1, width), extent.height() + 4, QImage::Format_RGB888);
+    // A sum too wide for the plate (a large start money, a side far below zero) is written smaller, so that
+    // every digit shows inside the frame; the plate keeps its size.
+    while (extent.width() > plate.width() - 4 && font.pointSize() > 1) {
+        font.setPointSize(font.pointSize() - 1);
+        extent = TextExtentIn(font, text);
+    }
     QPainter painter(&plate);
     TCanvas canvas(painter);
     canvas.Font.Font = font;
@@ -45,7 +52,8 @@ QImage MoneyPlate(std::int32_t value, int width) {
 } // namespace
 
 void TForm1::ShowSpeech(int slot) {
-    random.Reseed();
+    // The variant comes from the running generator: reseeded from the clock in the millisecond of the
+    // computer's decision, it would repeat that decision's draw and give the computer's hand away.
     const int variant = random.NextInt(5);
     Label10->Tag = slot;
     const int firstId = SpeechFirstId(slot);

@@ -7,6 +7,7 @@
 #include "Unit2.h"
 
 void TForm1::N3Click() {
+    const auto resumeTurn = HoldComputerTurn();
     auto* dialog = findChild<TGameDlg*>();
     if (!dialog) {
         return;

@@ -13,6 +13,9 @@ const QString PositionSection = QStringLiteral("Position");
 // Start money below one ante would end every game at its first deal, and the question whether to play again
 // would come back at once after a Yes.
 constexpr int Ante = 5;
+// Start money above this reads as the default: twice it, the most money in play, keeps every sum far from
+// the limits of the money's integers.
+constexpr int MaximumStartMoney = 1000000;
 constexpr int MinimumBrightness = -10;
 constexpr int MaximumBrightness = 10;
 
@@ -31,7 +34,7 @@ Settings ReadSettings(const TIniFile& file) {
 
     settings.BGround = LowByte(read(SettingsSection, "BGround", defaults.BGround));
     settings.MaxMoney = read(SettingsSection, "MaxMoney", defaults.MaxMoney);
-    if (settings.MaxMoney < Ante) {
+    if (settings.MaxMoney < Ante || settings.MaxMoney > MaximumStartMoney) {
         settings.MaxMoney = defaults.MaxMoney;
     }
     settings.Language = read(SettingsSection, "Language", defaults.Language);
@@ -45,6 +48,7 @@ Settings ReadSettings(const TIniFile& file) {
     settings.Rules = engine::RulesToSet(read(SettingsSection, "Rules", engine::SetToRules(defaults.Rules)));
     settings.DTDLL = file.ReadString(SettingsSection, QStringLiteral("DTDLL"), defaults.DTDLL);
     settings.ColodaPath = file.ReadString(SettingsSection, QStringLiteral("ColodaPath"), defaults.ColodaPath);
+    settings.FitCards = file.ReadBool(SettingsSection, QStringLiteral("FitCards"), defaults.FitCards);
 
     settings.GStart = read(GradientSection, "GStart", defaults.GStart);
     settings.GFin = read(GradientSection, "GFin", defaults.GFin);
@@ -81,6 +85,7 @@ void WriteSettings(const Settings& settings, TIniFile& file) {
     write(SettingsSection, "Rules", engine::SetToRules(settings.Rules));
     file.WriteString(SettingsSection, QStringLiteral("DTDLL"), settings.DTDLL);
     file.WriteString(SettingsSection, QStringLiteral("ColodaPath"), settings.ColodaPath);
+    file.WriteBool(SettingsSection, QStringLiteral("FitCards"), settings.FitCards);
 
     write(GradientSection, "GStart", settings.GStart);
     write(GradientSection, "GFin", settings.GFin);

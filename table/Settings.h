@@ -28,6 +28,7 @@ struct Settings {
     engine::RuleSet Rules = engine::RulesToSet(367);
     QString DTDLL = QStringLiteral("dtop.dll");          // the desktop-picture library
     QString ColodaPath = QStringLiteral("coloda00.col"); // the card-face library
+    bool FitCards = false; // the cards grow with the table, up to twice the deck's size
 
     // Section "Gradient": the table panel.
     TColor GStart = clBlack;

@@ -6,14 +6,33 @@
 #include "IniFile.h"
 #include "QelPanel.h"
 #include "TableLabel.h"
+#include "WindowPlacement.h"
 
+#include <QAction>
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 // The file lives in the working directory, under this name in this case on every file system.
 QString SettingsPath() {
     return QDir::current().filePath(QStringLiteral("poker.ini"));
+}
+
+// Beyond the largest window Qt makes, a number from the file says nothing more, and sums of such numbers
+// stay within an int.
+int WithinWindowRange(int value, int lowest) {
+    return std::clamp(value, lowest, QWIDGETSIZE_MAX);
+}
+
+QList<QRect> AvailableAreas() {
+    QList<QRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        areas << screen->availableGeometry();
+    }
+    return areas;
 }
 } // namespace
 
@@ -28,8 +47,16 @@ void TForm1::ReadSettingsFile() {
     Label10->SetFontColor(settings.DColor);
     Label1->SetFontColor(settings.PColor);
     Label2->SetFontColor(Label1->FontColor());
-    move(settings.Left, settings.Top);
-    resize(settings.Width, settings.Height);
+    FitCards1->setChecked(settings.FitCards);
+    // The file holds the frame's corner and the size inside the frame.
+    const QSize frameSize = frameGeometry().size() - size();
+    const QRect wanted(WithinWindowRange(settings.Left, -QWIDGETSIZE_MAX),
+                       WithinWindowRange(settings.Top, -QWIDGETSIZE_MAX),
+                       WithinWindowRange(settings.Width, 0) + frameSize.width(),
+                       WithinWindowRange(settings.Height, 0) + frameSize.height());
+    const QRect placed = PlaceOnScreens(wanted, AvailableAreas());
+    move(placed.topLeft());
+    resize(placed.size() - frameSize);
     if ((settings.State & 0xFF) == Settings::wsMaximized) {
         setWindowState(Qt::WindowMaximized);
     } else {
@@ -58,7 +85,6 @@ void TForm1::WriteSettingsFile() {
     WriteRecord(record, file);
     // The table closes all the same: a folder the player may not write to must not keep the game open.
     if (!file.UpdateFile()) {
-        CurrentHost().ShowMessage(
-            QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(file.FileName())));
+        CurrentHost().ShowMessage(FillIn(texts.WriteFailedText, QDir::toNativeSeparators(file.FileName())));
     }
 }

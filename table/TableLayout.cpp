@@ -1,5 +1,7 @@
 #include "TableLayout.h"
 
+#include "Rounding.h"
+
 int PlayerRowTopFor(int tableHeight, int cardHeight) {
     return tableHeight - ComputerRowTop - cardHeight;
 }
@@ -14,4 +16,29 @@ std::array<QPoint, 10> CardSlotsFor(int tableWidth, int tableHeight, int cardWid
         places[static_cast<std::size_t>(i + 5)] = QPoint(x, ComputerRowTop);
     }
     return places;
+}
+
+QSize ScaledCardSize(QSize deckSize, double scale) {
+    return {Rounded(deckSize.width() * scale), Rounded(deckSize.height() * scale)};
+}
+
+// Each scale is tried on the layout's own formulas; a larger card never fits where a smaller one does
+// not, so the last one that fits is the largest.
+double FittingCardScale(int tableWidth, int tableHeight, QSize deckSize, int messageHeight) {
+    double fitting = CardScales.front();
+    for (const double scale : CardScales) {
+        const QSize card = ScaledCardSize(deckSize, scale);
+        const std::array<QPoint, 10> places =
+            CardSlotsFor(tableWidth, tableHeight, card.width(), card.height());
+        // The gap truncates toward zero: a gap of 0 may still leave the last card a few pixels beyond the
+        // table's edge.
+        const bool columnsFit = places[0].x() >= 0 && places[4].x() + card.width() <= tableWidth;
+        const int messageTop = (tableHeight - messageHeight) / 2;
+        const bool rowsFit =
+            ComputerRowTop + card.height() <= messageTop && messageTop + messageHeight <= places[0].y();
+        if (columnsFit && rowsFit) {
+            fitting = scale;
+        }
+    }
+    return fitting;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QSize>
 #include <array>
 
 // The arithmetic of the table's layout: five columns with equal gaps, shared by both rows, the computer's
@@ -11,9 +12,17 @@ constexpr int ComputerRowTop = 40;
 constexpr int ParkedLeft = -100;
 // The deal gathers the cards above the table, at this top, before it slides them to their places.
 constexpr int GatheredTop = -100;
+// The sizes the cards may take when they fit the table: the deck's own size up to twice it, by quarters.
+constexpr std::array<double, 5> CardScales = {1.0, 1.25, 1.5, 1.75, 2.0};
 
 /// Top of the player's row on a table of the given height.
 int PlayerRowTopFor(int tableHeight, int cardHeight);
 /// The resting places of Card1..Card10: the player's row in entries 0..4, the computer's in 5..9. The gap
 /// between columns truncates toward zero, so it goes negative (the cards overlap) on a narrow table.
 std::array<QPoint, 10> CardSlotsFor(int tableWidth, int tableHeight, int cardWidth, int cardHeight);
+/// A card of the deck's size at a scale: each side multiplied and rounded, halves to even.
+QSize ScaledCardSize(QSize deckSize, double scale);
+/// The largest of CardScales at which the layout still fits a table of that size: every card inside the
+/// table with no two overlapping, and the message line (of that height, in the middle of the table)
+/// clear of both rows. 1 when not even the deck's own size fits.
+double FittingCardScale(int tableWidth, int tableHeight, QSize deckSize, int messageHeight);

@@ -38,7 +38,8 @@ bool TForm1::event(QEvent* event) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Panel3 && event->type() == QEvent::Resize) {
+    // The money panel's plates are placed from its own height, which it gets after the table's.
+    if ((watched == Panel3 || watched == Panel2) && event->type() == QEvent::Resize) {
         FormResize();
     }
     if (watched == PopupMenu2 && event->type() == QEvent::KeyPress &&
@@ -70,6 +71,7 @@ void TForm1::FormActivate() {
 
 void TForm1::N8Click() {
     // A computer's turn still pending, or a draw still open, belongs to the game that New game ends.
+    ++gamesStarted;
     Timer1->stop();
     state.MarkingAllowed = false;
     SetMyCursor(Qt::ArrowCursor);
@@ -108,6 +110,20 @@ void TForm1::CheckGameOver() {
     }
 }
 
+QScopeGuard<std::function<void()>> TForm1::HoldComputerTurn() {
+    // A dialog's own message loop would let Timer1 fire behind it: the computer would move, reach the
+    // showdown and ask its question over the dialog. Its turn waits, and comes a second after the dialog
+    // closes, unless a New game from the dialog ended the deal it belonged to.
+    const bool pending = Timer1->isActive();
+    Timer1->stop();
+    const int game = gamesStarted;
+    return QScopeGuard<std::function<void()>>([this, pending, game] {
+        if (pending && game == gamesStarted && !closing) {
+            Timer1->start();
+        }
+    });
+}
+
 void TForm1::Exit1Click() {
     CloseTable();
 }
@@ -120,7 +136,8 @@ void TForm1::CloseTable() {
 void TForm1::closeEvent(QCloseEvent* event) {
     closing = true;
     Timer1->stop();
-    if (!settingsWritten) {
+    // Before the first activation nothing was read: writing would put defaults over the player's settings.
+    if (!settingsWritten && state.StartupDone > 0) {
         settingsWritten = true;
         WriteSettingsFile();
     }

@@ -13,7 +13,10 @@
 #include <QMainWindow>
 #include <QPoint>
 #include <QRect>
+#include <QScopeGuard>
+#include <QSize>
 #include <array>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -50,6 +53,9 @@ public:
     int CardWidth() const { return cardWidth; }
     int CardHeight() const { return cardHeight; }
     int PlayerRowTop() const { return playerRowTop; }
+    /// How many times the deck's size the cards are: 1, or with the cards fitting the table, the largest
+    /// scale at which its layout still fits.
+    double CardScale() const { return cardScale; }
 
     // Start-up and game state.
     void FormCreate();
@@ -75,6 +81,8 @@ public:
     void Card2Click(THotCard& card);
     void Button4Click();
     void Showdown();
+    /// The computer's exchange; false when the draw goes no further (no card library, or a New game that
+    /// came while the report was painted).
     bool ComputerDraw();
 
     // Betting.
@@ -99,6 +107,8 @@ public:
     void MakeMenuPictures(int which);
     void SetBgAll(int back);
     void SetFacesAll();
+    /// The Settings menu's "Cards fit the table": the cards take the scale that fits, or the deck's size.
+    void FitCardsClick();
     /// The pictures of the table's pop-up menu, in the order built (by background kind once all are built).
     const QList<QImage>& MenuPictures() const { return ImageList1.Pictures(); }
 
@@ -118,11 +128,13 @@ public:
     /// Shows the record in its dialog (Help menu); its Reset clears it, after a question.
     void RecordItemClick();
 
-    /// The five pictures of the raise menu, in the order of its items.
+    /// The five pictures of the raise menu, in the order of its items: the raise amounts on a menu-coloured
+    /// tile with an etched frame, this wide and high.
+    static constexpr int RaisePictureSize = 32;
     const QList<QImage>& RaisePictures() const { return ImageList3; }
     /// Where the raise menu opens: beside the right edge of the button, near the bottom of the window.
     static QPoint RaiseMenuPoint(const QRect& windowFrame, int buttonPanelLeft, const QRect& button);
-    /// The designed caption of a background menu item.
+    /// The caption a background menu item is created with.
     static QString BackgroundCaption(int kind);
 
 protected:
@@ -133,7 +145,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // Builds the designed window: menus, panels, buttons, labels, cards, timer, raise menu.
+    // Builds the window's controls: menus, panels, buttons, labels, cards, timer, raise menu.
     void CreateControls();
     void CreateMenus();
     void CreateTable();
@@ -154,6 +166,10 @@ private:
     void OpenDraw();
     // The computer is to answer: its turn comes through Timer1 a second later.
     void HandTurnToComputer();
+    // A move of the player from the betting buttons or the raise menu.
+    void TakeMove(int move);
+    // Keeps the computer's pending turn from running behind a dialog; it comes when the guard goes.
+    QScopeGuard<std::function<void()>> HoldComputerTurn();
     void ClearMessage();
     void ShowCategory(TTableLabel& label, const engine::HandCode& code);
     // The settings file: read at the first activation, written at the close.
@@ -161,8 +177,16 @@ private:
     void WriteSettingsFile();
     // Opens a picture library; when it cannot be loaded, says so with its name and the text.
     std::unique_ptr<ResourceLibrary> OpenLibrary(const QString& fileName, const QString& failureText);
-    // A card face or back from the card-face library, sharp for the screen's density where the deck allows.
+    // A card face or back from the card-face library at the cards' scale, sharp for the screen's density
+    // where the deck allows.
     QImage CardPicture(const ResourceLibrary& library, const QString& name) const;
+    // The card back of that number, BK1 standing in where the deck lacks it; null, with a message, when the
+    // deck has no BK1 either.
+    QImage LoadBack(const ResourceLibrary& library, int back);
+    // SetFacesAll with the library open: the card scale, the back, the faces and the card size.
+    void SetFacesFrom(const ResourceLibrary& library);
+    // The scale the cards should have now: with FitCards on, the one that fits the table; else 1.
+    double ChosenCardScale() const;
     // The card-face library for a deal or a draw; on failure the table closes.
     std::unique_ptr<ResourceLibrary> OpenCardLibrary();
     // Ranks a hand (marking the cards that count) into a code of at most six characters.
@@ -194,14 +218,18 @@ private:
     int cardWidth = 59;
     int cardHeight = 80;
     int playerRowTop = 0;
+    QSize deckSize;         // the size of the deck's back in use, before any scale
+    double cardScale = 1.0; // the cards' size over the deck's
     bool closing = false;
     bool settingsWritten = false;
+    // New games started so far: a handler that lets messages through stops when one ran meanwhile.
+    int gamesStarted = 0;
     PlayerRecord record;
     bool gameCounted = false;  // the game under way has counted as played
     bool keyboardPlay = false; // a key of the table was used: the focus follows the default move
     std::array<std::int32_t, 3> shownMoney{}; // the sums on the plates, by MakeDigit's place 1..3
 
-    // The designed controls.
+    // The window's controls, by the object names the handlers and the language switch use.
     QFrame* Panel1 = nullptr;
     QFrame* Panel2 = nullptr;
     TQelPanel* Panel3 = nullptr;
@@ -226,4 +254,5 @@ private:
     QList<QImage> ImageList3;
     QActionGroup* backgroundGroup = nullptr;
     QActionGroup* languageGroup = nullptr;
+    QAction* FitCards1 = nullptr;
 };

@@ -325,7 +325,7 @@ private slots:
         QCOMPARE(dialog.windowTitle(), QStringLiteral("About Poker"));
         QCOMPARE(dialog.findChild<QLabel*>("Label1")->text(), title + " v.1.2");
         QCOMPARE(dialog.findChild<QLabel*>("Label3")->text(), QStringLiteral("The Poker developers"));
-        // The link captions stay as designed in every language.
+        // The link captions stay the same in every language.
         QCOMPARE(dialog.findChild<TQelLabel*>("QelLabel1")->text(), QStringLiteral("Mail"));
         QCOMPARE(dialog.findChild<TQelLabel*>("QelLabel2")->text(), QStringLiteral("Home page"));
         QCOMPARE(dialog.size(), PanelSize);

@@ -1,4 +1,4 @@
-// The rules dialog: its designed controls, the items it shows for the rules in force, and what a choice
+// The rules dialog: its fixed controls, the items it shows for the rules in force, and what a choice
 // closed with OK or Cancel means for the game (restart, confirmation, the sort order at once).
 #include "RadioGroup.h"
 #include "Unit2.h"
@@ -84,7 +84,7 @@ private slots:
         QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     }
 
-    void designedForm() {
+    void fixedForm() {
         TGameDlg dialog;
         QCOMPARE(dialog.size(), QSize(313, 148));
         QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
@@ -94,7 +94,7 @@ private slots:
         QVERIFY(!dialog.CancelBtn->isDefault());
     }
 
-    void designedControls_data() {
+    void fixedControls_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<QString>("caption");
@@ -111,7 +111,7 @@ private slots:
         QTest::newRow("RadioGroup3") << "RadioGroup3" << QRect(208, 8, 97, 54) << "Jokers" << yesNo << 1;
         QTest::newRow("RadioGroup4") << "RadioGroup4" << QRect(208, 64, 97, 41) << "Sort" << yesNo << 2;
     }
-    void designedControls() {
+    void fixedControls() {
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
         QFETCH(QString, caption);

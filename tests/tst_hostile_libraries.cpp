@@ -6,15 +6,22 @@
 // This program is built into a folder of its own without libraries beside it, so the table finds the ones
 // each test lays out in its working folder: the build's real libraries, one of them replaced.
 #include "FileBytes.h"
+#include "ModalAnswers.h"
 #include "QelPanel.h"
 #include "RecordingHost.h"
 #include "ResourceLibrary.h"
 #include "TableTesting.h"
 #include "TemporaryWorkingDir.h"
 #include "TestArchive.h"
+#include "Unit5.h"
 
 #include <QFile>
+#include <QFileDialog>
+#include <QLabel>
 #include <QMenu>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTimer>
 #include <QtEndian>
 #include <QtTest>
 #include <functional>
@@ -105,6 +112,20 @@ QByteArray StringTable(const std::function<QByteArray(int, const QByteArray&)>& 
         }
     }
     return ArchiveBytes({{QStringLiteral("strings.txt"), table}});
+}
+
+// The real deck with its backs taken out but for BK1, which becomes a plain picture of that size: a deck a
+// player makes with one back of his own.
+QByteArray DeckWithOneBack(const QSize& size) {
+    QList<ArchiveEntry> entries;
+    for (const ArchiveEntry& entry : RealEntries(CardLibrary)) {
+        if (!entry.Name.startsWith(QLatin1String("BK"), Qt::CaseInsensitive)) {
+            entries.append(entry);
+        }
+    }
+    entries.append({QStringLiteral("BK1.png"),
+                    EncodedImage(SolidImage(size.width(), size.height(), qRgb(30, 90, 160)), "PNG")});
+    return ArchiveBytes(entries);
 }
 
 // A working folder with the real libraries, one of them replaced, and a table started in it as the
@@ -220,18 +241,89 @@ private slots:
     }
 
     // Entries that inflate far beyond any picture, and a picture too large to decode, count as missing:
-    // the library opens, that picture is empty, the rest serves as before.
+    // the library opens, that picture is empty, the rest serves as before. A deck whose BK1 is missing
+    // gives no backs: it is refused for them, and the cards keep the size they had.
     void cardBackInflatingToGigabytes() {
         HostileTable table(CardLibrary,
                            WithEntry(CardLibrary, QStringLiteral("BK1.png"), QByteArray(BombSize, '\0')));
-        QCOMPARE(table.Messages(), QStringList());
-        QCOMPARE(QSize(table.Form.CardWidth(), table.Form.CardHeight()), QSize(0, 0));
+        QCOMPARE(table.Messages(), QStringList{QStringLiteral("message coloda00.col\n")});
+        QCOMPARE(QSize(table.Form.CardWidth(), table.Form.CardHeight()), QSize(59, 80));
         Find<TBtn3d>(table.Form, QStringLiteral("Button2")).click();
         QCOMPARE(table.Messages(), QStringList());
         QVERIFY(table.Form.isVisible());
         const THotCard& card = *table.Form.FindCardControl(1);
         QVERIFY(card.BackPicture().isNull());
         QCOMPARE(card.FacePicture().size(), QSize(71, 96));
+    }
+
+    // A deck without the back asked for (a number from the file, or a player's deck with BK1 alone): BK1
+    // stands in, the cards take its size, and BK1 is the back in use from then on.
+    void backTheDeckLacks_data() {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<QByteArray>("deck");
+        const QByteArray real = RealLibrary(CardLibrary);
+        QTest::newRow("BGround 0") << QByteArray("[Settings]\nBGround=0\n") << real;
+        QTest::newRow("BGround 6") << QByteArray("[Settings]\nBGround=6\n") << real;
+        QTest::newRow("BGround 255") << QByteArray("[Settings]\nBGround=255\n") << real;
+        QTest::newRow("BGround 3, a deck with BK1 alone")
+            << QByteArray("[Settings]\nBGround=3\n") << DeckWithOneBack(QSize(50, 70));
+    }
+    void backTheDeckLacks() {
+        QFETCH(QByteArray, settings);
+        QFETCH(QByteArray, deck);
+        HostileTable table(CardLibrary, deck, settings);
+        QCOMPARE(table.Messages(), QStringList());
+        const QImage back = ResourceLibrary::Open(CardLibrary)->LoadBitmap(QStringLiteral("BK1"));
+        QCOMPARE(QSize(table.Form.CardWidth(), table.Form.CardHeight()), back.size());
+        QCOMPARE(int(table.Form.CurrentSettings().BGround), 1);
+        Find<TBtn3d>(table.Form, QStringLiteral("Button2")).click();
+        table.Form.resize(table.Form.size() + QSize(40, 30));
+        for (int number = 1; number <= 10; ++number) {
+            const THotCard& card = *table.Form.FindCardControl(number);
+            QCOMPARE(card.BackPicture(), back);
+            QCOMPARE(card.pos(), table.Form.CardSlots()[number - 1]);
+        }
+        QCOMPARE(table.Form.FindCardControl(6)->size(), back.size());
+        table.Form.close();
+        QVERIFY(ReadBytes(table.Folder.FilePath(QStringLiteral("poker.ini"))).contains("\nBGround=1\n"));
+    }
+
+    // The player's own deck with BK1 alone, laid in the working folder and chosen in the interface dialog:
+    // the chooser starts there, the previews keep BK1's size, and the cards get BK1 at its size.
+    void deckWithOneBackChosenInTheInterfaceDialog() {
+        HostileTable table(CardLibrary, RealLibrary(CardLibrary), "[Settings]\nBGround=3\n");
+        const QString ownDeck = QStringLiteral("coloda05.col");
+        QVERIFY(WriteFile(table.Folder.FilePath(ownDeck), DeckWithOneBack(QSize(50, 70))));
+        auto* looks = new TInterDlg(&table.Form);
+        QString startFolder;
+        QSize previewSize;
+        int choosers = 0;
+        // Runs in the dialog's own event loop, once it shows.
+        QTimer::singleShot(0, looks, [&] {
+            // A check that fails leaves the dialog: it must not wait for ever.
+            auto cancel = qScopeGuard([looks] { looks->reject(); });
+            const ModalAnswers answers([&](QWidget* modal) {
+                auto* chooser = qobject_cast<QFileDialog*>(modal);
+                QVERIFY(chooser);
+                startFolder = chooser->directory().absolutePath();
+                chooser->selectFile(table.Folder.FilePath(ownDeck));
+                static_cast<QDialog*>(chooser)->accept();
+            });
+            Find<QPushButton>(*looks, QStringLiteral("Button2")).click();
+            choosers = answers.Seen;
+            previewSize = Find<QLabel>(*looks, QStringLiteral("Image5")).size();
+            cancel.dismiss();
+            Find<QPushButton>(*looks, QStringLiteral("OKBtn")).click();
+        });
+        Find<QAction>(table.Form, QStringLiteral("N9")).trigger();
+        QCOMPARE(choosers, 1);
+        QCOMPARE(startFolder, QDir::currentPath());
+        QCOMPARE(previewSize, QSize(50, 70));
+        QCOMPARE(table.Messages(), QStringList());
+        QCOMPARE(table.Form.CurrentSettings().ColodaPath, ownDeck);
+        QCOMPARE(int(table.Form.CurrentSettings().BGround), 1);
+        QCOMPARE(QSize(table.Form.CardWidth(), table.Form.CardHeight()), QSize(50, 70));
+        QCOMPARE(table.Form.FindCardControl(1)->BackPicture().size(), QSize(50, 70));
     }
 
     void backgroundOf20000By20000Pixels() {
@@ -248,7 +340,8 @@ private slots:
     // The pop-up's pictures come from the library as it was when they were built, even when they are first
     // looked at after the library is gone; a picture missing from it repeats the one before.
     void menuPicturesTakenWhenBuilt() {
-        HostileTable table(DesktopLibrary, WithEntry(DesktopLibrary, QStringLiteral("DT3.png"), QByteArray()));
+        HostileTable table(DesktopLibrary,
+                           WithEntry(DesktopLibrary, QStringLiteral("DT3.png"), QByteArray()));
         QVERIFY(QFile::remove(table.Folder.FilePath(DesktopLibrary)));
         const QList<QImage> pictures = table.Form.MenuPictures();
         QCOMPARE(pictures.size(), 10);

@@ -40,7 +40,7 @@ private:
     void (*PreviousHandler)(int) = nullptr;
 };
 
-enum class Obstacle { ReadOnlyFolder, ReadOnlyFile, FullDisk };
+enum class Obstacle { ReadOnlyFile, FullDisk };
 } // namespace
 
 Q_DECLARE_METATYPE(Obstacle)
@@ -289,19 +289,31 @@ private slots:
         QCOMPARE(TIniFile(Path).ReadInteger(QStringLiteral("Settings"), QStringLiteral("BGround"), 1), 3);
     }
 
-    void tenMegabytes() {
+    // A file of up to 1 MiB, however many lines, is read and written; one byte more, and it is refused:
+    // read as empty and never written.
+    void sizeLimit_data() {
+        QTest::addColumn<qsizetype>("size");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("1 MiB") << qsizetype(1024 * 1024) << true;
+        QTest::newRow("1 MiB and a byte") << qsizetype(1024 * 1024 + 1) << false;
+    }
+    void sizeLimit() {
+        QFETCH(qsizetype, size);
+        QFETCH(bool, read);
+        const QByteArray tail("BGround=3\n[Position]\nLeft=7\n");
         QByteArray text("[Settings]\n");
-        for (int line = 0; text.size() < 10 * 1024 * 1024; ++line) {
+        for (int line = 0; text.size() + 64 + tail.size() < size; ++line) {
             text += line % 4 == 0 ? "; a comment that players left here, " + QByteArray::number(line) + "\n"
                                   : "Unknown" + QByteArray::number(line) + "=some value\n";
         }
-        text += "BGround=3\n[Position]\nLeft=7\n";
+        text += QByteArray(size - text.size() - tail.size() - 1, ';') + '\n' + tail;
+        QCOMPARE(text.size(), size);
         TIniFile ini = FileWith(text);
-        QCOMPARE(ini.ReadInteger(QStringLiteral("Settings"), QStringLiteral("BGround"), 1), 3);
-        QCOMPARE(ini.ReadInteger(QStringLiteral("Position"), QStringLiteral("Left"), 100), 7);
+        QCOMPARE(ini.ReadInteger(QStringLiteral("Settings"), QStringLiteral("BGround"), 1), read ? 3 : 1);
+        QCOMPARE(ini.ReadInteger(QStringLiteral("Position"), QStringLiteral("Left"), 100), read ? 7 : 100);
         ini.WriteInteger(QStringLiteral("Settings"), QStringLiteral("BGround"), 4);
-        QVERIFY(ini.UpdateFile());
-        QCOMPARE(ReadBytes(Path), QByteArray(text).replace("BGround=3", "BGround=4"));
+        QCOMPARE(ini.UpdateFile(), read);
+        QCOMPARE(ReadBytes(Path), read ? QByteArray(text).replace("BGround=3", "BGround=4") : text);
     }
 
     void lineOfHundredThousandCharacters() {
@@ -316,7 +328,6 @@ private slots:
 
     void failedUpdateKeepsOldFile_data() {
         QTest::addColumn<Obstacle>("obstacle");
-        QTest::newRow("read-only folder") << Obstacle::ReadOnlyFolder;
         QTest::newRow("read-only file") << Obstacle::ReadOnlyFile;
         QTest::newRow("full disk") << Obstacle::FullDisk;
     }
@@ -338,20 +349,32 @@ private slots:
             const FileSizeLimit limit(rlim_t(old.size()));
             written = ini.UpdateFile();
         } else {
-            const bool folder = obstacle == Obstacle::ReadOnlyFolder;
-            QFile::setPermissions(folder ? Folder->path() : Path,
-                                  QFileDevice::ReadOwner |
-                                      (folder ? QFileDevice::ExeOwner : QFileDevice::Permissions()));
-            QFile probe(folder ? Folder->filePath(QStringLiteral("probe")) : Path);
+            QFile::setPermissions(Path, QFileDevice::ReadOwner);
+            QFile probe(Path);
             if (probe.open(QIODevice::Append)) {
-                probe.close();
-                probe.remove();
                 QSKIP("this user may write where the permissions say no (the superuser)");
             }
             written = ini.UpdateFile();
         }
         QVERIFY(!written);
         QCOMPARE(ReadBytes(Path), old);
+        QCOMPARE(QDir(Folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList{FileName});
+    }
+
+    // Nothing can be made beside the file, but the file itself may be written: it is written in place.
+    void readOnlyFolderWrittenInPlace() {
+        TIniFile ini = FileWith("; mine\n[Settings]\nBGround=3\n");
+        ini.WriteInteger(QStringLiteral("Settings"), QStringLiteral("BGround"), 4);
+        const QFileDevice::Permissions writable = QFile::permissions(Folder->path());
+        const auto restore = qScopeGuard([&] { QFile::setPermissions(Folder->path(), writable); });
+        QFile::setPermissions(Folder->path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        QFile probe(Folder->filePath(QStringLiteral("probe")));
+        if (probe.open(QIODevice::WriteOnly)) {
+            probe.remove();
+            QSKIP("this user may write where the permissions say no (the superuser)");
+        }
+        QVERIFY(ini.UpdateFile());
+        QCOMPARE(ReadBytes(Path), QByteArray("; mine\n[Settings]\nBGround=4\n"));
         QCOMPARE(QDir(Folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList{FileName});
     }
 };

@@ -1,6 +1,6 @@
 // The interface settings dialog: its layout for a deck's back size, the loading of the table's values at
-// every activation, the previews its controls drive, choosing another library, and the steps the main
-// window runs after OK.
+// every showing, the previews its controls drive, choosing another library, and the steps the main window
+// runs after OK.
 #include "ClassicLook.h"
 #include "ColBtn.h"
 #include "InterValues.h"
@@ -29,6 +29,7 @@ namespace {
 const QString Deck = QStringLiteral("coloda91.col");      // backs of 59 x 80
 const QString OtherDeck = QStringLiteral("coloda92.col"); // backs of 71 x 96
 const QString NoBK1Deck = QStringLiteral("coloda93.col");
+const QString BK1OnlyDeck = QStringLiteral("coloda94.col"); // BK1 of 40 x 50 alone
 const QString MissingDeck = QStringLiteral("coloda99.col");
 const QString Backgrounds = QStringLiteral("dtop91.dll");
 const QString OtherBackgrounds = QStringLiteral("dtop92.dll");
@@ -131,6 +132,7 @@ private slots:
         QVERIFY(WriteFile(WorkingDir->FilePath(OtherDeck), LibraryOf(FiveBacks, QSize(71, 96), 1)));
         QVERIFY(WriteFile(WorkingDir->FilePath(NoBK1Deck),
                           LibraryOf({"BK2", "BK3", "BK4", "BK5"}, QSize(59, 80))));
+        QVERIFY(WriteFile(WorkingDir->FilePath(BK1OnlyDeck), LibraryOf({"BK1"}, QSize(40, 50))));
         QVERIFY(WriteFile(WorkingDir->FilePath(Backgrounds), LibraryOf(sevenBackgrounds, QSize(8, 8))));
         QVERIFY(WriteFile(WorkingDir->FilePath(OtherBackgrounds), LibraryOf(sevenBackgrounds, QSize(8, 8))));
         QVERIFY(WriteFile(WorkingDir->FilePath(SixBackgrounds),
@@ -220,7 +222,7 @@ private slots:
         QCOMPARE(layout.ClientHeight, clientHeight);
     }
 
-    // The dialog itself, loaded from a deck with backs of 59 x 80, lies out as its designed sizes give.
+    // The dialog itself, loaded from a deck with backs of 59 x 80, lies out as its fixed sizes give.
     void dialogLayout() {
         TInterDlg dialog;
         dialog.SetTableValues(TableValues());
@@ -267,8 +269,9 @@ private slots:
         QCOMPARE(dialog.Values().BGround, 4);
     }
 
-    // Each activation loads the table's values again, whatever was edited before.
-    void activationLoadsTheTable() {
+    // Each showing loads the table's values again; while it shows, the player's edits stay, whatever
+    // window he goes to and comes back from.
+    void showingLoadsTheTableAndEditsSurviveActivation() {
         TInterDlg dialog;
         QVERIFY(Show(dialog));
         QCOMPARE(EditedText(dialog.Values()), EditedText(TableValues()));
@@ -283,19 +286,79 @@ private slots:
         QTest::mouseClick(Control<QLabel>(dialog, "Image5"), Qt::LeftButton);
         Control<QSlider>(dialog, "TrackBar1")->setValue(-7);
         PickColour(dialog.findChild<TColBtn*>("ColBtn5"), Qt::magenta);
+        const QString edited = EditedText(dialog.Values());
         QCOMPARE(dialog.Values().BGround, 5);
         QCOMPARE(dialog.Values().RBright, -7);
         QCOMPARE(dialog.Values().StatusColor, clFuchsia);
 
-        // Another window takes the focus and gives it back.
+        // Another window takes the focus and gives it back, twice.
+        for (int away = 0; away < 2; ++away) {
+            QWidget elsewhere;
+            elsewhere.show();
+            elsewhere.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+            dialog.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        }
+        QCOMPARE(EditedText(dialog.Values()), edited);
+        QCOMPARE(Control<QFrame>(dialog, "Bevel2")->geometry(),
+                 TInterDlg::BevelBounds(Control<QLabel>(dialog, "Image5")->geometry()));
+        QCOMPARE(Control<QGroupBox>(dialog, "GRB")->title(), QStringLiteral("Brightness (-7)"));
+        QVERIFY(Host->Calls.isEmpty());
+
+        // Shown again, it starts from the table.
+        dialog.hide();
+        QVERIFY(Show(dialog));
+        QCOMPARE(EditedText(dialog.Values()), EditedText(TableValues()));
+    }
+
+    // A deck that cannot be opened is reported when the dialog shows, not again at every return to it.
+    void missingDeckReportedOnce() {
+        TInterValues missing = TableValues();
+        missing.ColodaPath = MissingDeck;
+        TInterDlg dialog;
+        QVERIFY(Show(dialog, missing));
         QWidget elsewhere;
         elsewhere.show();
         elsewhere.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
         dialog.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        QCOMPARE(EditedText(dialog.Values()), EditedText(TableValues()));
-        QCOMPARE(Control<QFrame>(dialog, "Bevel2")->geometry(), QRect(94, 15, 69, 90));
+        QCOMPARE(Host->Calls, QStringList{"message " + MissingDeck + "\nFile not found"});
+    }
+
+    // The backs a deck lacks show as BK1, which the table puts in their place; the previews keep BK1's
+    // size. A deck without BK1 is refused, and the previews stay as they were.
+    void backsTheDeckLacks_data() {
+        QTest::addColumn<QString>("deck");
+        QTest::addColumn<QSize>("previewSize");
+        QTest::addColumn<QList<QRgb>>("colours"); // of the five previews
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("BK1 alone") << BK1OnlyDeck << QSize(40, 50) << QList<QRgb>(5, BackColour(1, 0))
+                                   << QStringList();
+        QTest::newRow("no BK1") << NoBK1Deck << QSize(59, 80)
+                                << QList<QRgb>{BackColour(1, 0), BackColour(2, 0), BackColour(3, 0),
+                                               BackColour(4, 0), BackColour(5, 0)}
+                                << QStringList{"message " + NoBK1Deck + "\nNot a valid library"};
+    }
+    void backsTheDeckLacks() {
+        QFETCH(QString, deck);
+        QFETCH(QSize, previewSize);
+        QFETCH(QList<QRgb>, colours);
+        QFETCH(QStringList, calls);
+        TInterDlg dialog;
+        dialog.SetTableValues(TableValues());
+        dialog.FormActivate();
+        TInterValues values = TableValues();
+        values.ColodaPath = deck;
+        dialog.SetTableValues(values);
+        dialog.FormActivate();
+        for (int k = 1; k <= 5; ++k) {
+            QCOMPARE(Control<QLabel>(dialog, qPrintable(QStringLiteral("Image%1").arg(k)))->size(),
+                     previewSize);
+            QCOMPARE(PreviewColour(dialog, k), colours[k - 1]);
+        }
+        QCOMPARE(Host->Calls, calls);
     }
 
     // The colour and file choosers are the dialog's own windows: coming back from them keeps the choice.
@@ -476,7 +539,8 @@ private slots:
 
     void chooseLibrary_data() {
         QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("file"); // in the working directory; empty: the chooser is cancelled
+        QTest::addColumn<QString>("file"); // in the working directory (or the program's folder with a "bin:"
+                                           // in front); empty: the chooser is cancelled
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QStringList>("messages");
@@ -494,6 +558,14 @@ private slots:
             << QStringList{"message Library mast be in program folder"};
         QTest::newRow("backgrounds, cancelled")
             << "Button1" << QString() << backgroundsFilter << Backgrounds << none;
+        QTest::newRow("backgrounds of the program's folder")
+            << "Button1"
+            << "bin:dtop01.dll" << backgroundsFilter << "dtop01.dll" << none;
+        // The name opens the one in the working folder, not the one chosen.
+        QTest::newRow("backgrounds in another folder, named like one here")
+            << "Button1"
+            << "elsewhere/" + OtherBackgrounds << backgroundsFilter << Backgrounds
+            << QStringList{"message Library mast be in program folder"};
         QTest::newRow("deck") << "Button2" << OtherDeck << decksFilter << OtherDeck << none;
         QTest::newRow("deck without BK1")
             << "Button2" << NoBK1Deck << decksFilter << Deck
@@ -507,8 +579,10 @@ private slots:
         QFETCH(QString, label);
         QFETCH(QStringList, messages);
         QVERIFY(QDir().mkdir(QStringLiteral("elsewhere")));
-        QVERIFY(WriteFile(WorkingDir->FilePath("elsewhere/dtop94.dll"),
-                          LibraryOf({"DT1", "DT2", "DT3", "DT4", "DT5", "DT6", "DT7"}, QSize(8, 8))));
+        for (const QString& name : {QStringLiteral("dtop94.dll"), OtherBackgrounds}) {
+            QVERIFY(WriteFile(WorkingDir->FilePath("elsewhere/" + name),
+                              LibraryOf({"DT1", "DT2", "DT3", "DT4", "DT5", "DT6", "DT7"}, QSize(8, 8))));
+        }
         const QString workingDirectory = QDir::currentPath();
         TInterDlg dialog;
         QVERIFY(Show(dialog));
@@ -525,12 +599,15 @@ private slots:
                 chooser->reject();
                 return;
             }
-            chooser->selectFile(WorkingDir->FilePath(file));
+            chooser->selectFile(file.startsWith(QLatin1String("bin:"))
+                                    ? QDir(QCoreApplication::applicationDirPath()).filePath(file.mid(4))
+                                    : WorkingDir->FilePath(file));
             static_cast<QDialog*>(chooser)->accept();
         });
         Control<QPushButton>(dialog, qPrintable(button))->click();
         QCOMPARE(answers.Seen, 1);
-        QCOMPARE(startFolder, QCoreApplication::applicationDirPath());
+        // The working folder holds libraries of both kinds: the chooser starts there.
+        QCOMPARE(startFolder, workingDirectory);
         QCOMPARE(filters, QStringList{filter});
         QVERIFY(!native);
         QCOMPARE(QDir::currentPath(), workingDirectory);
@@ -542,6 +619,36 @@ private slots:
         const bool newDeck = label == OtherDeck;
         QCOMPARE(PreviewColour(dialog, 1), BackColour(1, newDeck ? 1 : 0));
         QCOMPARE(Control<QLabel>(dialog, "Image1")->size(), newDeck ? QSize(71, 96) : QSize(59, 80));
+    }
+
+    // Without a library of the kind in the working folder, the chooser starts in the program's folder.
+    void chooserStartsInTheProgramFolder_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("pattern");
+        QTest::newRow("backgrounds") << "Button1"
+                                     << "dtop*.dll";
+        QTest::newRow("decks") << "Button2"
+                               << "coloda*.col";
+    }
+    void chooserStartsInTheProgramFolder() {
+        QFETCH(QString, button);
+        QFETCH(QString, pattern);
+        QDir working = QDir::current();
+        for (const QString& library : working.entryList({pattern}, QDir::Files)) {
+            QVERIFY(working.remove(library));
+        }
+        TInterDlg dialog;
+        dialog.SetTableValues(TableValues());
+        QString startFolder;
+        ModalAnswers answers([&](QWidget* modal) {
+            auto* chooser = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(chooser);
+            startFolder = chooser->directory().absolutePath();
+            chooser->reject();
+        });
+        Control<QPushButton>(dialog, qPrintable(button))->click();
+        QCOMPARE(answers.Seen, 1);
+        QCOMPARE(startFolder, QCoreApplication::applicationDirPath());
     }
 
     // The language switch finds every caption of its table by the control's name, on a control that shows

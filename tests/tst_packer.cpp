@@ -12,6 +12,7 @@
 #include "StringTable.h"
 #include "TileNoise.h"
 #include "ZipWriter.h"
+#include "support/TestArchive.h"
 
 #include <QColor>
 #include <QDir>
@@ -23,32 +24,8 @@
 
 #include <algorithm>
 #include <numeric>
-#include <zip.h>
 
 namespace {
-// Every entry of a ZIP archive, read with plain libzip: name to data, in the archive's order.
-QList<QPair<QString, QByteArray>> ReadArchive(const QString& fileName) {
-    QList<QPair<QString, QByteArray>> entries;
-    int error = 0;
-    zip_t* archive = zip_open(QFile::encodeName(fileName).constData(), ZIP_RDONLY, &error);
-    if (archive == nullptr) {
-        return entries;
-    }
-    for (zip_int64_t index = 0; index < zip_get_num_entries(archive, 0); ++index) {
-        zip_stat_t stat;
-        zip_stat_index(archive, zip_uint64_t(index), 0, &stat);
-        QByteArray data(qsizetype(stat.size), '\0');
-        zip_file_t* file = zip_fopen_index(archive, zip_uint64_t(index), 0);
-        const zip_int64_t read = file == nullptr ? -1 : zip_fread(file, data.data(), stat.size);
-        if (file != nullptr) {
-            zip_fclose(file);
-        }
-        entries.append({QString::fromUtf8(stat.name), read == zip_int64_t(stat.size) ? data : QByteArray()});
-    }
-    zip_close(archive);
-    return entries;
-}
-
 // The colour that the fixture deck paints element number index with: all different, none grey.
 QColor FixtureColour(int index) {
     return QColor(
@@ -506,7 +483,7 @@ private slots:
         QVERIFY(!WriteFile(folder, "library.dll", "not a ZIP archive").isEmpty());
         QString error;
         QVERIFY2(WriteArchive(fileName, entries, &error), qPrintable(error));
-        const auto read = ReadArchive(fileName);
+        const auto read = ReadArchiveEntries(fileName);
         QCOMPARE(read.size(), entries.size());
         for (int index = 0; index < entries.size(); ++index) {
             QCOMPARE(read[index].first, entries[index].Name);
@@ -543,9 +520,9 @@ private slots:
         QImage opaqueWithAlpha(6, 4, QImage::Format_ARGB32);
         opaqueWithAlpha.fill(QColor(1, 2, 3));
         QVERIFY2(WritePictureLibrary(folder.filePath("dtop.dll"),
-                                     {{"DT1", withAlpha, {}}, {"BK2", plain, opaqueWithAlpha}}, &error),
+                                     {{"DT1", withAlpha, {}}, {"BK2", plain, opaqueWithAlpha}}, {}, &error),
                  qPrintable(error));
-        const auto read = ReadArchive(folder.filePath("dtop.dll"));
+        const auto read = ReadArchiveEntries(folder.filePath("dtop.dll"));
         QCOMPARE(read.size(), 3);
         QCOMPARE(read[0].first, QStringLiteral("DT1.png"));
         QCOMPARE(read[1].first, QStringLiteral("BK2.png"));
@@ -581,10 +558,9 @@ private slots:
                                              << "7\t" + QString(49, QChar(0x0416)).toUtf8() + "\n";
         QTest::newRow("no tab") << QByteArray("1\tDeal\n2 Check\n") << "line 2: no tab" << QByteArray();
         QTest::newRow("id 0") << QByteArray("0\tx") << "line 1: \"0\" is not an id" << QByteArray();
-        QTest::newRow("id 166") << QByteArray("166\tx") << "\"166\" is not an id" << QByteArray();
+        QTest::newRow("ids 199 and 399, the last added")
+            << QByteArray("399\ty\n199\tx\n") << QString() << QByteArray("199\tx\n399\ty\n");
         QTest::newRow("id 200") << QByteArray("200\tx") << "\"200\" is not an id" << QByteArray();
-        QTest::newRow("id 366") << QByteArray("366\tx") << "\"366\" is not an id" << QByteArray();
-        QTest::newRow("id 169") << QByteArray("169\tx") << "\"169\" is not an id" << QByteArray();
         QTest::newRow("id 400") << QByteArray("400\tx") << "\"400\" is not an id" << QByteArray();
         QTest::newRow("added ids of both languages")
             << QByteArray("399\tKey\n170\tKey\n") << QString() << QByteArray("170\tKey\n399\tKey\n");
@@ -647,10 +623,10 @@ private slots:
         QCOMPARE(RunPackCommand(
                      {"pokerpack", "deck", deck, "--size", "20X30", "--out", library, "--sheet", sheet}),
                  0);
-        QCOMPARE(ReadArchive(library).size(), 2 * 58);
+        QCOMPARE(ReadArchiveEntries(library).size(), 2 * 58);
         QCOMPARE(QImage(sheet).isNull(), false);
         QCOMPARE(RunPackCommand({"pokerpack", "strings", table, "--out", strings}), 0);
-        const auto read = ReadArchive(strings);
+        const auto read = ReadArchiveEntries(strings);
         QCOMPARE(read.size(), 1);
         QCOMPARE(read[0].first, QStringLiteral("strings.txt"));
         QCOMPARE(read[0].second, QByteArray("1\tDeal\n2\tCheck\n"));
@@ -659,9 +635,39 @@ private slots:
         QCOMPARE(
             RunPackCommand({"pokerpack", "deck", deck, "--size", "30x30", "--stretch", "--out", stretched}),
             0);
-        QCOMPARE(QImage::fromData(ReadArchive(stretched).first().second).size(), QSize(30, 30));
+        QCOMPARE(QImage::fromData(ReadArchiveEntries(stretched).first().second).size(), QSize(30, 30));
         // No temporary file is left beside the inputs and the five outputs.
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 6);
+    }
+
+    // --credits puts the text of a file into any kind of library as its last entry, CREDITS.txt, byte for
+    // byte, beside everything the library holds anyway.
+    void packCommandCredits_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("pictureEntries");
+        QTest::newRow("deck") << QStringList{"deck", "DECK", "--size", "20x30"} << 2 * 58;
+        QTest::newRow("desktop") << QStringList{"desktop", "--set", "2"} << 2 * 7;
+        QTest::newRow("strings") << QStringList{"strings", "TABLE"} << 1;
+    }
+    void packCommandCredits() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, pictureEntries);
+        QTemporaryDir folder;
+        arguments.replaceInStrings(
+            QRegularExpression("^DECK$"),
+            WriteFile(folder, "deck.svg", FixtureDeck(OrdinaryElements() + QStringList{"back"})));
+        arguments.replaceInStrings(QRegularExpression("^TABLE$"),
+                                   WriteFile(folder, "strings.txt", "1\tDeal\n"));
+        const QByteArray credits = QString("Files: *\nCopyright: 2026 Игроки\nLicense: GPL-3+\n").toUtf8();
+        const QString library = folder.filePath("library.dll");
+        QCOMPARE(RunPackCommand(
+                     QStringList{"pokerpack"} + arguments +
+                     QStringList{"--credits", WriteFile(folder, "credits.txt", credits), "--out", library}),
+                 0);
+        const auto entries = ReadArchiveEntries(library);
+        QCOMPARE(entries.size(), pictureEntries + 1);
+        QCOMPARE(entries.last().first, QStringLiteral("CREDITS.txt"));
+        QCOMPARE(entries.last().second, credits);
     }
 
     // A mistake in the command, or a failure to write, leaves nothing behind: neither the library nor the
@@ -695,6 +701,10 @@ private slots:
             << QStringList{"deck", "DECK", "--size", "20x30", "--out", "OUT", "--sheet", "SHEET"};
         QTest::newRow("desktop with its sheet in a file")
             << QStringList{"desktop", "--set", "2", "--out", "OUT", "--sheet", "SHEET"};
+        QTest::newRow("deck with credits that are missing")
+            << QStringList{"deck", "DECK", "--size", "20x30", "--credits", "MISSING", "--out", "OUT"};
+        QTest::newRow("desktop with credits that are missing")
+            << QStringList{"desktop", "--set", "1", "--credits", "MISSING", "--out", "OUT"};
     }
     void packCommandRefuses() {
         QFETCH(QStringList, arguments);
@@ -705,6 +715,7 @@ private slots:
         arguments.replaceInStrings(QRegularExpression("^DECK$"), deck);
         arguments.replaceInStrings(QRegularExpression("^OUT$"), folder.filePath("coloda09.col"));
         arguments.replaceInStrings(QRegularExpression("^SHEET$"), blocker + "/sheet.png");
+        arguments.replaceInStrings(QRegularExpression("^MISSING$"), folder.filePath("credits.txt"));
         QCOMPARE(RunPackCommand(QStringList{"pokerpack"} + arguments), 1);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), (QStringList{"blocker", "deck.svg"}));
     }

@@ -15,7 +15,7 @@ Q_DECLARE_METATYPE(PlayerRecord)
 Q_DECLARE_METATYPE(RecordOutcome)
 
 namespace {
-// The player's hand of the example deal after the draw: a pair of aces (2C 9S 10C AS AH).
+// The player's hand of the whole deal played through, after the draw: a pair of aces (2C 9S 10C AS AH).
 const std::array<engine::CardCode, 5> PairOfAces = {2, 29, 34, 49, 52};
 // A full house, kings over sevens, and a flush in hearts.
 const std::array<engine::CardCode, 5> FullHouse = {21, 22, 45, 46, 48};

@@ -1,8 +1,10 @@
 // The settings kept between runs, checked on the text of the file: what a first close writes, how each
-// stored value comes back after a run that changed nothing, and what a hand-edited file keeps.
+// stored value comes back after a run that changed nothing, and what a hand-edited file keeps; and where
+// the saved window goes on the screens there are now.
 #include "FileBytes.h"
 #include "IniFile.h"
 #include "Settings.h"
+#include "WindowPlacement.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -21,6 +23,7 @@ const QByteArray DefaultFile("[Settings]\n"
                              "Rules=367\n"
                              "DTDLL=dtop.dll\n"
                              "ColodaPath=coloda00.col\n"
+                             "FitCards=0\n"
                              "[Gradient]\n"
                              "GStart=0\n"
                              "GFin=0\n"
@@ -121,11 +124,21 @@ private slots:
         QTest::newRow("MaxMoney 0") << QByteArray("[Settings]\nMaxMoney=0") << QByteArray("MaxMoney=500");
         QTest::newRow("MaxMoney -100")
             << QByteArray("[Settings]\nMaxMoney=-100") << QByteArray("MaxMoney=500");
+        QTest::newRow("MaxMoney 1,000,000")
+            << QByteArray("[Settings]\nMaxMoney=1000000") << QByteArray("MaxMoney=1000000");
+        QTest::newRow("MaxMoney 1,000,001")
+            << QByteArray("[Settings]\nMaxMoney=1000001") << QByteArray("MaxMoney=500");
+        QTest::newRow("MaxMoney 2147483647")
+            << QByteArray("[Settings]\nMaxMoney=2147483647") << QByteArray("MaxMoney=500");
         QTest::newRow("Rules with bit 16 set")
             << QByteArray("[Settings]\nRules=65903") << QByteArray("Rules=367");
         QTest::newRow("Rules 0") << QByteArray("[Settings]\nRules=0") << QByteArray("Rules=0");
         QTest::newRow("DTDLL of another library")
             << QByteArray("[Settings]\nDTDLL=dtop01.dll") << QByteArray("DTDLL=dtop01.dll");
+        QTest::newRow("FitCards 1") << QByteArray("[Settings]\nFitCards=1") << QByteArray("FitCards=1");
+        QTest::newRow("FitCards 2 is on") << QByteArray("[Settings]\nFitCards=2") << QByteArray("FitCards=1");
+        QTest::newRow("FitCards yes is the default")
+            << QByteArray("[Settings]\nFitCards=yes") << QByteArray("FitCards=0");
         QTest::newRow("ColodaPath empty")
             << QByteArray("[Settings]\nColodaPath=") << QByteArray("ColodaPath=");
         QTest::newRow("Left negative") << QByteArray("[Position]\nLeft=-20") << QByteArray("Left=-20");
@@ -171,6 +184,45 @@ private slots:
         QCOMPARE(nextStart.State, stateAtNextStart);
     }
 
+    void windowPlacedOnTheScreens_data() {
+        QTest::addColumn<QRect>("wanted");
+        QTest::addColumn<QList<QRect>>("areas");
+        QTest::addColumn<QRect>("placed");
+        // A screen of 1280 x 800 whose panel takes the top 24 rows.
+        const QList<QRect> one{QRect(0, 24, 1280, 776)};
+        // A second screen to the right, lower and smaller.
+        const QList<QRect> two{QRect(0, 24, 1280, 776), QRect(1280, 200, 1024, 568)};
+        QTest::newRow("a normal place kept exactly")
+            << QRect(100, 50, 600, 450) << one << QRect(100, 50, 600, 450);
+        QTest::newRow("touching the edges kept") << QRect(0, 24, 1280, 776) << one << QRect(0, 24, 1280, 776);
+        QTest::newRow("far off to the left and above")
+            << QRect(-5000, -5000, 600, 450) << one << QRect(0, 24, 600, 450);
+        QTest::newRow("beyond the right edge")
+            << QRect(3000, 50, 600, 450) << one << QRect(680, 50, 600, 450);
+        QTest::newRow("partly below the bottom")
+            << QRect(100, 600, 600, 450) << one << QRect(100, 350, 600, 450);
+        QTest::newRow("larger than the screen")
+            << QRect(100, 50, 100000, 100000) << one << QRect(0, 24, 1280, 776);
+        QTest::newRow("wider than the screen only")
+            << QRect(300, 100, 2000, 450) << one << QRect(0, 100, 1280, 450);
+        QTest::newRow("on the second screen, kept")
+            << QRect(1400, 250, 600, 450) << two << QRect(1400, 250, 600, 450);
+        QTest::newRow("beyond the second screen")
+            << QRect(4000, 300, 600, 450) << two << QRect(1704, 300, 600, 450);
+        QTest::newRow("across both, centre on the second")
+            << QRect(1000, 300, 700, 450) << two << QRect(1280, 300, 700, 450);
+        QTest::newRow("larger than the second, centre on it")
+            << QRect(1300, 100, 1200, 900) << two << QRect(1280, 200, 1024, 568);
+        QTest::newRow("no screen at all")
+            << QRect(-5000, 50, 600, 450) << QList<QRect>() << QRect(-5000, 50, 600, 450);
+    }
+    void windowPlacedOnTheScreens() {
+        QFETCH(QRect, wanted);
+        QFETCH(QList<QRect>, areas);
+        QFETCH(QRect, placed);
+        QCOMPARE(PlaceOnScreens(wanted, areas), placed);
+    }
+
     void handEditedFileKeepsItsLines() {
         LayOut("; Poker, set by hand\n"
                "[Settings]\n"
@@ -203,6 +255,7 @@ private slots:
                                              "DeskTop=0\n"
                                              "Rules=367\n"
                                              "DTDLL=dtop.dll\n"
+                                             "FitCards=0\n"
                                              "\n"
                                              "[Extras]\n"
                                              "Theme=dark\n"

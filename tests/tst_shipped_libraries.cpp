@@ -8,9 +8,12 @@
 #include "SvgDeck.h"
 #include "support/ControlTesting.h"
 #include "support/RecordingHost.h"
+#include "support/TestArchive.h"
 
 #include <QPainter>
+#include <QRegularExpression>
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -286,8 +289,55 @@ private slots:
             }
         }
         QCOMPARE(found, 330);
-        QVERIFY(library->LoadString(166).isEmpty());
+        QVERIFY(library->LoadString(200).isEmpty());
         QCOMPARE(library->LoadString(241), QStringLiteral("Poker"));
+    }
+
+    // Every library carries its credits in the machine-readable form of Debian's copyright files: our own
+    // paragraph, one for each SVG deck its pictures were drawn from (with the notice that the penguins'
+    // licence says must go with the Tux pictures) and the text of every licence they name.
+    void credits_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("decks");
+        QTest::newRow("coloda00.col") << "coloda00.col" << QStringList{"svg-standard", "svg-penguins"};
+        QTest::newRow("coloda01.col") << "coloda01.col" << QStringList{"svg-nicu-white", "svg-jolly-royal"};
+        QTest::newRow("coloda02.col") << "coloda02.col" << QStringList{"svg-gm-paris", "svg-dondorf"};
+        QTest::newRow("c53.dll") << "c53.dll" << QStringList{"svg-standard"};
+        QTest::newRow("dtop.dll") << "dtop.dll" << QStringList{};
+        QTest::newRow("dtop01.dll") << "dtop01.dll" << QStringList{};
+        QTest::newRow("langlib.dll") << "langlib.dll" << QStringList{};
+    }
+    void credits() {
+        QFETCH(QString, file);
+        QFETCH(QStringList, decks);
+        QString credits;
+        for (const auto& [name, data] :
+             ReadArchiveEntries(QCoreApplication::applicationDirPath() + "/" + file)) {
+            if (name == QStringLiteral("CREDITS.txt")) {
+                credits = QString::fromUtf8(data);
+            }
+        }
+        QVERIFY2(credits.startsWith(
+                     "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"),
+                 qPrintable(credits));
+        QVERIFY(credits.contains("\n\nFiles: *\nCopyright: "));
+        QStringList credited;
+        auto paragraphs = QRegularExpression("\n\nFiles: carddecks/([^/]+)/\\*\n").globalMatch(credits);
+        while (paragraphs.hasNext()) {
+            credited << paragraphs.next().captured(1);
+        }
+        std::sort(decks.begin(), decks.end());
+        std::sort(credited.begin(), credited.end());
+        QCOMPARE(credited, decks);
+        // Each licence named in a paragraph has its text in a paragraph of its own.
+        auto licences = QRegularExpression("\nLicense: ([^\n]+)\n(?! )").globalMatch(credits);
+        while (licences.hasNext()) {
+            const QString licence = licences.next().captured(1);
+            QVERIFY2(credits.contains("\n\nLicense: " + licence + "\n This "), qPrintable(licence));
+        }
+        QCOMPARE(
+            credits.contains("Original Tux artwork created by Larry Ewing, Simon Budig and Anja Gerwinski."),
+            decks.contains("svg-penguins"));
     }
 
     // The interface dialog accepts each shipped library for its own kind and refuses it for the other.
@@ -307,7 +357,9 @@ private slots:
         QFETCH(PictureLibraryKind, kind);
         QFETCH(bool, accepted);
         RecordingHost host;
-        QCOMPARE(CheckChosenLibrary(file, kind, QStringLiteral("bad")), accepted);
+        // As the file chooser gives it: the path in the program's folder.
+        const QString chosen = QDir(QCoreApplication::applicationDirPath()).filePath(file);
+        QCOMPARE(CheckChosenLibrary(chosen, kind, QStringLiteral("bad")), accepted);
         QCOMPARE(host.CallsOf(QStringLiteral("message")).size(), accepted ? 0 : 1);
     }
 };

@@ -1,10 +1,13 @@
 // A long game played by the automated player through the table's real handlers, the way a player who
-// leaves the program open for hours plays it: the money of both sides and the bank adds up to the start
-// money after every action, and the memory the program holds does not grow with the deals. Waits are
+// leaves the program open for hours plays it, with fast double clicks, New games, language switches, the
+// rules dialog and resizes in between: after every action the table keeps to the rules of the game (the
+// money adds up to the start money, the computer's turn, the draw and raising come when they should, a
+// showdown pays the better hand), and the memory the program holds does not grow with the deals. Waits are
 // recorded, not slept. Deals: POKER_DEALS, 3000 unless told.
 #include "RecordingHost.h"
 #include "TableTesting.h"
 #include "TemporaryWorkingDir.h"
+#include "Unit2.h"
 
 #include <QFile>
 #include <QtTest>
@@ -44,16 +47,16 @@ private slots:
         RecordingHost host;
         host.DefaultAnswer = true; // a new game whenever one side is broke
         TForm1 form(random);
+        new TGameDlg(&form); // the rules dialog lives beside the table, as the program makes it
         form.show();
         form.FormActivate();
-        AutomatedPlayer player(form, 7);
-        const int total = 2 * form.CurrentSettings().MaxMoney;
+        AutomatedPlayer player(form, host, 7);
         qint64 settled = -1;
         while (player.Deals < deals) {
             QVERIFY2(player.Step(),
                      qPrintable(QStringLiteral("no action offered after deal %1").arg(player.Deals)));
-            const TableState& state = form.State();
-            QCOMPARE(state.PlayerMoney + state.ComputerMoney + state.Bank, total);
+            QVERIFY2(player.Fault.isEmpty(),
+                     qPrintable(QStringLiteral("deal %1: %2").arg(player.Deals).arg(player.Fault)));
             host.Calls.clear();
             // What the event loop does between two clicks: paints, deferred deletions, timers' events.
             QCoreApplication::processEvents();

@@ -10,8 +10,7 @@
 namespace {
 
 constexpr int TextCount = 165;
-// Texts added after the original ones: keys, the player's record, names for screen readers.
-constexpr int FirstAddedId = 170;
+// Texts added after the first 165 take the ids up to this one, in both languages.
 constexpr int LastAddedId = 199;
 constexpr int EnglishOffset = 200;
 constexpr int TextLimit = 49;
@@ -59,9 +58,8 @@ StringTable ReadStringTable(const QString& fileName) {
         const qsizetype tab = line.indexOf(QLatin1Char('\t'));
         bool isNumber = false;
         const int id = tab > 0 ? line.left(tab).toInt(&isNumber) : 0;
-        const int languageId = id > EnglishOffset ? id - EnglishOffset : id;
-        const bool known = (languageId >= 1 && languageId <= TextCount) ||
-                           (languageId >= FirstAddedId && languageId <= LastAddedId);
+        const bool known =
+            (id >= 1 && id <= LastAddedId) || (id > EnglishOffset && id <= EnglishOffset + LastAddedId);
         if (!isNumber)
             table.Problems << where + QStringLiteral(": not 'id<TAB>text'");
         else if (!known)
@@ -72,16 +70,6 @@ StringTable ReadStringTable(const QString& fileName) {
             table.Texts.insert(id, line.mid(tab + 1));
     }
     return table;
-}
-
-// Every id of one language: the original ones, then the added ones.
-QList<int> LanguageIds() {
-    QList<int> ids;
-    for (int id = 1; id <= TextCount; ++id)
-        ids << id;
-    for (int id = FirstAddedId; id <= LastAddedId; ++id)
-        ids << id;
-    return ids;
 }
 
 } // namespace
@@ -102,20 +90,39 @@ private slots:
 
     void everyIdIsPresent() {
         QStringList missing;
-        for (const int id : LanguageIds())
+        for (int id = 1; id <= TextCount; ++id)
             for (const int languageId : {id, id + EnglishOffset})
                 if (!Table.Texts.contains(languageId))
                     missing << QString::number(languageId);
         QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("missing ids: ") + missing.join(u", ")));
     }
 
+    // An added text is there in both languages or in neither.
+    void addedIdsComeInPairs() {
+        QStringList unpaired;
+        for (int id = TextCount + 1; id <= LastAddedId; ++id)
+            if (Table.Texts.contains(id) != Table.Texts.contains(id + EnglishOffset))
+                unpaired << QString::number(id);
+        QVERIFY2(unpaired.isEmpty(),
+                 qPrintable(QStringLiteral("only one language: ") + unpaired.join(u", ")));
+    }
+
     void textFitsItsSlot_data() {
         QTest::addColumn<int>("id");
         QTest::addColumn<int>("limit");
-        for (const int id : LanguageIds()) {
+        for (int id = 1; id <= LastAddedId; ++id) {
+            if (id > TextCount && !Table.Texts.contains(id))
+                continue;
             const int limit = id == BannerId ? BannerLimit : IsShortSlot(id) ? ShortSlotLimit : TextLimit;
             QTest::addRow("ru %d", id) << id << limit;
             QTest::addRow("en %d", id + EnglishOffset) << id + EnglishOffset << limit;
+        }
+        // An added text given in one language only shows as missing in the other.
+        for (int id = TextCount + 1; id <= LastAddedId; ++id) {
+            if (Table.Texts.contains(id) || Table.Texts.contains(id + EnglishOffset)) {
+                QTest::addRow("ru %d", id) << id << TextLimit;
+                QTest::addRow("en %d", id + EnglishOffset) << id + EnglishOffset << TextLimit;
+            }
         }
     }
     void textFitsItsSlot() {
@@ -144,6 +151,17 @@ private slots:
         const QString shown = text + QStringLiteral(" 15 ") + Table.Texts.value(moneyUnitId);
         QVERIFY2(!QStringLiteral(".!?…").contains(text.back()),
                  qPrintable(QStringLiteral("sentence ends before the amount: '%1'").arg(shown)));
+    }
+
+    // The messages about a file put its name in place of %s: every language's text has it once.
+    void fileNameHasItsPlace_data() {
+        QTest::addColumn<int>("id");
+        AddRowsForBothLanguages(166); // the settings file cannot be written
+        AddRowsForBothLanguages(167); // a library is not found
+    }
+    void fileNameHasItsPlace() {
+        QFETCH(int, id);
+        QCOMPARE(Table.Texts.value(id).count(QStringLiteral("%s")), 1);
     }
 
     void variantsDiffer_data() {

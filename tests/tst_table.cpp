@@ -1,12 +1,62 @@
 // The card table played through its real handlers: every wait and question goes to a recording host,
 // every random draw comes from a script, so each test states what happened in order.
+#include "Bitmap.h"
+#include "Cards.h"
+#include "ClassicLook.h"
+#include "Computer.h"
+#include "ModalAnswers.h"
 #include "PlayedTable.h"
 #include "QelPanel.h"
+#include "RadioGroup.h"
+#include "RealHost.h"
+#include "RecordingHost.h"
+#include "ResourceLibrary.h"
+#include "ScriptedRandom.h"
+#include "TableLabel.h"
 #include "TableLayout.h"
+#include "TableTesting.h"
+#include "TemporaryWorkingDir.h"
+#include "Unit2.h"
+#include "Unit5.h"
 
+#include <QAbstractButton>
 #include <QFile>
+#include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLoggingCategory>
+#include <QMessageBox>
 #include <QtTest>
+
+#include <memory>
+#include <set>
+
+namespace {
+// The player's pair of aces beats the computer's pair of kings, whose draw of three brings nothing; the
+// player's pair of deuces loses to them.
+const std::vector<int> PlayerWins = {Code(14, S), Code(14, H), Code(7, C), Code(4, D), Code(9, S),
+                                     Code(13, S), Code(13, C), Code(2, H), Code(5, D), Code(8, C),
+                                     Code(3, S),  Code(6, S),  Code(11, D)};
+const std::vector<int> ComputerWins = {Code(2, S),  Code(2, H),  Code(7, C), Code(4, D), Code(9, S),
+                                       Code(13, S), Code(13, C), Code(3, H), Code(5, D), Code(8, C),
+                                       Code(3, S),  Code(6, S),  Code(11, D)};
+
+// The first and last columns of a money plate that its digits' colours reach.
+std::pair<int, int> DigitColumns(const QImage& plate) {
+    int first = plate.width();
+    int last = -1;
+    for (int y = 0; y < plate.height(); ++y) {
+        for (int x = 0; x < plate.width(); ++x) {
+            const QRgb pixel = plate.pixel(x, y) & 0xFFFFFF;
+            if (pixel == 0x00FF00 || pixel == 0x008000) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+    }
+    return {first, last};
+}
+} // namespace
 
 class TestTable : public QObject {
     Q_OBJECT
@@ -17,7 +67,11 @@ private slots:
     void layoutPlacesCardsInEqualColumns_data();
     void layoutPlacesCardsInEqualColumns();
     void layoutOfTheWholeTable();
-    void wholeDealOfTheExample();
+    void cardScaleFitsTheTable_data();
+    void cardScaleFitsTheTable();
+    void dealAndDrawWithCardsFittingTheTable();
+    void fittedCardsFollowEveryResize();
+    void wholeDealPlayedThrough();
     void firstPhaseEndsWithTwoChecks();
     void foldGivesTheBankToTheOtherSide_data();
     void foldGivesTheBankToTheOtherSide();
@@ -30,10 +84,25 @@ private slots:
     void gameOverAsksToPlayAgain();
     void newGameCancelsThePendingTurn();
     void languageSwitchChangesOnlyTexts();
+    void languageSwitchSetsEveryCaption();
+    void languageSwitchShowsTheShowdownAgain();
+    void questionButtonsInTheLanguage();
     void missingCardLibraryClosesTheTable();
     void buttonClickedAgainAfterItHidItself();
     void textsAreCutToTheirSlots_data();
     void textsAreCutToTheirSlots();
+    void dealEndings_data();
+    void dealEndings();
+    void drawReportAtThePump_data();
+    void drawReportAtThePump();
+    void secondClickQueuedBehindTheLastCall();
+    void newGameQueuedIntoTheDrawReport_data();
+    void newGameQueuedIntoTheDrawReport();
+    void speechVariantIsNotTheDecisionsDraw();
+    void platesStayInTheMoneyPanel_data();
+    void platesStayInTheMoneyPanel();
+    void platesShowEveryDigit_data();
+    void platesShowEveryDigit();
 };
 
 void TestTable::startUpShowsANewGame() {
@@ -86,8 +155,7 @@ void TestTable::layoutOfTheWholeTable() {
     ScriptedRandom random({0});
     Table table(random);
     auto& panel = Find<TQelPanel>(table.Form, QStringLiteral("Panel3"));
-    // Size the window so that the table is 573 x 363.
-    table.Form.resize(table.Form.size() + QSize(573, 363) - panel.size());
+    SizeTable(table.Form, QSize(573, 363));
     QCOMPARE(panel.size(), QSize(573, 363));
     // The standard deck's cards are 71 x 96: five columns with gaps of 36, the player's row at 227.
     QCOMPARE(QSize(table.Form.CardWidth(), table.Form.CardHeight()), QSize(71, 96));
@@ -110,9 +178,155 @@ void TestTable::layoutOfTheWholeTable() {
     QCOMPARE(bank.width(), 53);
 }
 
-// The deal that the betting rules walk through: start money 500, three circles, the player opens with
+// The message line of the table: a 21-pixel Times line with its one-pixel halo.
+constexpr int MessageHeight = 26;
+
+void TestTable::cardScaleFitsTheTable_data() {
+    QTest::addColumn<QSize>("table");
+    QTest::addColumn<QSize>("deck");
+    QTest::addColumn<double>("scale");
+    // The tables of windows of these sizes (the smallest window is 550 x 400).
+    QTest::newRow("smallest window") << QSize(491, 341) << QSize(71, 96) << 1.0;
+    QTest::newRow("600 x 450") << QSize(541, 391) << QSize(71, 96) << 1.25;
+    QTest::newRow("800 x 600") << QSize(741, 541) << QSize(71, 96) << 2.0;
+    QTest::newRow("1280 x 800") << QSize(1221, 741) << QSize(71, 96) << 2.0;
+    QTest::newRow("1920 x 1080") << QSize(1861, 1021) << QSize(71, 96) << 2.0;
+    // At twice its size the deck is 142 x 192: both rows with the message line between them need a height of
+    // 2 x 40 + 2 x 192 + 26 = 490, five columns a width of 710; one pixel less of either gives 1.75.
+    QTest::newRow("just high enough for 2") << QSize(1000, 490) << QSize(71, 96) << 2.0;
+    QTest::newRow("a pixel too low for 2") << QSize(1000, 489) << QSize(71, 96) << 1.75;
+    QTest::newRow("just wide enough for 2") << QSize(710, 800) << QSize(71, 96) << 2.0;
+    // A gap of -1 / 6 truncates to 0, yet the last card would stick out by a pixel.
+    QTest::newRow("a pixel too narrow for 2") << QSize(709, 800) << QSize(71, 96) << 1.75;
+    // A taller deck. Where not even its own size fits, it keeps that size, and the cards overlap.
+    QTest::newRow("72 x 112, smallest window") << QSize(491, 341) << QSize(72, 112) << 1.0;
+    QTest::newRow("72 x 112, 300 x 250") << QSize(300, 250) << QSize(72, 112) << 1.0;
+    QTest::newRow("72 x 112, 800 x 600") << QSize(741, 541) << QSize(72, 112) << 1.75;
+    QTest::newRow("72 x 112, 1280 x 800") << QSize(1221, 741) << QSize(72, 112) << 2.0;
+    // A wide deck on a wide table: the columns decide (1.75 makes cards 262 wide, 1310 in all).
+    QTest::newRow("150 x 100, 1280 x 800") << QSize(1221, 741) << QSize(150, 100) << 1.5;
+}
+
+void TestTable::cardScaleFitsTheTable() {
+    QFETCH(QSize, table);
+    QFETCH(QSize, deck);
+    QFETCH(double, scale);
+    QCOMPARE(FittingCardScale(table.width(), table.height(), deck, MessageHeight), scale);
+}
+
+// With the cards fitting a large table, a deal and a draw run through the real handlers at twice the
+// deck's size: every card at its place, pictures from the deck's sharp copies, the flips' pauses as at
+// the deck's size, the hit area and the exchange banner as large as the card.
+void TestTable::dealAndDrawWithCardsFittingTheTable() {
+    const std::vector<int> deck = {Code(14, S), Code(14, H), Code(7, C),  Code(4, D), Code(9, S),
+                                   Code(13, S), Code(13, C), Code(2, H),  Code(5, D), Code(8, C),
+                                   Code(3, S),  Code(6, S),  Code(11, D), Code(10, C)};
+    ScriptedRandom random(Concat({{0}, StackedDeck(deck), {0}}), {0.3, 0.5});
+    Table table(random, QStringLiteral("[Settings]\nFitCards=1\n"));
+    QVERIFY(Find<QAction>(table.Form, QStringLiteral("FitCards1")).isChecked());
+    SizeTable(table.Form, QSize(1200, 700));
+    QCOMPARE(table.Form.CardScale(), 2.0);
+    QCOMPARE(QSize(table.Form.CardWidth(), table.Form.CardHeight()), QSize(142, 192));
+    const auto library = ResourceLibrary::Open(QStringLiteral("coloda00.col"));
+    QVERIFY(library);
+    // At twice the size on a screen of ratio 1 a card shows its sharp picture pixel for pixel.
+    const auto showsSharpFaces = [&](int first, int last) {
+        for (int number = first; number <= last; ++number) {
+            const THotCard* card = table.Form.FindCardControl(number);
+            const QString name = QString::fromStdString(engine::CardResourceName(card->CardCode()));
+            const QImage sharp = library->LoadBitmap(name + QStringLiteral("@2x"));
+            if (card->FacePicture().convertToFormat(QImage::Format_ARGB32) !=
+                sharp.convertToFormat(QImage::Format_ARGB32)) {
+                return QStringLiteral("Card%1 (%2)").arg(number).arg(name);
+            }
+        }
+        return QString();
+    };
+
+    table.Host.Calls.clear();
+    table.Click("Button2");
+    QVERIFY2(CardOffItsPlace(table.Form).isEmpty(), qPrintable(CardOffItsPlace(table.Form)));
+    // Gaps of (1200 - 5 x 142) / 6 = 81: the last column starts after five gaps and four cards.
+    QCOMPARE(table.Form.FindCardControl(10)->pos(), QPoint(5 * 81 + 4 * 142, ComputerRowTop));
+    QVERIFY2(showsSharpFaces(1, 10).isEmpty(), qPrintable(showsSharpFaces(1, 10)));
+    QCOMPARE(table.Form.FindCardControl(1)->CardState(), 1);
+    QCOMPARE(table.Form.FindCardControl(6)->CardState(), 0);
+    QCOMPARE(LogicalSize(table.Form.FindCardControl(6)->BackPicture()), QSize(142, 192));
+    // Five cards turned face up, twenty frames each with a pause of 2 ms.
+    QCOMPARE(table.Host.CallsOf(QStringLiteral("sleep 2")).size(), 100);
+
+    Raise(table.Form, 1);
+    QVERIFY(RunComputerTurn(table.Form)); // the pair of kings calls
+    QVERIFY(table.State().MarkingAllowed);
+    // A click near the bottom right of the large card, outside where a card of the deck's size would end.
+    THotCard* marked = table.Form.FindCardControl(2);
+    QTest::mouseClick(marked, Qt::LeftButton, {}, QPoint(130, 180));
+    QCOMPARE(marked->Tag, 1);
+    const int largeBanner = BannerHeight(marked->Picture());
+
+    // Off and on again mid-draw: the cards take the deck's size and back at once, the mark stays.
+    auto& item = Find<QAction>(table.Form, QStringLiteral("FitCards1"));
+    item.trigger();
+    QCOMPARE(table.Form.CardScale(), 1.0);
+    QCOMPARE(marked->size(), QSize(71, 96));
+    QVERIFY2(CardOffItsPlace(table.Form).isEmpty(), qPrintable(CardOffItsPlace(table.Form)));
+    QCOMPARE(marked->Tag, 1);
+    const int plainBanner = BannerHeight(marked->Picture());
+    QVERIFY(plainBanner > 0);
+    QVERIFY2(qAbs(largeBanner - 2 * plainBanner) <= 2,
+             qPrintable(QStringLiteral("banners of %1 and %2 rows").arg(largeBanner).arg(plainBanner)));
+    item.trigger();
+    QCOMPARE(table.Form.CardScale(), 2.0);
+    QCOMPARE(BannerHeight(marked->Picture()), largeBanner);
+
+    table.Host.Calls.clear();
+    table.Click("Button4");
+    QCOMPARE(table.State().ExchangeCount, 1);
+    QVERIFY2(CardOffItsPlace(table.Form).isEmpty(), qPrintable(CardOffItsPlace(table.Form)));
+    QVERIFY2(showsSharpFaces(1, 5).isEmpty(), qPrintable(showsSharpFaces(1, 5)));
+    QCOMPARE(table.Form.FindCardControl(2)->CardState(), 1);
+    QCOMPARE(table.Host.CallsOf(QStringLiteral("sleep 1")).size(), 100);
+    QCOMPARE(table.Host.CallsOf(QStringLiteral("sleep 2")).size(), 100);
+    QCOMPARE(ShownButtons(table.Form), QStringLiteral("..BCF"));
+    QVERIFY(random.ScriptUsedUp());
+}
+
+// Every resize chooses the scale again, and the cards on the table take their new size and places at
+// once; cards not yet dealt stay parked.
+void TestTable::fittedCardsFollowEveryResize() {
+    const std::vector<int> deck = {Code(14, S), Code(14, H), Code(7, C), Code(4, D), Code(9, S),
+                                   Code(13, S), Code(13, C), Code(2, H), Code(5, D), Code(8, C)};
+    ScriptedRandom random(Concat({{0}, StackedDeck(deck)}));
+    Table table(random, QStringLiteral("[Settings]\nFitCards=1\n"));
+    SizeTable(table.Form, QSize(1200, 700));
+    QCOMPARE(table.Form.CardScale(), 2.0);
+    QCOMPARE(table.Form.FindCardControl(1)->x(), ParkedLeft);
+    table.Click("Button2");
+    const struct {
+        QSize Table;
+        double Scale;
+        QSize Card;
+    } steps[] = {
+        {QSize(573, 363), 1.25, QSize(89, 120)},  {QSize(700, 520), 1.75, QSize(124, 168)},
+        {QSize(491, 338), 1.0, QSize(71, 96)},    {QSize(600, 400), 1.5, QSize(106, 144)},
+        {QSize(1400, 900), 2.0, QSize(142, 192)},
+    };
+    for (const auto& step : steps) {
+        SizeTable(table.Form, step.Table);
+        const QString where =
+            QStringLiteral("table %1 x %2").arg(step.Table.width()).arg(step.Table.height());
+        QVERIFY2(table.Form.CardScale() == step.Scale, qPrintable(where));
+        QVERIFY2(table.Form.FindCardControl(7)->size() == step.Card, qPrintable(where));
+        QVERIFY2(CardOffItsPlace(table.Form).isEmpty(),
+                 qPrintable(where + QStringLiteral(": ") + CardOffItsPlace(table.Form)));
+        QVERIFY2(LogicalSize(table.Form.FindCardControl(3)->FacePicture()) == step.Card, qPrintable(where));
+    }
+    QVERIFY(table.Host.CallsOf(QStringLiteral("message")).isEmpty());
+}
+
+// A whole deal through every kind of step: start money 500, three circles, the player opens with
 // "$$", the computer raises by 5, the player calls, marks two cards and draws, both check, the showdown.
-void TestTable::wholeDealOfTheExample() {
+void TestTable::wholeDealPlayedThrough() {
     // The player holds a pair of aces, the computer a pair of kings; the deck then holds the computer's
     // three new cards and the player's two.
     const std::vector<int> deck = {Code(14, S), Code(14, H), Code(7, C),  Code(4, D), Code(9, S),
@@ -430,6 +644,135 @@ void TestTable::languageSwitchChangesOnlyTexts() {
     QVERIFY(random.ScriptUsedUp());
 }
 
+// Every caption the switch sets, by the control's object name and the text's id, in both directions.
+void TestTable::languageSwitchSetsEveryCaption() {
+    // The new game's message, and again at each switch.
+    ScriptedRandom random({0, 0, 0});
+    Table table(random);
+    auto* rules = new TGameDlg(&table.Form);
+    auto* looks = new TInterDlg(&table.Form);
+    // Menus and their items of the main window, the table's pop-up, the window's title.
+    QList<std::pair<QObject*, int>> captions;
+    const std::pair<const char*, int> mainWindow[] = {
+        {"File1", 18}, {"N8", 19}, {"N2", 20},   {"Options1", 21},  {"N3", 22},  {"N9", 23},
+        {"N4", 24},    {"F0", 25}, {"N10", 25},  {"F1", 26},        {"N11", 26}, {"F2", 27},
+        {"N21", 27},   {"F3", 28}, {"N31", 28},  {"F4", 29},        {"N41", 29}, {"F5", 30},
+        {"N51", 30},   {"F6", 31}, {"N61", 31},  {"F7", 32},        {"N71", 32}, {"F8", 33},
+        {"N12", 33},   {"F9", 34}, {"N13", 34},  {"Language1", 35}, {"L1", 36},  {"L2", 37},
+        {"N6", 38},    {"N5", 39}, {"Exit1", 40}};
+    for (const auto& [name, id] : mainWindow) {
+        captions.append({&Find(table.Form, QString::fromLatin1(name)), id});
+    }
+    captions.append({&table.Form, 41});
+    captions.append({rules, 42});
+    const std::pair<const char*, int> interface[] = {
+        {"GGB", 53},     {"ColBtn1", 54}, {"ColBtn2", 55},  {"GCB", 57},     {"ColBtn3", 58},
+        {"GSB", 59},     {"ColBtn4", 60}, {"ColBtn5", 61},  {"RubBox1", 62}, {"GPB", 63},
+        {"Button1", 64}, {"Button2", 64}, {"ColodaBox", 65}};
+    captions.append({looks, 52});
+    for (const auto& [name, id] : interface) {
+        captions.append({&Find(*looks, QString::fromLatin1(name)), id});
+    }
+    // The rules dialog: group captions, and the items of the circles, jokers and sort groups.
+    const auto rulesCaptions = [rules] {
+        QStringList all{rules->RadioGroup1->title(), rules->RadioGroup3->title(),
+                        rules->RadioGroup4->title()};
+        for (int item = 0; item < 3; ++item) {
+            all << rules->RadioGroup1->ItemCaption(item);
+        }
+        for (TRadioGroup* group : {rules->RadioGroup3, rules->RadioGroup4}) {
+            all << group->ItemCaption(0) << group->ItemCaption(1);
+        }
+        all << rules->RadioGroup2->title();
+        return all;
+    };
+    const QList<int> rulesIds{43, 48, 51, 44, 45, 46, 49, 50, 49, 50, 47};
+    const auto caption = [](QObject* control) {
+        if (auto* action = qobject_cast<QAction*>(control)) {
+            return action->text();
+        }
+        if (auto* menu = qobject_cast<QMenu*>(control)) {
+            return menu->title();
+        }
+        if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+            return button->text();
+        }
+        if (auto* group = qobject_cast<QGroupBox*>(control)) {
+            return group->title();
+        }
+        return qobject_cast<QWidget*>(control)->windowTitle();
+    };
+    for (const auto& [item, offset] : {std::pair{"L2", 200}, std::pair{"L1", 0}}) {
+        Find<QAction>(table.Form, QString::fromLatin1(item)).trigger();
+        QStringList wrong;
+        for (const auto& [control, id] : captions) {
+            if (caption(control) != Text(id + offset)) {
+                wrong << QStringLiteral("%1: '%2'").arg(control->objectName(), caption(control));
+            }
+        }
+        const QStringList shown = rulesCaptions();
+        for (int place = 0; place < rulesIds.size(); ++place) {
+            if (shown[place] != Text(rulesIds[place] + offset)) {
+                wrong << QStringLiteral("rules %1: '%2'").arg(rulesIds[place]).arg(shown[place]);
+            }
+        }
+        QVERIFY2(wrong.isEmpty(),
+                 qPrintable(QString::fromLatin1(item) + QStringLiteral(": ") + wrong.join(u", ")));
+    }
+}
+
+// After a showdown the computer's hand name and the tie text come again in the language switched to.
+void TestTable::languageSwitchShowsTheShowdownAgain() {
+    // The same tie of two straights as tieSplitsTheBank.
+    const std::vector<int> deck = {Code(5, S), Code(6, S), Code(7, C), Code(8, D), Code(9, H),
+                                   Code(5, C), Code(6, C), Code(7, D), Code(8, H), Code(9, S)};
+    ScriptedRandom random(Concat({{0}, StackedDeck(deck), {0, 0, 0}}), {0.05, 0.5, 0.05});
+    Table table(random);
+    table.Click("Button2");
+    Raise(table.Form, 1);
+    QVERIFY(RunComputerTurn(table.Form));
+    table.Click("Button4");
+    table.Click("Button6");
+    QVERIFY(RunComputerTurn(table.Form));
+    const auto& label1 = Find<TTableLabel>(table.Form, QStringLiteral("Label1"));
+    QCOMPARE(label1.Caption(), Text(12));
+    QCOMPARE(table.Message(), Text(159));
+    Find<QAction>(table.Form, QStringLiteral("L2")).trigger();
+    QCOMPARE(label1.Caption(), Text(212));
+    QCOMPARE(table.Message(), Text(359));
+    Find<QAction>(table.Form, QStringLiteral("L1")).trigger();
+    QCOMPARE(label1.Caption(), Text(12));
+    QCOMPARE(table.Message(), Text(159));
+    QVERIFY(random.ScriptUsedUp());
+}
+
+// Qt's own buttons of a question speak the language of the table, and switch with it.
+void TestTable::questionButtonsInTheLanguage() {
+    // The new game's message, and again at each switch.
+    ScriptedRandom random({0, 0, 0});
+    Table table(random);
+    RealHost real;
+    QStringList buttons;
+    const ModalAnswers answers([&buttons](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        buttons.clear();
+        for (QMessageBox::StandardButton button : {QMessageBox::Yes, QMessageBox::No}) {
+            buttons << box->button(button)->text();
+        }
+        box->button(QMessageBox::No)->click();
+    });
+    QVERIFY(!real.Confirm(QStringLiteral("?")));
+    QCOMPARE(buttons, (QStringList{QStringLiteral("&Да"), QStringLiteral("&Нет")}));
+    Find<QAction>(table.Form, QStringLiteral("L2")).trigger();
+    QVERIFY(!real.Confirm(QStringLiteral("?")));
+    QCOMPARE(buttons, (QStringList{QStringLiteral("&Yes"), QStringLiteral("&No")}));
+    Find<QAction>(table.Form, QStringLiteral("L1")).trigger();
+    QVERIFY(!real.Confirm(QStringLiteral("?")));
+    QCOMPARE(buttons, (QStringList{QStringLiteral("&Да"), QStringLiteral("&Нет")}));
+    QCOMPARE(answers.Seen, 3);
+}
+
 void TestTable::missingCardLibraryClosesTheTable() {
     ScriptedRandom random(Concat({{0}, StackedDeck({})}));
     Table table(random, QStringLiteral("[Settings]\nColodaPath=missing.col\n"));
@@ -481,6 +824,338 @@ void TestTable::textsAreCutToTheirSlots() {
     QCOMPARE(CutText(thirty + thirty, TextLength).size(), 49);
     QCOMPARE(CutText(QStringLiteral("ab") + QChar(0) + QStringLiteral("cd"), TextLength),
              QStringLiteral("ab"));
+}
+
+// Who opens x how the deal ends: each move through the real handlers, the computer's answers from its
+// tables. The table's messages come in the order listed; the message of a move that leads to the showdown
+// is read at the showdown's pump, before the result replaces it. When the computer opens, a first deal
+// opened by the player ends with his fold.
+void TestTable::dealEndings_data() {
+    QTest::addColumn<QString>("settingsFile");
+    QTest::addColumn<bool>("computerOpens");
+    QTest::addColumn<bool>("playerWins");
+    QTest::addColumn<QString>(
+        "moves"); // b1..b5 the player bets, c checks or calls, f folds, x draws, t the computer
+    QTest::addColumn<QList<double>>("reals");
+    QTest::addColumn<QString>("shown");       // the buttons after each move
+    QTest::addColumn<QList<int>>("messages"); // the slots of the messages shown
+    QTest::addColumn<QList<int>>("money");    // player, computer, bank at the end
+    QTest::addColumn<int>("showdownBank");    // 0: no showdown
+
+    QTest::newRow("player checks, computer checks back")
+        << QString() << false << true << "c t" << QList<double>{0.1} << "..... D...." << QList<int>{4, 9}
+        << QList<int>{495, 495, 10} << 0;
+    QTest::newRow("player bets, computer calls, both check after the draw, computer wins")
+        << QString() << false << false << "b1 t x c t" << QList<double>{0.5, 0.5, 0.2}
+        << "..... .X... ..BCF ..... D...." << QList<int>{8, 4, 10, 1} << QList<int>{490, 510, 0} << 20;
+    QTest::newRow("computer raises, player calls, bets after the draw, computer calls, player wins")
+        << QString() << false << true << "b1 t c x b1 t" << QList<double>{0.65, 0.5, 0.3}
+        << "..... ...CF .X... ..BCF ..... D...." << QList<int>{6, 5, 13, 2} << QList<int>{520, 480, 0} << 40;
+    QTest::newRow("computer raises, player folds")
+        << QString() << false << true << "b1 t f" << QList<double>{0.65} << "..... ...CF D...."
+        << QList<int>{6, 16} << QList<int>{490, 510, 0} << 0;
+    QTest::newRow("computer folds") << QString() << false << true << "b1 t" << QList<double>{0.05}
+                                    << "..... D...." << QList<int>{14} << QList<int>{505, 495, 0} << 0;
+    QTest::newRow("computer checks, player checks back")
+        << QString() << true << true << "t c" << QList<double>{0.1} << "..BCF D...." << QList<int>{7, 11}
+        << QList<int>{490, 500, 10} << 0;
+    // With the default two circles the computer's second move is its last: it calls without a draw.
+    QTest::newRow("computer checks, calls at its last circle, opens after the draw with a check, player wins")
+        << QString() << true << true << "t b1 t x t c" << QList<double>{0.1, 0.5, 0.3}
+        << "..BCF ..... .X... ..... ..BCF D...." << QList<int>{7, 8, 7, 12, 2} << QList<int>{505, 495, 0}
+        << 20;
+    QTest::newRow("computer bets in both phases, player calls, computer wins")
+        << QString() << true << false << "t c x t c" << QList<double>{0.4, 0.5, 0.6}
+        << "..BCF .X... ..... ..BCF D...." << QList<int>{3, 5, 3, 15, 1} << QList<int>{480, 520, 0} << 30;
+    // Its third move is the computer's last circle: it calls at once, drawing nothing.
+    QTest::newRow("computer opens with 3 circles, calls at its last circle")
+        << QStringLiteral("[Settings]\nCycles=3\n") << true << true << "t b1 t b1 t"
+        << QList<double>{0.4, 0.65} << "..BCF ..... ..BCF ..... .X..." << QList<int>{3, 6, 8}
+        << QList<int>{470, 480, 50} << 0;
+}
+
+void TestTable::dealEndings() {
+    QFETCH(QString, settingsFile);
+    QFETCH(bool, computerOpens);
+    QFETCH(bool, playerWins);
+    QFETCH(QString, moves);
+    QFETCH(QList<double>, reals);
+    QFETCH(QString, shown);
+    QFETCH(QList<int>, messages);
+    QFETCH(QList<int>, money);
+    QFETCH(int, showdownBank);
+    const std::deque<int> deck = StackedDeck(playerWins ? PlayerWins : ComputerWins);
+    std::deque<int> integers = Concat({{0}, deck});
+    if (computerOpens) {
+        integers = Concat({integers, {0}, deck});
+    }
+    integers.insert(integers.end(), static_cast<std::size_t>(messages.size()), 0);
+    ScriptedRandom random(integers, std::deque<double>(reals.begin(), reals.end()));
+    Table table(random, settingsFile);
+    table.Click("Button2");
+    if (computerOpens) {
+        table.Click("Button7");
+        table.Click("Button2");
+        QVERIFY(!table.State().PlayerOpens);
+    }
+    QList<int> seen;
+    const auto readSlot = [&] {
+        const int slot = Find<TTableLabel>(table.Form, QStringLiteral("Label10")).Tag;
+        if (slot != 0 && (seen.isEmpty() || seen.last() != slot)) {
+            seen << slot;
+        }
+    };
+    table.Host.OnProcessMessages = readSlot;
+    QStringList shownAfter;
+    for (const QString& move : moves.split(QLatin1Char(' '))) {
+        if (move.startsWith(QLatin1Char('b'))) {
+            Raise(table.Form, move.mid(1).toInt());
+        } else if (move == QStringLiteral("c")) {
+            table.Click("Button6");
+        } else if (move == QStringLiteral("f")) {
+            table.Click("Button7");
+        } else if (move == QStringLiteral("x")) {
+            table.Click("Button4");
+        } else {
+            QVERIFY2(RunComputerTurn(table.Form), qPrintable(move));
+        }
+        readSlot();
+        shownAfter << ShownButtons(table.Form);
+    }
+    QCOMPARE(shownAfter.join(QLatin1Char(' ')), shown);
+    QCOMPARE(seen, messages);
+    const TableState& state = table.State();
+    QCOMPARE((QList<int>{state.PlayerMoney, state.ComputerMoney, state.Bank}), money);
+    const bool showdown = showdownBank > 0;
+    QCOMPARE(table.Form.FindCardControl(6)->CardState(), showdown ? 1 : 0);
+    if (showdown) {
+        QCOMPARE(state.ShowdownBank, showdownBank);
+        QCOMPARE(table.Message(),
+                 Speech(messages.last()) + QStringLiteral(" %1 ").arg(showdownBank) + Text(71));
+    }
+    QVERIFY(random.ScriptUsedUp());
+}
+
+// The computer's report of its draw as the player reads it while the table lets messages through: a high
+// card changes from one to five cards by the real drawn, a straight none.
+void TestTable::drawReportAtThePump_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<bool>("straight");
+    QTest::addColumn<double>("drawReal");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("Russian, none") << 1 << true << 0.5 << 0 << QString();
+    QTest::newRow("Russian, one") << 1 << false << 0.97 << 1 << QStringLiteral("у");
+    QTest::newRow("Russian, two") << 1 << false << 0.8 << 2 << QStringLiteral("ы");
+    QTest::newRow("Russian, three") << 1 << false << 0.5 << 3 << QStringLiteral("ы");
+    QTest::newRow("Russian, four") << 1 << false << 0.07 << 4 << QStringLiteral("ы");
+    QTest::newRow("Russian, five") << 1 << false << 0.01 << 5 << QString();
+    QTest::newRow("English, none") << 2 << true << 0.5 << 0 << QString();
+    QTest::newRow("English, one") << 2 << false << 0.97 << 1 << QString();
+    QTest::newRow("English, three") << 2 << false << 0.5 << 3 << QString();
+    QTest::newRow("English, five") << 2 << false << 0.01 << 5 << QString();
+}
+
+void TestTable::drawReportAtThePump() {
+    QFETCH(int, language);
+    QFETCH(bool, straight);
+    QFETCH(double, drawReal);
+    QFETCH(int, count);
+    QFETCH(QString, ending);
+    const std::vector<int> computer =
+        straight ? std::vector<int>{Code(5, C), Code(6, C), Code(7, D), Code(8, H), Code(9, S)}
+                 : std::vector<int>{Code(13, S), Code(11, C), Code(9, D), Code(6, H), Code(3, S)};
+    std::vector<int> deck = {Code(14, S), Code(14, H), Code(7, C), Code(4, D), Code(2, H)};
+    deck.insert(deck.end(), computer.begin(), computer.end());
+    // The computer calls the player's bet: a high card from 0.1 on, a straight up to 0.1.
+    ScriptedRandom random(Concat({{0}, StackedDeck(deck), {0}}), {straight ? 0.05 : 0.5, drawReal});
+    Table table(random, QStringLiteral("[Settings]\nLanguage=%1\n").arg(language));
+    table.Click("Button2");
+    Raise(table.Form, 1);
+    QVERIFY(RunComputerTurn(table.Form));
+    QStringList read;
+    table.Host.OnProcessMessages = [&] { read << table.Message(); };
+    table.Click("Button4");
+    const int offset = language == 2 ? 200 : 0;
+    QCOMPARE(read,
+             QStringList{Text(67 + offset) + QStringLiteral(" %1 ").arg(count) + Text(68 + offset) + ending});
+    QCOMPARE(table.State().DeckPos, 10 + count);
+    QVERIFY(random.ScriptUsedUp());
+}
+
+// A double click on Call at the last call: the second click comes while the showdown lets messages
+// through, at the place of a button the first click has already hidden, and takes nothing.
+void TestTable::secondClickQueuedBehindTheLastCall() {
+    // The player bets, the computer calls (0.5), draws three (0.5), answers the player's check with a bet
+    // of 15 (0.9); the player calls.
+    ScriptedRandom random(Concat({{0}, StackedDeck(PlayerWins), {0, 0, 0, 0, 0}}), {0.5, 0.5, 0.9});
+    Table table(random);
+    table.Click("Button2");
+    Raise(table.Form, 1);
+    QVERIFY(RunComputerTurn(table.Form));
+    table.Click("Button4");
+    table.Click("Button6");
+    QVERIFY(RunComputerTurn(table.Form));
+    QCOMPARE(table.State().LastRaise, 15);
+    QCOMPARE((QList<int>{table.State().PlayerMoney, table.State().ComputerMoney}), (QList<int>{490, 475}));
+    int queued = 0;
+    table.Host.OnProcessMessages = [&] {
+        if (queued++ == 0) {
+            ClickWhere(table.Form, QStringLiteral("Button6"));
+        }
+    };
+    ClickWhere(table.Form, QStringLiteral("Button6"));
+    QCOMPARE(queued, 1);
+    QCOMPARE(table.State().ShowdownBank, 50);
+    QCOMPARE((QList<int>{table.State().PlayerMoney, table.State().ComputerMoney, table.State().Bank}),
+             (QList<int>{525, 475, 0}));
+    QCOMPARE(table.Message(), Speech(2) + QStringLiteral(" 50 ") + Text(71));
+    QCOMPARE(ShownButtons(table.Form), QStringLiteral("D...."));
+    for (int number = 6; number <= 10; ++number) {
+        QCOMPARE(table.Form.FindCardControl(number)->CardState(), 1);
+    }
+    QVERIFY(random.ScriptUsedUp());
+}
+
+// New game (F2), or New game and then the deal button, pressed while the computer's draw report is
+// painted: the old draw goes no further, and the new game or the new deal is left as it began.
+void TestTable::newGameQueuedIntoTheDrawReport_data() {
+    QTest::addColumn<bool>("deal");
+    QTest::newRow("New game") << false;
+    QTest::newRow("New game, then Deal") << true;
+}
+
+void TestTable::newGameQueuedIntoTheDrawReport() {
+    QFETCH(bool, deal);
+    std::deque<int> integers = Concat({{0}, StackedDeck(PlayerWins), {0, 0}});
+    if (deal) {
+        integers = Concat({integers, StackedDeck(ComputerWins)});
+    }
+    ScriptedRandom random(integers, {0.5, 0.5});
+    Table table(random);
+    table.Click("Button2");
+    Raise(table.Form, 1);
+    QVERIFY(RunComputerTurn(table.Form));
+    QVERIFY(table.State().MarkingAllowed);
+    table.Host.OnProcessMessages = [&] {
+        Find<QAction>(table.Form, QStringLiteral("N8")).trigger();
+        if (deal) {
+            ClickWhere(table.Form, QStringLiteral("Button2"));
+        }
+    };
+    table.Click("Button4");
+    const TableState& state = table.State();
+    const std::vector<int>& dealt = deal ? ComputerWins : PlayerWins;
+    auto codes = [](const std::vector<int>& cards, std::size_t first) {
+        std::vector<int> hand(cards.begin() + static_cast<std::ptrdiff_t>(first),
+                              cards.begin() + static_cast<std::ptrdiff_t>(first + 5));
+        std::sort(hand.begin(), hand.end());
+        QStringList text;
+        for (int code : hand) {
+            text << QString::number(code);
+        }
+        return text.join(QLatin1Char(' '));
+    };
+    QCOMPARE(table.Hand(state.PlayerHand), codes(dealt, 0));
+    QCOMPARE(table.Hand(state.ComputerHand), codes(dealt, 5));
+    QCOMPARE(int(state.DeckPos), 10);
+    QVERIFY(!state.MarkingAllowed);
+    QVERIFY(!Find<QTimer>(table.Form, QStringLiteral("Timer1")).isActive());
+    if (deal) {
+        QCOMPARE((QList<int>{state.PlayerMoney, state.ComputerMoney, state.Bank}),
+                 (QList<int>{495, 495, 10}));
+        QCOMPARE(int(state.ExchangeCount), 0);
+        QCOMPARE(ShownButtons(table.Form), QStringLiteral("..BCF"));
+        QVERIFY(table.Message().isEmpty());
+    } else {
+        QCOMPARE((QList<int>{state.PlayerMoney, state.ComputerMoney, state.Bank}), (QList<int>{500, 500, 0}));
+        QCOMPARE(ShownButtons(table.Form), QStringLiteral("D...."));
+        QCOMPARE(table.Message(), Speech(18));
+    }
+    QVERIFY(random.ScriptUsedUp());
+}
+
+// The computer checks as opener holding a pair, and its message follows in the same millisecond: with the
+// decision held fixed, the message still takes any of its five variants.
+void TestTable::speechVariantIsNotTheDecisionsDraw() {
+    std::uint32_t now = 0;
+    const std::unique_ptr<engine::Random> random = engine::MersenneRandomWithClock([&now] { return now; });
+    Table table(*random);
+    QStringList variants;
+    for (int variant = 0; variant < 5; ++variant) {
+        variants << Text(SpeechFirstId(7) + variant);
+    }
+    std::set<int> shown;
+    int checks = 0;
+    for (now = 1; now <= 2000; ++now) {
+        if (engine::ChooseBet("BLJIHA", engine::NoMoveYet, 0, false, *random) != engine::CheckOrCall) {
+            continue;
+        }
+        ++checks;
+        table.Form.ShowSpeech(7);
+        shown.insert(static_cast<int>(variants.indexOf(table.Message())));
+    }
+    QVERIFY(checks > 100);
+    QCOMPARE(shown, (std::set<int>{0, 1, 2, 3, 4}));
+}
+
+// The three plates keep their places in the money panel, whichever way the window's size went.
+void TestTable::platesStayInTheMoneyPanel_data() {
+    QTest::addColumn<QList<QSize>>("sizes"); // an empty size: maximised; a size after it: restored first
+    QTest::newRow("taller, then back") << QList<QSize>{{600, 800}, {600, 450}};
+    QTest::newRow("shorter, then back") << QList<QSize>{{600, 400}, {600, 450}};
+    QTest::newRow("wider and taller at once") << QList<QSize>{{900, 700}};
+    QTest::newRow("maximised, then restored") << QList<QSize>{{}, {600, 450}};
+}
+
+void TestTable::platesStayInTheMoneyPanel() {
+    QFETCH(QList<QSize>, sizes);
+    ScriptedRandom random({0});
+    Table table(random);
+    for (const QSize& size : sizes) {
+        if (size.isEmpty()) {
+            table.Form.setWindowState(Qt::WindowMaximized);
+        } else {
+            table.Form.setWindowState(Qt::WindowNoState);
+            table.Form.resize(size);
+        }
+        QCoreApplication::processEvents();
+    }
+    const auto& panel = Find<QFrame>(table.Form, QStringLiteral("Panel2"));
+    const auto& computer = Find<QLabel>(table.Form, QStringLiteral("Image4"));
+    const auto& player = Find<QLabel>(table.Form, QStringLiteral("Image5"));
+    const auto& bank = Find<QLabel>(table.Form, QStringLiteral("Image6"));
+    QCOMPARE(panel.height(), Find<TQelPanel>(table.Form, QStringLiteral("Panel3")).height());
+    QCOMPARE(computer.y(), 2);
+    QCOMPARE(player.y(), panel.height() - player.height() - 2);
+    QCOMPARE(bank.y(), (panel.height() - bank.height()) / 2);
+    QVERIFY(computer.geometry().bottom() < bank.y() && bank.geometry().bottom() < player.y());
+}
+
+// Every sum a game can hold, up to twice the largest start money (and as far below zero), shows every digit
+// inside the plate's frame, on a plate of the same size.
+void TestTable::platesShowEveryDigit_data() {
+    QTest::addColumn<int>("value");
+    QTest::newRow("500") << 500;
+    QTest::newRow("1000000") << 1000000;
+    QTest::newRow("2000000") << 2000000;
+    QTest::newRow("-2000000") << -2000000;
+}
+
+void TestTable::platesShowEveryDigit() {
+    QFETCH(int, value);
+    ScriptedRandom random({0});
+    Table table(random);
+    const auto& plate = Find<QLabel>(table.Form, QStringLiteral("Image4"));
+    const QSize ordinary = plate.size();
+    table.Form.MakeDigit(value, 1);
+    QCOMPARE(plate.size(), ordinary);
+    const QImage shown = plate.pixmap().toImage();
+    const auto [first, last] = DigitColumns(shown);
+    QVERIFY2(
+        first >= 2 && last <= shown.width() - 3,
+        qPrintable(
+            QStringLiteral("digits from column %1 to %2 of %3").arg(first).arg(last).arg(shown.width())));
 }
 
 QTEST_MAIN(TestTable)

@@ -19,7 +19,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QSlider>
+#include <QStyle>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -51,6 +56,17 @@ struct Table {
     TGameDlg* Rules = nullptr;
 };
 
+// Another deck, chosen in the interface settings as the file chooser leaves it, and OK.
+void ChooseDeck(Table& table, const QString& deck) {
+    auto* looks = new TInterDlg(&table.Form);
+    const ModalAnswers answers([looks, deck](QWidget*) {
+        Find<QLabel>(*looks, QStringLiteral("Label2")).setText(deck);
+        Find<QPushButton>(*looks, QStringLiteral("OKBtn")).click();
+    });
+    Find<QAction>(table.Form, QStringLiteral("N9")).trigger();
+    QCOMPARE(answers.Seen, 1);
+}
+
 // The rules dialog's answer: the items to choose in its four groups (-1 leaves a group alone), then OK or
 // Cancel. Records which items it found chosen when it opened.
 struct RulesAnswer {
@@ -58,6 +74,20 @@ struct RulesAnswer {
     bool Ok = true;
     RulesSelection Shown;
 };
+
+// Whether the picture appears somewhere in the image, pixel for pixel.
+bool Holds(const QImage& image, const QImage& picture) {
+    const QImage big = image.convertToFormat(QImage::Format_RGB32);
+    const QImage small = picture.convertToFormat(QImage::Format_RGB32);
+    for (int top = 0; top + small.height() <= big.height(); ++top) {
+        for (int left = 0; left + small.width() <= big.width(); ++left) {
+            if (big.copy(left, top, small.width(), small.height()) == small) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 std::unique_ptr<ModalAnswers> Answer(Table& table, RulesAnswer& answer) {
     return std::make_unique<ModalAnswers>([&table, &answer](QWidget*) {
@@ -89,11 +119,20 @@ private slots:
     void backgroundMenus();
     void menuPicturesAreBuiltWholeOrOneByOne();
     void anotherDeckChangesTheCardSizeAndKeepsMarks();
+    void anotherDeckWithCardsFittingTheTable();
     void interfaceSettingsApplied_data();
     void interfaceSettingsApplied();
+    void editsSurviveLosingActivation();
     void settingsWrittenAtClose_data();
     void settingsWrittenAtClose();
+    void maximisedFromTheFile();
     void unwritableSettingsStillClose();
+    void computerWaitsBehindADialog_data();
+    void computerWaitsBehindADialog();
+    void menuPicturesShowAtTheirSize_data();
+    void menuPicturesShowAtTheirSize();
+    void fitCardsKeptInTheSettings_data();
+    void fitCardsKeptInTheSettings();
 };
 
 void TestTableLooks::rulesDialog_data() {
@@ -250,14 +289,7 @@ void TestTableLooks::anotherDeckChangesTheCardSizeAndKeepsMarks() {
     QVERIFY(deck);
     const QSize newSize = deck->LoadBitmap(QStringLiteral("BK1")).size();
     QVERIFY(newSize != oldSize);
-    // The other deck, chosen in the interface settings as the file chooser leaves it, and OK.
-    auto* looks = new TInterDlg(&table.Form);
-    const ModalAnswers answers([looks](QWidget*) {
-        Find<QLabel>(*looks, QStringLiteral("Label2")).setText(QStringLiteral("coloda02.col"));
-        Find<QPushButton>(*looks, QStringLiteral("OKBtn")).click();
-    });
-    Find<QAction>(table.Form, QStringLiteral("N9")).trigger();
-    QCOMPARE(answers.Seen, 1);
+    ChooseDeck(table, QStringLiteral("coloda02.col"));
     QCOMPARE(table.Form.CurrentSettings().ColodaPath, QStringLiteral("coloda02.col"));
     QCOMPARE(QSize(table.Form.CardWidth(), table.Form.CardHeight()), newSize);
     QCOMPARE(card->size(), newSize);
@@ -267,6 +299,22 @@ void TestTableLooks::anotherDeckChangesTheCardSizeAndKeepsMarks() {
     const QImage picture = card->Picture();
     QCOMPARE(picture.pixelColor(3, picture.height() / 2).rgb() & 0xFFFFFF, 0x00FFFFu);
     QVERIFY(picture.size() != oldPicture.size());
+}
+
+// With the cards fitting the table, another deck's shape gets its own scale: the classic deck fits a
+// 573 x 363 table at 1.25 times its size, the taller 72 x 112 deck only at its own.
+void TestTableLooks::anotherDeckWithCardsFittingTheTable() {
+    SeededRandom random(5);
+    Table table(random, QStringLiteral("[Settings]\nFitCards=1\n"));
+    SizeTable(table.Form, QSize(573, 363));
+    QCOMPARE(table.Form.CardScale(), 1.25);
+    Find<TBtn3d>(table.Form, QStringLiteral("Button2")).click();
+    QCOMPARE(table.Form.FindCardControl(4)->size(), QSize(89, 120));
+    ChooseDeck(table, QStringLiteral("coloda02.col"));
+    QCOMPARE(table.Form.CardScale(), 1.0);
+    QCOMPARE(QSize(table.Form.CardWidth(), table.Form.CardHeight()), QSize(72, 112));
+    QCOMPARE(table.Form.FindCardControl(4)->size(), QSize(72, 112));
+    QVERIFY2(CardOffItsPlace(table.Form).isEmpty(), qPrintable(CardOffItsPlace(table.Form)));
 }
 
 // What the interface settings change is applied to the table, and only the menu pictures whose source
@@ -324,12 +372,54 @@ void TestTableLooks::interfaceSettingsApplied() {
     QCOMPARE(panel.GStart(), change == QStringLiteral("gradient") ? clRed : clBlack);
     QCOMPARE(table.Form.CurrentSettings().DTDLL,
              change == QStringLiteral("library") ? QStringLiteral("dtop01.dll") : QStringLiteral("dtop.dll"));
+    // The table shows background 2 from the library in use.
+    TQelPanel expected;
+    expected.resize(panel.size());
+    expected.SetPicture(
+        ResourceLibrary::Open(table.Form.CurrentSettings().DTDLL)->LoadBitmap(QStringLiteral("DT2")));
+    QCOMPARE(panel.FillMode(), pfPicture);
+    QCOMPARE(panel.Strip(), expected.Strip());
     const bool messages = change == QStringLiteral("messages");
     QCOMPARE(Find<TTableLabel>(table.Form, QStringLiteral("Label10")).FontColor(),
              messages ? clWhite : clGreen);
     QCOMPARE(Find<TTableLabel>(table.Form, QStringLiteral("Label2")).FontColor(),
              messages ? clAqua : clYellow);
     QVERIFY(table.Host.CallsOf(QStringLiteral("message")).isEmpty());
+}
+
+// The player edits the interface settings, goes to another window and comes back, and presses OK: what he
+// chose is applied.
+void TestTableLooks::editsSurviveLosingActivation() {
+    SeededRandom random(5);
+    Table table(random);
+    auto* looks = new TInterDlg(&table.Form);
+    bool answered = false;
+    // Runs in the dialog's own event loop, once it shows.
+    QTimer::singleShot(0, looks, [looks, &answered] {
+        // A check that fails leaves the dialog: it must not wait for ever.
+        auto cancel = qScopeGuard([looks] { looks->reject(); });
+        QTest::mouseClick(&Find<QLabel>(*looks, QStringLiteral("Image3")), Qt::LeftButton);
+        Find<QSlider>(*looks, QStringLiteral("TrackBar1")).setValue(-3);
+        {
+            // A window that is none of the dialog's own takes the focus (modal, so that the dialog lets it).
+            QWidget elsewhere;
+            elsewhere.setWindowModality(Qt::ApplicationModal);
+            elsewhere.show();
+            elsewhere.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        }
+        looks->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(looks));
+        answered = true;
+        cancel.dismiss();
+        Find<QPushButton>(*looks, QStringLiteral("OKBtn")).click();
+    });
+    Find<QAction>(table.Form, QStringLiteral("N9")).trigger();
+    QVERIFY(answered);
+    QCOMPARE(int(table.Form.CurrentSettings().BGround), 3);
+    QCOMPARE(Find<TQelPanel>(table.Form, QStringLiteral("Panel3")).RBright(), -3);
+    QCOMPARE(table.Form.FindCardControl(1)->BackPicture(),
+             ResourceLibrary::Open(QStringLiteral("coloda00.col"))->LoadBitmap(QStringLiteral("BK3")));
 }
 
 void TestTableLooks::settingsWrittenAtClose_data() {
@@ -359,6 +449,14 @@ void TestTableLooks::settingsWrittenAtClose() {
     QVERIFY(text.contains(QStringLiteral("DColor=32768\nPColor=65535")));
 }
 
+void TestTableLooks::maximisedFromTheFile() {
+    SeededRandom random(5);
+    Table table(random, QStringLiteral("[Position]\nLeft=10\nTop=20\nWidth=700\nHeight=500\nState=2\n"));
+    QVERIFY(table.Form.isMaximized());
+    Find<QAction>(table.Form, QStringLiteral("Exit1")).trigger();
+    QVERIFY(table.SettingsText().contains(QStringLiteral("Width=700\nHeight=500\nState=2\n")));
+}
+
 // A settings file that cannot be written (here a folder stands in its place): the error is shown once with
 // the path, and the table closes all the same.
 void TestTableLooks::unwritableSettingsStillClose() {
@@ -370,8 +468,118 @@ void TestTableLooks::unwritableSettingsStillClose() {
     QVERIFY(!table.Form.isVisible());
     const QString path = QDir::toNativeSeparators(QDir::current().filePath(QStringLiteral("poker.ini")));
     QCOMPARE(table.Host.CallsOf(QStringLiteral("message")),
-             QStringList{QStringLiteral("message Unable to write to ") + path});
+             QStringList{QStringLiteral("message ") + FillIn(Text(166), path)});
     QVERIFY(QFileInfo(table.Folder.FilePath(QStringLiteral("poker.ini"))).isDir());
+}
+
+// A dialog opened while the computer's answer is pending: the computer does not move behind it; its turn
+// comes after the dialog closes, once, unless a New game from the dialog ended the deal.
+void TestTableLooks::computerWaitsBehindADialog_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("newGame");
+    QTest::newRow("rules, cancelled") << QStringLiteral("N3") << false;
+    QTest::newRow("rules, a new start money") << QStringLiteral("N3") << true;
+    QTest::newRow("interface, cancelled") << QStringLiteral("N9") << false;
+    QTest::newRow("about box") << QStringLiteral("N5") << false;
+}
+
+void TestTableLooks::computerWaitsBehindADialog() {
+    QFETCH(QString, item);
+    QFETCH(bool, newGame);
+    SeededRandom random(5);
+    Table table(random);
+    new TInterDlg(&table.Form);
+    Find<TBtn3d>(table.Form, QStringLiteral("Button2")).click();
+    Raise(table.Form, 1);
+    auto& timer = Find<QTimer>(table.Form, QStringLiteral("Timer1"));
+    QVERIFY(timer.isActive());
+    table.Host.ConfirmAnswers = {true};
+    bool pendingBehindDialog = true;
+    const ModalAnswers answers([&](QWidget* modal) {
+        pendingBehindDialog = timer.isActive();
+        if (newGame) {
+            table.Rules->RadioGroup2->SetItemIndex(3);
+            table.Rules->OKBtn->click();
+        } else {
+            qobject_cast<QDialog*>(modal)->reject();
+        }
+    });
+    Find<QAction>(table.Form, item).trigger();
+    QCOMPARE(answers.Seen, 1);
+    QVERIFY(!pendingBehindDialog);
+    QCOMPARE(int(table.Form.State().ComputerMoves), 0);
+    QCOMPARE(timer.isActive(), !newGame);
+    if (newGame) {
+        QCOMPARE(table.Form.State().PlayerMoney, 1000);
+        QCOMPARE(ShownButtons(table.Form), QStringLiteral("D...."));
+    } else {
+        QVERIFY(RunComputerTurn(table.Form));
+        QCOMPARE(int(table.Form.State().ComputerMoves), 1);
+    }
+}
+
+// The raise menu's and the table pop-up's pictures are 32 x 32 and show at that size, pixel for pixel, in
+// rows tall enough for them.
+void TestTableLooks::menuPicturesShowAtTheirSize_data() {
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<int>("place");
+    QTest::newRow("raise 5") << QStringLiteral("PopupMenu2") << 0;
+    QTest::newRow("raise 25") << QStringLiteral("PopupMenu2") << 4;
+    QTest::newRow("BG 1") << QStringLiteral("PopupMenu1") << 1;
+    QTest::newRow("rainbow") << QStringLiteral("PopupMenu1") << 9;
+}
+
+void TestTableLooks::menuPicturesShowAtTheirSize() {
+    QFETCH(QString, menu);
+    QFETCH(int, place);
+    SeededRandom random(5);
+    Table table(random);
+    auto& popup = Find<QMenu>(table.Form, menu);
+    emit popup.aboutToShow();
+    const QImage picture = menu == QStringLiteral("PopupMenu2") ? table.Form.RaisePictures().at(place)
+                                                                : table.Form.MenuPictures().at(place);
+    QCOMPARE(picture.size(), QSize(32, 32));
+    QCOMPARE(popup.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &popup), 32);
+    popup.resize(popup.sizeHint());
+    const QRect row = popup.actionGeometry(popup.actions().at(place));
+    QVERIFY2(row.height() >= 32, qPrintable(QString::number(row.height())));
+    QVERIFY(Holds(popup.grab(row).toImage(), picture));
+// The Settings menu's "Cards fit the table" shows the stored choice, and the choice at the close is
+// written back.
+void TestTableLooks::fitCardsKeptInTheSettings_data() {
+    QTest::addColumn<QString>("settingsFile");
+    QTest::addColumn<bool>("stored"); // what the item shows at the start
+    QTest::addColumn<bool>("toggled");
+    QTest::newRow("no key") << QString() << false << false;
+    QTest::newRow("on") << QStringLiteral("[Settings]\nFitCards=1\n") << true << false;
+    QTest::newRow("on, turned off") << QStringLiteral("[Settings]\nFitCards=1\n") << true << true;
+    QTest::newRow("off, turned on") << QStringLiteral("[Settings]\nFitCards=0\n") << false << true;
+}
+
+void TestTableLooks::fitCardsKeptInTheSettings() {
+    QFETCH(QString, settingsFile);
+    QFETCH(bool, stored);
+    QFETCH(bool, toggled);
+    SeededRandom random(5);
+    Table table(random, settingsFile);
+    auto& item = Find<QAction>(table.Form, QStringLiteral("FitCards1"));
+    QCOMPARE(item.isChecked(), stored);
+    QCOMPARE(item.text(), Text(168));
+    if (toggled) {
+        item.trigger();
+    }
+    const bool on = stored != toggled;
+    QCOMPARE(item.isChecked(), on);
+    QCOMPARE(table.Form.CurrentSettings().FitCards, on);
+    // The table of a 600 x 450 window takes cards of 1.25 times the deck's size.
+    QCOMPARE(table.Form.CardScale(), on ? 1.25 : 1.0);
+    QCOMPARE(table.Form.CardWidth(), on ? 89 : 71);
+    Find<QAction>(table.Form, QStringLiteral("Exit1")).trigger();
+    const QString text = table.SettingsText();
+    QCOMPARE(text.count(QStringLiteral("FitCards=")), 1);
+    QVERIFY2(text.contains(on ? QStringLiteral("\nFitCards=1\n") : QStringLiteral("\nFitCards=0\n")),
+             qPrintable(text));
+    QVERIFY(table.Host.CallsOf(QStringLiteral("message")).isEmpty());
 }
 
 QTEST_MAIN(TestTableLooks)

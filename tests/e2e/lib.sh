@@ -162,3 +162,24 @@ e2e_press() {
 e2e_money() {
     e2e_atspi plates
 }
+
+# Keeps the build folder's install_manifest.txt, the list of installed files that an uninstall goes by, as
+# it is whatever a test installs: e2e_keep_install_manifest BUILD_FOLDER first, e2e_restore_install_manifest
+# when the test ends.
+e2e_keep_install_manifest() {
+    E2E_MANIFEST=$1/install_manifest.txt
+    E2E_MANIFEST_COPY=$(mktemp)
+    if [ -f "$E2E_MANIFEST" ]; then
+        cp -p "$E2E_MANIFEST" "$E2E_MANIFEST_COPY"
+    else
+        rm "$E2E_MANIFEST_COPY"
+    fi
+}
+
+e2e_restore_install_manifest() {
+    if [ -f "$E2E_MANIFEST_COPY" ]; then
+        mv "$E2E_MANIFEST_COPY" "$E2E_MANIFEST"
+    else
+        rm -f "$E2E_MANIFEST"
+    fi
+}

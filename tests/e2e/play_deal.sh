@@ -7,6 +7,9 @@
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 e2e_begin "$@"
+# The table in English and in the 16:9 shape of a wide screen, as the screenshot that software centres show
+# (desktop/screenshots/table.png is the showdown picture of this test).
+printf '[Settings]\nLanguage=2\n[Position]\nWidth=800\nHeight=450\n' >poker.ini
 
 e2e_start
 e2e_shot start.png
@@ -76,5 +79,6 @@ done
 
 # The window still answers: its File menu opens, and its last item closes the program.
 e2e_close_from_menu
-grep -q '^\[Settings\]' poker.ini || e2e_fail "no settings file was written"
+# The program writes every setting, also those that the file it started with did not hold.
+grep -q '^Rules=' poker.ini || e2e_fail "no settings file was written"
 echo "1 passed, 0 failed"

@@ -26,6 +26,7 @@ DeskTop=0
 Rules=367
 DTDLL=dtop.dll
 ColodaPath=coloda00.col
+FitCards=0
 [Gradient]
 GStart=0
 GFin=0

@@ -11,13 +11,14 @@
 namespace {
 // The program's own keys; a line of one of them may be replaced, every other line must stay.
 const QStringList OwnKeys = {
-    QStringLiteral("BGround"),    QStringLiteral("MaxMoney"),  QStringLiteral("Language"),
-    QStringLiteral("Jokers"),     QStringLiteral("Sort"),      QStringLiteral("Cycles"),
-    QStringLiteral("DeskTop"),    QStringLiteral("Rules"),     QStringLiteral("DTDLL"),
-    QStringLiteral("ColodaPath"), QStringLiteral("GStart"),    QStringLiteral("GFin"),
-    QStringLiteral("RBright"),    QStringLiteral("DeskColor"), QStringLiteral("DColor"),
-    QStringLiteral("PColor"),     QStringLiteral("Left"),      QStringLiteral("Top"),
-    QStringLiteral("Width"),      QStringLiteral("Height"),    QStringLiteral("State")};
+    QStringLiteral("BGround"),    QStringLiteral("MaxMoney"), QStringLiteral("Language"),
+    QStringLiteral("Jokers"),     QStringLiteral("Sort"),     QStringLiteral("Cycles"),
+    QStringLiteral("DeskTop"),    QStringLiteral("Rules"),    QStringLiteral("DTDLL"),
+    QStringLiteral("ColodaPath"), QStringLiteral("FitCards"), QStringLiteral("GStart"),
+    QStringLiteral("GFin"),       QStringLiteral("RBright"),  QStringLiteral("DeskColor"),
+    QStringLiteral("DColor"),     QStringLiteral("PColor"),   QStringLiteral("Left"),
+    QStringLiteral("Top"),        QStringLiteral("Width"),    QStringLiteral("Height"),
+    QStringLiteral("State")};
 
 // Every value as text, named after its key.
 QList<std::pair<QString, QString>> Values(const Settings& settings) {
@@ -31,6 +32,7 @@ QList<std::pair<QString, QString>> Values(const Settings& settings) {
                                    QString::number(engine::SetToRules(settings.Rules)),
                                    settings.DTDLL,
                                    settings.ColodaPath,
+                                   QString::number(settings.FitCards),
                                    QString::number(settings.GStart),
                                    QString::number(settings.GFin),
                                    QString::number(settings.RBright),

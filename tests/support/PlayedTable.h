@@ -47,7 +47,7 @@ inline QString Speech(int slot) {
 
 // A table in a fresh working folder with its settings file, started as the program starts it.
 struct Table {
-    explicit Table(ScriptedRandom& random, const QString& settingsFile = QString()) : Form(random) {
+    explicit Table(engine::Random& random, const QString& settingsFile = QString()) : Form(random) {
         if (!settingsFile.isEmpty()) {
             QFile file(Folder.FilePath(QStringLiteral("poker.ini")));
             QVERIFY(file.open(QIODevice::WriteOnly));

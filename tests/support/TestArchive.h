@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QImage>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <zip.h>
 
@@ -55,6 +56,30 @@ inline QByteArray ArchiveBytes(const QList<ArchiveEntry>& entries) {
     }
     zip_source_free(target);
     return bytes;
+}
+
+/// Every entry of a ZIP archive, read with plain libzip: name and data, in the archive's order; nothing when
+/// it cannot be opened.
+inline QList<QPair<QString, QByteArray>> ReadArchiveEntries(const QString& fileName) {
+    QList<QPair<QString, QByteArray>> entries;
+    int error = 0;
+    zip_t* archive = zip_open(QFile::encodeName(fileName).constData(), ZIP_RDONLY, &error);
+    if (archive == nullptr) {
+        return entries;
+    }
+    for (zip_int64_t index = 0; index < zip_get_num_entries(archive, 0); ++index) {
+        zip_stat_t stat;
+        zip_stat_index(archive, zip_uint64_t(index), 0, &stat);
+        QByteArray data(qsizetype(stat.size), '\0');
+        zip_file_t* file = zip_fopen_index(archive, zip_uint64_t(index), 0);
+        const zip_int64_t read = file == nullptr ? -1 : zip_fread(file, data.data(), stat.size);
+        if (file != nullptr) {
+            zip_fclose(file);
+        }
+        entries.append({QString::fromUtf8(stat.name), read == zip_int64_t(stat.size) ? data : QByteArray()});
+    }
+    zip_close(archive);
+    return entries;
 }
 
 /// Writes bytes to a file; true when all of them were written.
