@@ -5,37 +5,37 @@
 
 // One colour of a texture in the making: sRGB channels on a 0..255 scale, kept as reals so that
 // several layers can be mixed before anything is rounded.
-struct TShade {
+struct Shade {
     double Red = 0;
     double Green = 0;
     double Blue = 0;
 };
 
 /// The colour part way from one colour to another (amount 0 gives from, 1 gives to).
-TShade Mix(const TShade& from, const TShade& to, double amount);
+Shade Mix(const Shade& from, const Shade& to, double amount);
 /// The colour with every channel multiplied by the factor (above 1 lightens, below 1 darkens).
-TShade Scaled(const TShade& shade, double factor);
+Shade Scaled(const Shade& shade, double factor);
 /// The colour of a 0xRRGGBB value.
-TShade ShadeOf(unsigned rgb);
+Shade ShadeOf(unsigned rgb);
 /// 0 below edge0, 1 above edge1, and a smooth S-curve between them.
 double SmoothStep(double edge0, double edge1, double value);
 
 // A square texture whose coordinates wrap at both edges: a texture that is drawn only through
 // this wrapping is seamless when the table repeats it as wallpaper.
-class TTile {
+class Tile {
 public:
     /// An empty tile of the given side on the screen, drawn with scale pixels for each of the screen's
     /// (2 for the sharp copy of a high-density screen), every pixel black.
-    TTile(int size, int scale);
+    Tile(int size, int scale);
 
     /// The side of the square in pixels.
     int Size() const { return size; }
     /// Pixels a side for one pixel of the screen: recipes draw their lines and threads that much wider.
     int Scale() const { return scale; }
     /// The pixel at (x, y), both taken modulo the side.
-    const TShade& At(int x, int y) const;
+    const Shade& At(int x, int y) const;
     /// Replaces the pixel at (x, y), both taken modulo the side.
-    void Set(int x, int y, const TShade& shade);
+    void Set(int x, int y, const Shade& shade);
     /// The tile as a 24-bit picture, channels rounded and held to 0..255; with shrink above 1, each square
     /// of shrink x shrink pixels becomes one pixel of their mean colour.
     QImage ToImage(int shrink) const;
@@ -45,26 +45,26 @@ private:
 
     int size;
     int scale;
-    std::vector<TShade> pixels;
+    std::vector<Shade> pixels;
 };
 
 // Where a pixel of a tile in the making lies: its column and row, and its centre in tile units (0..1 across
 // the whole tile), which is what noise that must repeat with the tile is sampled at.
-struct TTilePixel {
+struct TilePixel {
     int X = 0;
     int Y = 0;
     double U = 0;
     double V = 0;
 };
 
-/// A tile of the given side on the screen and scale (see TTile) whose every pixel is the shade that
-/// shadeAt(const TTilePixel&) gives for it; the side in tile pixels is side * scale.
-template <typename PixelRecipe> TTile FilledTile(int side, int scale, PixelRecipe shadeAt) {
-    TTile tile(side, scale);
+/// A tile of the given side on the screen and scale (see Tile) whose every pixel is the shade that
+/// shadeAt(const TilePixel&) gives for it; the side in tile pixels is side * scale.
+template <typename PixelRecipe> Tile FilledTile(int side, int scale, PixelRecipe shadeAt) {
+    Tile tile(side, scale);
     const int size = tile.Size();
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
-            tile.Set(x, y, shadeAt(TTilePixel{x, y, (x + 0.5) / size, (y + 0.5) / size}));
+            tile.Set(x, y, shadeAt(TilePixel{x, y, (x + 0.5) / size, (y + 0.5) / size}));
         }
     }
     return tile;

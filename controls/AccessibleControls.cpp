@@ -69,8 +69,7 @@ private:
 
 class ButtonAccessible : public QAccessibleWidget {
 public:
-    explicit ButtonAccessible(TOwnerDrawButton* button)
-        : QAccessibleWidget(button, QAccessible::PushButton) {}
+    explicit ButtonAccessible(OwnerDrawButton* button) : QAccessibleWidget(button, QAccessible::PushButton) {}
 
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
@@ -98,14 +97,14 @@ public:
     }
     void doAction(const QString& action) override {
         if (action == pressAction()) {
-            ClickLater(Button(), [](TOwnerDrawButton* button) { button->click(); });
+            ClickLater(Button(), [](OwnerDrawButton* button) { button->click(); });
         } else {
             QAccessibleWidget::doAction(action);
         }
     }
 
 private:
-    TOwnerDrawButton* Button() const { return static_cast<TOwnerDrawButton*>(widget()); }
+    OwnerDrawButton* Button() const { return static_cast<OwnerDrawButton*>(widget()); }
 };
 
 class LinkAccessible : public QAccessibleWidget {
@@ -168,8 +167,8 @@ QAccessibleInterface* ControlsFactory(const QString& className, QObject* object)
     if (className == QLatin1String("TCustomCard")) {
         return new CardAccessible(static_cast<TCustomCard*>(object));
     }
-    if (className == QLatin1String("TOwnerDrawButton")) {
-        return new ButtonAccessible(static_cast<TOwnerDrawButton*>(object));
+    if (className == QLatin1String("OwnerDrawButton")) {
+        return new ButtonAccessible(static_cast<OwnerDrawButton*>(object));
     }
     if (className == QLatin1String("TQelLabel")) {
         return new LinkAccessible(static_cast<TQelLabel*>(object));

@@ -28,11 +28,12 @@ struct CaptionTarget {
     const char* Names; // object names, separated by spaces
 };
 constexpr CaptionTarget MainWindowCaptions[] = {
-    {1, "Button2"},   {4, "Button7"}, {5, "Button4"},    {18, "File1"},      {19, "N8"},     {20, "N2"},
-    {21, "Options1"}, {22, "N3"},     {23, "N9"},        {24, "N4"},         {25, "F0 N10"}, {26, "F1 N11"},
-    {27, "F2 N21"},   {28, "F3 N31"}, {29, "F4 N41"},    {30, "F5 N51"},     {31, "F6 N61"}, {32, "F7 N71"},
-    {33, "F8 N12"},   {34, "F9 N13"}, {35, "Language1"}, {36, "L1"},         {37, "L2"},     {38, "N6"},
-    {39, "N5"},       {40, "Exit1"},  {41, "Form1"},     {168, "FitCards1"}, {176, "RecordItem"},
+    {1, "Button2"},    {4, "Button7"},   {5, "Button4"},     {18, "File1"},       {19, "N8"},
+    {20, "N2"},        {21, "Options1"}, {22, "N3"},         {23, "N9"},          {24, "N4"},
+    {25, "F0 N10"},    {26, "F1 N11"},   {27, "F2 N21"},     {28, "F3 N31"},      {29, "F4 N41"},
+    {30, "F5 N51"},    {31, "F6 N61"},   {32, "F7 N71"},     {33, "F8 N12"},      {34, "F9 N13"},
+    {35, "Language1"}, {36, "L1"},       {37, "L2"},         {38, "N6"},          {39, "N5"},
+    {40, "Exit1"},     {41, "Form1"},    {168, "FitCards1"}, {176, "RecordItem"},
 };
 // The interface settings dialog's captions; its brightness caption it builds itself.
 constexpr CaptionTarget InterDialogCaptions[] = {

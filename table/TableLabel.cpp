@@ -13,7 +13,7 @@ constexpr int HaloWidth = 1;
 
 class TableLabelAccessible : public QAccessibleWidget {
 public:
-    explicit TableLabelAccessible(TTableLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    explicit TableLabelAccessible(TableLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
     QAccessible::Role role() const override {
         return Label()->Announces() ? QAccessible::Notification : QAccessible::StaticText;
@@ -23,12 +23,12 @@ public:
     }
 
 private:
-    const TTableLabel* Label() const { return static_cast<const TTableLabel*>(widget()); }
+    const TableLabel* Label() const { return static_cast<const TableLabel*>(widget()); }
 };
 
 QAccessibleInterface* TableLabelFactory(const QString& className, QObject* object) {
-    return className == QLatin1String("TTableLabel")
-               ? new TableLabelAccessible(static_cast<TTableLabel*>(object))
+    return className == QLatin1String("TableLabel")
+               ? new TableLabelAccessible(static_cast<TableLabel*>(object))
                : nullptr;
 }
 
@@ -42,12 +42,12 @@ double Luminance(const QColor& color) {
 }
 } // namespace
 
-TTableLabel::TTableLabel(QWidget* parent) : QWidget(parent) {
+TableLabel::TableLabel(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     AutoSize();
 }
 
-void TTableLabel::SetCaption(const QString& text) {
+void TableLabel::SetCaption(const QString& text) {
     if (text == caption) {
         return;
     }
@@ -61,7 +61,7 @@ void TTableLabel::SetCaption(const QString& text) {
     }
 }
 
-void TTableLabel::SetHeading(const QString& text) {
+void TableLabel::SetHeading(const QString& text) {
     if (text == heading) {
         return;
     }
@@ -69,40 +69,40 @@ void TTableLabel::SetHeading(const QString& text) {
     NotifyAccessible(this, QAccessible::NameChanged);
 }
 
-QString TTableLabel::SpokenText() const {
+QString TableLabel::SpokenText() const {
     if (heading.isEmpty() || caption.isEmpty()) {
         return heading + caption;
     }
     return heading + QStringLiteral(": ") + caption;
 }
 
-void TTableLabel::InstallAccessibility() {
+void TableLabel::InstallAccessibility() {
     InstallAccessibleFactory(TableLabelFactory);
 }
 
-void TTableLabel::SetFontColor(TColor color) {
+void TableLabel::SetFontColor(TColor color) {
     fontColor = color;
     update();
 }
 
-void TTableLabel::SetTextFont(const QFont& value) {
+void TableLabel::SetTextFont(const QFont& value) {
     setFont(value);
     AutoSize();
     update();
 }
 
-QColor TTableLabel::HaloColor(TColor textColor) {
+QColor TableLabel::HaloColor(TColor textColor) {
     const double luminance = Luminance(ToQColor(textColor));
     // Contrast against black is (L + 0.05) / 0.05, against white 1.05 / (L + 0.05).
     return (luminance + 0.05) * (luminance + 0.05) > 0.05 * 1.05 ? Qt::black : Qt::white;
 }
 
-void TTableLabel::AutoSize() {
+void TableLabel::AutoSize() {
     const QFontMetrics metrics(font());
     resize(metrics.horizontalAdvance(caption) + 2 * HaloWidth, metrics.height() + 2 * HaloWidth);
 }
 
-void TTableLabel::paintEvent(QPaintEvent*) {
+void TableLabel::paintEvent(QPaintEvent*) {
     if (caption.isEmpty()) {
         return;
     }

@@ -18,7 +18,7 @@
 
 TForm1::TForm1(engine::Random& randomSource, QWidget* parent) : QMainWindow(parent), random(randomSource) {
     InstallAccessibleControls();
-    TTableLabel::InstallAccessibility();
+    TableLabel::InstallAccessibility();
     CreateControls();
     FormCreate();
 }

@@ -72,7 +72,39 @@ private slots:
         RotateBitmap(image, 90);
         TintBitmap(image, clYellow, 65);
         ConvertToPaintable(image);
+        image = ScaledBitmap(image, QSize(4, 4), 2);
         QVERIFY(image.isNull());
+    }
+
+    // A card enlarged for the table keeps the format the pixel work expects, its transparent corners and
+    // the screen's ratio: 4 x 2 pixels, the left half see-through or blue, the right half red, taken to a
+    // size of 8 x 4 on the screen.
+    void scaledBitmapKeepsFormatAndTransparency_data() {
+        QTest::addColumn<QImage::Format>("format");
+        QTest::addColumn<int>("ratio");
+        QTest::newRow("24 bits") << QImage::Format_RGB888 << 1;
+        QTest::newRow("24 bits, ratio 2") << QImage::Format_RGB888 << 2;
+        QTest::newRow("with alpha") << QImage::Format_RGBA8888 << 1;
+        QTest::newRow("with alpha, ratio 2") << QImage::Format_RGBA8888 << 2;
+    }
+    void scaledBitmapKeepsFormatAndTransparency() {
+        QFETCH(QImage::Format, format);
+        QFETCH(int, ratio);
+        const bool alpha = format == QImage::Format_RGBA8888;
+        QImage image(4, 2, QImage::Format_ARGB32);
+        image.fill(qRgb(255, 0, 0));
+        for (int y = 0; y < 2; ++y) {
+            for (int x = 0; x < 2; ++x) {
+                image.setPixel(x, y, alpha ? qRgba(0, 0, 0, 0) : qRgb(0, 0, 255));
+            }
+        }
+        image.convertTo(format);
+        const QImage scaled = ScaledBitmap(image, QSize(8, 4), ratio);
+        QCOMPARE(scaled.format(), format);
+        QCOMPARE(scaled.size(), QSize(8, 4) * ratio);
+        QCOMPARE(scaled.devicePixelRatio(), qreal(ratio));
+        QCOMPARE(scaled.pixel(0, 0), alpha ? qRgba(0, 0, 0, 0) : qRgb(0, 0, 255));
+        QCOMPARE(scaled.pixel(8 * ratio - 1, 4 * ratio - 1), qRgb(255, 0, 0));
     }
 
     void rotate_data() {

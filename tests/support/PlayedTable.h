@@ -57,7 +57,7 @@ struct Table {
         Form.FormActivate();
     }
     const TableState& State() const { return Form.State(); }
-    QString Message() const { return Find<TTableLabel>(Form, QStringLiteral("Label10")).Caption(); }
+    QString Message() const { return Find<TableLabel>(Form, QStringLiteral("Label10")).Caption(); }
     QString Caption(const char* button) const {
         return Find<TBtn3d>(Form, QString::fromLatin1(button)).text();
     }

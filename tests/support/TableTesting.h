@@ -153,8 +153,7 @@ inline bool RunComputerTurn(TForm1& form) {
 class AutomatedPlayer {
 public:
     AutomatedPlayer(TForm1& form, RecordingHost& host, unsigned seed)
-        : form(form), host(host), generator(seed),
-          answers([this](QWidget* modal) { AnswerDialog(modal); }) {}
+        : form(form), host(host), generator(seed), answers([this](QWidget* modal) { AnswerDialog(modal); }) {}
 
     /// One action; false when the table offers none (no button, no computer's turn).
     bool Step() {
@@ -280,8 +279,10 @@ private:
             qobject_cast<QDialog*>(modal)->reject();
             return;
         }
-        const std::pair<TRadioGroup*, std::size_t> groups[] = {
-            {rules->RadioGroup1, 3}, {rules->RadioGroup2, 4}, {rules->RadioGroup3, 2}, {rules->RadioGroup4, 2}};
+        const std::pair<TRadioGroup*, std::size_t> groups[] = {{rules->RadioGroup1, 3},
+                                                               {rules->RadioGroup2, 4},
+                                                               {rules->RadioGroup3, 2},
+                                                               {rules->RadioGroup4, 2}};
         for (const auto& [group, items] : groups) {
             if (Pick(3) == 0) {
                 group->SetItemIndex(static_cast<int>(Pick(items)));
@@ -368,7 +369,9 @@ private:
         const auto& plate = Find<QWidget>(form, QStringLiteral("Image5"));
         return plate.y() == panel.height() - plate.height() - 2
                    ? QString()
-                   : QStringLiteral("the player's plate at %1 in a panel %2 high").arg(plate.y()).arg(panel.height());
+                   : QStringLiteral("the player's plate at %1 in a panel %2 high")
+                         .arg(plate.y())
+                         .arg(panel.height());
     }
 
     std::size_t Pick(std::size_t count) {
