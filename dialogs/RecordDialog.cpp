@@ -10,9 +10,11 @@
 #include <QPushButton>
 
 namespace {
-// The classic dialogs' spacing: 8 pixels to the border and between the groups, buttons of 75 x 23.
+// The classic dialogs' spacing: 8 pixels to the border and between the groups, buttons of 75 x 23; the
+// figures get room for six digits, so that the groups keep their width whatever they count.
 constexpr int Margin = 8;
 constexpr QSize ButtonSize(75, 23);
+constexpr int FigureWidth = 48;
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {
     auto* button = new QPushButton(caption, parent);
@@ -37,6 +39,7 @@ template <typename Row> Row AddRow(QGridLayout* grid, const QString& caption, co
     figure->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     grid->addWidget(captionLabel, line, 0);
     grid->addWidget(figure, line, 1);
+    grid->setColumnMinimumWidth(1, FigureWidth);
     return Row{captionLabel, figure};
 }
 } // namespace

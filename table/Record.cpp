@@ -44,6 +44,7 @@ void TForm1::CountOutcome(RecordEvent event, std::int32_t bankTaken) {
 }
 
 void TForm1::RecordItemClick() {
+    const auto resumeTurn = HoldComputerTurn();
     TRecordDlg dialog(this, texts.Record);
     dialog.ShowFigures(RecordFigures());
     connect(&dialog, &TRecordDlg::ResetConfirmed, this, [this, &dialog] {

@@ -41,9 +41,9 @@ QString Plate(int namesId, int index, int sum) {
 }
 
 // A whole deal played through: the player's 4D 7C 9S AS AH against the computer's 2H 5D 8C KS KC.
-const std::vector<int> ExampleDeck = {Code(14, S), Code(14, H), Code(7, C),  Code(4, D), Code(9, S),
-                                      Code(13, S), Code(13, C), Code(2, H),  Code(5, D), Code(8, C),
-                                      Code(3, S),  Code(6, S),  Code(11, D), Code(2, C), Code(10, C)};
+const std::vector<int> WholeDealDeck = {Code(14, S), Code(14, H), Code(7, C),  Code(4, D), Code(9, S),
+                                        Code(13, S), Code(13, C), Code(2, H),  Code(5, D), Code(8, C),
+                                        Code(3, S),  Code(6, S),  Code(11, D), Code(2, C), Code(10, C)};
 } // namespace
 
 class TestAccessibility : public QObject {
@@ -61,7 +61,7 @@ private slots:
     void treeAfterADeal() {
         QFETCH(QString, language);
         QFETCH(int, offset);
-        ScriptedRandom random(Concat({{0}, StackedDeck(ExampleDeck)}));
+        ScriptedRandom random(Concat({{0}, StackedDeck(WholeDealDeck)}));
         Table table(random, QStringLiteral("[Settings]\nLanguage=%1\n").arg(language));
         table.Click("Button2");
 
@@ -120,7 +120,7 @@ private slots:
     // During the draw the player's cards are check boxes, checked while marked; after the showdown the
     // computer's cards have their names, and a language switch renames everything.
     void drawShowdownAndLanguageSwitch() {
-        ScriptedRandom random(Concat({{0}, StackedDeck(ExampleDeck), {0, 0, 0, 0, 0}, {0}}),
+        ScriptedRandom random(Concat({{0}, StackedDeck(WholeDealDeck), {0, 0, 0, 0, 0}, {0}}),
                               {0.65, 0.5, 0.1});
         Table table(random, QStringLiteral("[Settings]\nCycles=3\n"));
         table.Click("Button2");
@@ -163,7 +163,7 @@ private slots:
 
     // A press through the tree is a click, taken from the event loop, and only while the button shows.
     void pressOnlyWhileShown() {
-        ScriptedRandom random(Concat({{0}, StackedDeck(ExampleDeck)}));
+        ScriptedRandom random(Concat({{0}, StackedDeck(WholeDealDeck)}));
         Table table(random);
         auto& deal = Find<TBtn3d>(table.Form, QStringLiteral("Button2"));
         QAccessibleActionInterface* press = QAccessible::queryAccessibleInterface(&deal)->actionInterface();

@@ -98,7 +98,7 @@ private slots:
         QTest::newRow("Latin") << int(Qt::Key_B) << int(Qt::Key_C);
         QTest::newRow("Cyrillic") << CyrillicI << CyrillicEs;
     }
-    // The deal of the betting example, played by keys: Enter deals, B and 2 bet "$$", C calls the
+    // A deal that goes the whole way, played by keys: Enter deals, B and 2 bet "$$", C calls the
     // computer's raise, 1 and 2 mark the aces, Enter draws, Enter checks, and the showdown pays 40.
     void wholeDealByKeys() {
         QFETCH(int, bet);

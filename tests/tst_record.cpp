@@ -61,12 +61,12 @@ QString FigureText(const QWidget& dialog, const char* name) {
     return Find<QLabel>(dialog, QString::fromLatin1(name)).text();
 }
 
-// The deal of the betting example: the player's pair of aces beats the computer's kings at the showdown,
+// A deal that goes the whole way: the player's pair of aces beats the computer's kings at the showdown,
 // with a bank of 40, after "$$", the computer's raise, a call, two cards marked, and two checks.
-const std::vector<int> ExampleDeck = {Code(14, S), Code(14, H), Code(7, C),  Code(4, D), Code(9, S),
-                                      Code(13, S), Code(13, C), Code(2, H),  Code(5, D), Code(8, C),
-                                      Code(3, S),  Code(6, S),  Code(11, D), Code(2, C), Code(10, C)};
-void PlayTheExampleDeal(Table& table) {
+const std::vector<int> WholeDealDeck = {Code(14, S), Code(14, H), Code(7, C),  Code(4, D), Code(9, S),
+                                        Code(13, S), Code(13, C), Code(2, H),  Code(5, D), Code(8, C),
+                                        Code(3, S),  Code(6, S),  Code(11, D), Code(2, C), Code(10, C)};
+void PlayAWholeDeal(Table& table) {
     table.Click("Button2");
     Raise(table.Form, 2);
     QVERIFY(RunComputerTurn(table.Form));
@@ -207,13 +207,13 @@ private slots:
     }
 
     // A game of four deals, each from a new game: a fold of each side, two checks and the showdown of the
-    // example. The language switch, a resize and the record dialog count nothing; a restart reads it all.
+    // whole deal. The language switch, a resize and the record dialog count nothing; a restart reads it all.
     void gameThroughTheHandlersSurvivesARestart() {
         std::deque<int> integers = Concat({{0}, StackedDeck(AcesAgainstKings), {0}}); // the player folds
         integers = Concat({integers, {0}, StackedDeck(AcesAgainstKings), {0}});       // the computer folds
         integers = Concat({integers, {0}, StackedDeck(AcesAgainstKings), {0, 0}});    // two checks
         integers =
-            Concat({integers, {0}, StackedDeck(ExampleDeck), {0, 0, 0, 0, 0}, {0}}); // showdown, switch
+            Concat({integers, {0}, StackedDeck(WholeDealDeck), {0, 0, 0, 0, 0}, {0}}); // showdown, switch
         ScriptedRandom random(integers, {0.05, 0.1, 0.65, 0.5, 0.1});
         Table table(random,
                     QStringLiteral("[Settings]\nCycles=3\n[Record]\nDealsPlayed=7\nBiggestBank=30\n"));
@@ -230,7 +230,7 @@ private slots:
         table.Click("Button6");
         QVERIFY(RunComputerTurn(table.Form));
         newGame.trigger();
-        PlayTheExampleDeal(table);
+        PlayAWholeDeal(table);
         QCOMPARE(table.State().PlayerMoney, 520);
 
         PlayerRecord expected = WithBest(PlayerRecord(), PairOfAces);

@@ -25,7 +25,9 @@ wait_buttons() {
 
 # The names of the ten cards on the table, the player's row first.
 cards() {
-    e2e_atspi names image | grep -Ev ':|turn$' | tr '\n' '/'
+    local images
+    images=$(e2e_atspi names image)
+    grep -Ev ':|turn$' <<<"$images" | tr '\n' '/'
 }
 
 wait_buttons "Deal "
@@ -37,8 +39,10 @@ card="($rank of (spades|clubs|diamonds|hearts)|Joker)"
 read_cards=$(cards)
 grep -Eq "^($card/){5}(Face down/){5}\$" <<<"$read_cards" || e2e_fail "the cards read $read_cards"
 [ "$(e2e_money)" = "495 10 495" ] || e2e_fail "after the deal the plates read $(e2e_money)"
-e2e_atspi names image | grep -qx 'Your turn' || e2e_fail "no turn marker for the player"
-e2e_atspi names label | grep -q '^Your hand: ' || e2e_fail "the player's hand line reads $(e2e_atspi names label)"
+images=$(e2e_atspi names image)
+grep -qx 'Your turn' <<<"$images" || e2e_fail "no turn marker for the player: $images"
+labels=$(e2e_atspi names label)
+grep -q '^Your hand: ' <<<"$labels" || e2e_fail "the player's hand line reads $labels"
 
 # The check is announced on the message line (the player's check, then the computer's answer).
 said=$(e2e_atspi announced 5 Check)
@@ -52,7 +56,8 @@ e2e_atspi menu "Русский"
 sleep 1
 read_cards=$(cards)
 grep -q "Рубашкой вверх/" <<<"$read_cards" || e2e_fail "in Russian the cards read $read_cards"
-e2e_atspi names image | grep -q '^Ваши деньги: ' || e2e_fail "in Russian the plates read $(e2e_atspi names image)"
+images=$(e2e_atspi names image)
+grep -q '^Ваши деньги: ' <<<"$images" || e2e_fail "in Russian the plates read $images"
 shown=$(e2e_atspi names "push button" | tr '\n' ' ')
 grep -Eq "^(Сдать |Поставить Чек Пас |Уравнять Пас |Повысить Уравнять Пас |Обменять )\$" <<<"$shown" ||
     e2e_fail "in Russian the buttons read $shown"
