@@ -79,8 +79,10 @@ QColor MeanColour(const QImage& picture) {
 }
 
 // How many pixels of a card, inside the band of its outline, are within a small distance of the colour.
-int PixelsNear(const QImage& card, const QColor& colour) {
+int PixelsNear(QImage card, const QColor& colour) {
     constexpr int band = 6;
+    // Every pixel counts, also of a sharp copy, which would be painted at half its size.
+    card.setDevicePixelRatio(1);
     const QImage laid = OnWhite(card);
     int count = 0;
     for (int y = band; y < laid.height() - band; ++y) {
@@ -244,7 +246,7 @@ private slots:
             const QImage before = classic->LoadBitmap(name, 2);
             const QImage after = fourColour->LoadBitmap(name, 2);
             if (colour == ink) {
-                QVERIFY2(MeanDifference(before, after) == 0, qPrintable(name));
+                QVERIFY2(before == after, qPrintable(name));
                 continue;
             }
             const int inkBefore = PixelsNear(before, ink);
@@ -259,9 +261,8 @@ private slots:
                 // Everything in the ink was a pip or an index.
                 QVERIFY2(inkAfter == 0 && coloured > inkBefore * 0.9, qPrintable(counts));
             } else {
-                // The index and the marks take the suit's colour; the figure keeps most of the ink there was.
-                QVERIFY2(coloured > 400 && inkAfter < inkBefore && inkAfter > inkBefore / 2,
-                         qPrintable(counts));
+                // The index and the marks take the suit's colour; the figure, a picture, keeps its ink.
+                QVERIFY2(inkAfter > 0 && coloured > (inkBefore - inkAfter) * 0.9, qPrintable(counts));
             }
         }
     }
