@@ -9,26 +9,26 @@
 
 namespace {
 // Every measure is in units of a 71-pixel-wide card, so a sharp copy at twice the size is the same design.
-class TBackPainter {
+class BackPainter {
 public:
-    TBackPainter(QPainter& painter, const QRectF& panel, double unit, const TBackPattern& pattern)
+    BackPainter(QPainter& painter, const QRectF& panel, double unit, const BackPattern& pattern)
         : painter(painter), panel(panel), unit(unit), pattern(pattern) {}
 
     void Draw() {
         switch (pattern.Design) {
-        case TBackDesign::Lattice:
+        case BackDesign::Lattice:
             Lattice();
             break;
-        case TBackDesign::Rosettes:
+        case BackDesign::Rosettes:
             Rosettes();
             break;
-        case TBackDesign::Scales:
+        case BackDesign::Scales:
             Scales();
             break;
-        case TBackDesign::Guilloche:
+        case BackDesign::Guilloche:
             Guilloche();
             break;
-        case TBackDesign::Tartan:
+        case BackDesign::Tartan:
             Tartan();
             break;
         }
@@ -165,7 +165,7 @@ private:
     QPainter& painter;
     QRectF panel;
     double unit;
-    const TBackPattern& pattern;
+    const BackPattern& pattern;
 };
 
 const char* const DesignNames[] = {"lattice", "rosettes", "scales", "guilloche", "tartan"};
@@ -179,7 +179,7 @@ QStringList BackDesignNames() {
     return names;
 }
 
-std::optional<TBackPattern> ParseBackPattern(const QString& text, QString* error) {
+std::optional<BackPattern> ParseBackPattern(const QString& text, QString* error) {
     const QStringList parts = text.split(QLatin1Char(':'));
     const qsizetype design = parts.isEmpty() ? -1 : BackDesignNames().indexOf(parts.first().toLower());
     const QRegularExpression colour(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
@@ -189,10 +189,10 @@ std::optional<TBackPattern> ParseBackPattern(const QString& text, QString* error
                      .arg(text, BackDesignNames().join(QStringLiteral(", ")));
         return std::nullopt;
     }
-    return TBackPattern{TBackDesign(design), QColor(parts[1]), QColor(parts[2])};
+    return BackPattern{BackDesign(design), QColor(parts[1]), QColor(parts[2])};
 }
 
-QImage DrawPatternBack(const TBackPattern& pattern, const TCardOutline& outline, const QSize& size) {
+QImage DrawPatternBack(const BackPattern& pattern, const CardOutline& outline, const QSize& size) {
     QImage back = CardStock(outline, size);
     const double unit = size.width() / 71.0;
     QPainter painter(&back);
@@ -206,7 +206,7 @@ QImage DrawPatternBack(const TBackPattern& pattern, const TCardOutline& outline,
     painter.fillPath(panelPath, pattern.Ground);
     painter.save();
     painter.setClipPath(panelPath);
-    TBackPainter(painter, panel, unit, pattern).Draw();
+    BackPainter(painter, panel, unit, pattern).Draw();
     painter.restore();
     // A frame of ink round the panel, and a hairline of card stock just inside it, as printed backs have.
     painter.setBrush(Qt::NoBrush);
@@ -222,12 +222,12 @@ QImage DrawPatternBack(const TBackPattern& pattern, const TCardOutline& outline,
     return back;
 }
 
-QList<TBackPattern> FillInBackPatterns() {
+QList<BackPattern> FillInBackPatterns() {
     return {
-        {TBackDesign::Rosettes, QColor(0x9A1B26), QColor(0xF3DCC6)},
-        {TBackDesign::Scales, QColor(0x1E5A3C), QColor(0xE0C878)},
-        {TBackDesign::Guilloche, QColor(0x3E2458), QColor(0xE6CDEB)},
-        {TBackDesign::Tartan, QColor(0x5A3218), QColor(0xF0C060)},
-        {TBackDesign::Lattice, QColor(0x1C2F66), QColor(0xD6E0F6)},
+        {BackDesign::Rosettes, QColor(0x9A1B26), QColor(0xF3DCC6)},
+        {BackDesign::Scales, QColor(0x1E5A3C), QColor(0xE0C878)},
+        {BackDesign::Guilloche, QColor(0x3E2458), QColor(0xE6CDEB)},
+        {BackDesign::Tartan, QColor(0x5A3218), QColor(0xF0C060)},
+        {BackDesign::Lattice, QColor(0x1C2F66), QColor(0xD6E0F6)},
     };
 }

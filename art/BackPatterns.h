@@ -13,10 +13,10 @@
 // Card backs of our own: a pattern in two colours on a panel inside a white border, drawn as shapes, so it
 // is sharp at every size and fits any deck's outline.
 
-enum class TBackDesign { Lattice, Rosettes, Scales, Guilloche, Tartan };
+enum class BackDesign { Lattice, Rosettes, Scales, Guilloche, Tartan };
 
-struct TBackPattern {
-    TBackDesign Design = TBackDesign::Lattice;
+struct BackPattern {
+    BackDesign Design = BackDesign::Lattice;
     QColor Ground; // the panel
     QColor Ink;    // the pattern on it
 };
@@ -24,8 +24,8 @@ struct TBackPattern {
 /// The design names as the packer's command line spells them ("lattice", "rosettes", ...).
 QStringList BackDesignNames();
 /// A pattern from "DESIGN:#RRGGBB:#RRGGBB" (ground, then ink); nothing and the reason when it is no pattern.
-std::optional<TBackPattern> ParseBackPattern(const QString& text, QString* error);
+std::optional<BackPattern> ParseBackPattern(const QString& text, QString* error);
 /// The back drawn at the outline's size, inside the outline.
-QImage DrawPatternBack(const TBackPattern& pattern, const TCardOutline& outline, const QSize& size);
+QImage DrawPatternBack(const BackPattern& pattern, const CardOutline& outline, const QSize& size);
 /// Backs for the slots a deck leaves empty, in order: every design once, each in its own colours.
-QList<TBackPattern> FillInBackPatterns();
+QList<BackPattern> FillInBackPatterns();

@@ -8,16 +8,16 @@
 #include <functional>
 
 namespace {
-struct TBackgroundRecipe {
+struct BackgroundRecipe {
     const char* Title;
-    std::function<TTile(int scale)> Draw;
+    std::function<Tile(int scale)> Draw;
 };
 
 // Calm, mid-dark textures: the cards, the messages and the money plates are drawn over them and must
 // stay the brightest things on the table. Stones and wood, whose veins and boards the eye would find
 // again, get tiles of 512 pixels; none is blue, where blue card backs would sink in.
-const TBackgroundRecipe& Recipe(int set, int number) {
-    static const TBackgroundRecipe recipes[BackgroundSetCount][BackgroundsPerSet] = {
+const BackgroundRecipe& Recipe(int set, int number) {
+    static const BackgroundRecipe recipes[BackgroundSetCount][BackgroundsPerSet] = {
         {
             {"green baize",
              [](int scale) {
@@ -87,8 +87,8 @@ const TBackgroundRecipe& Recipe(int set, int number) {
 }
 } // namespace
 
-TNamedPicture BackgroundPicture(int set, int number) {
-    const TTile sharp = Recipe(set, number).Draw(2);
+NamedPicture BackgroundPicture(int set, int number) {
+    const Tile sharp = Recipe(set, number).Draw(2);
     return {QStringLiteral("DT%1").arg(number), sharp.ToImage(2), sharp.ToImage(1)};
 }
 

@@ -16,6 +16,6 @@ constexpr int BackgroundsPerSet = 7;
 
 /// The picture "DT" + number (1..7) of the set (1..BackgroundSetCount): drawn at twice its size for the
 /// sharp copy, and the plain 24-bit picture made from that, each of its pixels the mean of four.
-TNamedPicture BackgroundPicture(int set, int number);
+NamedPicture BackgroundPicture(int set, int number);
 /// What the picture shows, in a few words ("green baize").
 QString BackgroundTitle(int set, int number);

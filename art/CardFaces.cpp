@@ -25,8 +25,8 @@ QString JokerResourceName() {
     return QStringLiteral("JJ");
 }
 
-QList<TFaceSource> DeckFaces() {
-    QList<TFaceSource> faces;
+QList<FaceSource> DeckFaces() {
+    QList<FaceSource> faces;
     for (int rank = 2; rank <= 14; ++rank) {
         for (int suit = 1; suit <= 4; ++suit) {
             faces.append({FaceResourceName(rank, suit), FaceElementNames(rank, suit), rank, suit});

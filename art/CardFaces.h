@@ -10,7 +10,7 @@
 // conventions: KDE's rank first ("10_heart", "queen_spade", "1_club" for the ace) or GNOME's suit first
 // ("heart_10", "spade_queen", "club_1").
 
-struct TFaceSource {
+struct FaceSource {
     QString ResourceName;     // the face's name in the library ("10H")
     QStringList ElementNames; // the deck elements that may hold it, the preferred one first ("10_heart")
     int Rank = 0;             // 2..14 as FaceResourceName counts them; 0 for the joker
@@ -26,4 +26,4 @@ QStringList FaceElementNames(int rank, int suit);
 /// The name of the face that both jokers share.
 QString JokerResourceName();
 /// All 53 faces: the 52 ordinary cards by rank from the deuces up, each rank in suit order, then the joker.
-QList<TFaceSource> DeckFaces();
+QList<FaceSource> DeckFaces();

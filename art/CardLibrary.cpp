@@ -17,7 +17,7 @@ namespace {
 const QString BackElement = QStringLiteral("back");
 
 // The first of the names that the deck has; empty when it has none.
-QString ElementOf(const TSvgDeck& deck, const QStringList& names) {
+QString ElementOf(const SvgDeck& deck, const QStringList& names) {
     for (const QString& name : names) {
         if (deck.Has(name)) {
             return name;
@@ -27,13 +27,13 @@ QString ElementOf(const TSvgDeck& deck, const QStringList& names) {
 }
 
 // Everything that one drawing of a library needs: the decks, opened once, and the order.
-class TLibraryPainter {
+class LibraryPainter {
 public:
-    TLibraryPainter(TSvgDeck& deck, const TCardLibraryOrder& order) : deck(deck), order(order) {}
+    LibraryPainter(SvgDeck& deck, const CardLibraryOrder& order) : deck(deck), order(order) {}
 
     // Checks that every face and back can be drawn, so that a mistake is found before anything is drawn.
     bool Check(QString* error) {
-        for (const TFaceSource& face : Faces()) {
+        for (const FaceSource& face : Faces()) {
             if (face.ResourceName != JokerResourceName() && ElementOf(deck, face.ElementNames).isEmpty()) {
                 *error =
                     QStringLiteral("%1 has no element \"%2\"").arg(order.DeckFile, face.ElementNames.first());
@@ -48,7 +48,7 @@ public:
                 return false;
             }
             for (qsizetype suit = 0; suit < texts.size(); ++suit) {
-                suitDecks[suit] = std::make_unique<TSvgDeck>(texts[suit]);
+                suitDecks[suit] = std::make_unique<SvgDeck>(texts[suit]);
             }
         }
         if (!order.OnlyFaces.isEmpty()) {
@@ -64,7 +64,7 @@ public:
             return false;
         }
         for (const QString& fileName : order.MoreBacks) {
-            auto other = std::make_unique<TSvgDeck>(fileName);
+            auto other = std::make_unique<SvgDeck>(fileName);
             if (!other->IsValid() || !other->Has(BackElement)) {
                 *error = QStringLiteral("%1 is not an SVG card deck with a \"back\"").arg(fileName);
                 return false;
@@ -75,9 +75,9 @@ public:
     }
 
     // The faces asked for, in library order.
-    QList<TFaceSource> Faces() const {
-        QList<TFaceSource> faces;
-        for (const TFaceSource& face : DeckFaces()) {
+    QList<FaceSource> Faces() const {
+        QList<FaceSource> faces;
+        for (const FaceSource& face : DeckFaces()) {
             if (order.OnlyFaces.isEmpty() ||
                 order.OnlyFaces.contains(face.ResourceName, Qt::CaseInsensitive)) {
                 faces.append(face);
@@ -90,9 +90,9 @@ public:
     QList<QImage> Draw(int ratio) {
         const QSize size = order.CardSize * ratio;
         // The outline comes from a face that every deck has, whichever faces are asked for.
-        const TCardOutline outline(deck.Render(ElementOf(deck, DeckFaces().first().ElementNames), size));
+        const CardOutline outline(deck.Render(ElementOf(deck, DeckFaces().first().ElementNames), size));
         QList<QImage> pictures;
-        for (const TFaceSource& face : Faces()) {
+        for (const FaceSource& face : Faces()) {
             const QString element = ElementOf(deck, face.ElementNames);
             pictures.append(element.isEmpty() ? DrawJoker(outline, size)
                                               : FaceDeck(face).Render(element, size));
@@ -119,16 +119,16 @@ public:
         }
         // Slots still empty get designs not used yet, so that no two backs look alike.
         const qsizetype backsSoFar = pictures.size() - Faces().size();
-        QList<TBackPattern> patterns = order.Patterns;
-        for (const TBackPattern& fillIn : FillInBackPatterns()) {
-            const bool used = std::any_of(patterns.begin(), patterns.end(), [&](const TBackPattern& given) {
+        QList<BackPattern> patterns = order.Patterns;
+        for (const BackPattern& fillIn : FillInBackPatterns()) {
+            const bool used = std::any_of(patterns.begin(), patterns.end(), [&](const BackPattern& given) {
                 return given.Design == fillIn.Design;
             });
             if (backsSoFar + patterns.size() < BackCount && !used) {
                 patterns.append(fillIn);
             }
         }
-        for (const TBackPattern& pattern : patterns) {
+        for (const BackPattern& pattern : patterns) {
             pictures.append(DrawPatternBack(pattern, outline, size));
         }
         return pictures;
@@ -136,14 +136,14 @@ public:
 
 private:
     // The deck a face is drawn from: in four colours, its suit's own repainted copy.
-    TSvgDeck& FaceDeck(const TFaceSource& face) {
+    SvgDeck& FaceDeck(const FaceSource& face) {
         return face.Suit > 0 && suitDecks[face.Suit - 1] ? *suitDecks[face.Suit - 1] : deck;
     }
 
-    TSvgDeck& deck;
-    const TCardLibraryOrder& order;
-    std::vector<std::unique_ptr<TSvgDeck>> otherDecks;
-    std::array<std::unique_ptr<TSvgDeck>, 4> suitDecks;
+    SvgDeck& deck;
+    const CardLibraryOrder& order;
+    std::vector<std::unique_ptr<SvgDeck>> otherDecks;
+    std::array<std::unique_ptr<SvgDeck>, 4> suitDecks;
 };
 } // namespace
 
@@ -169,7 +169,7 @@ std::optional<QString> ShapeMismatch(const QSizeF& shape, const QSize& size) {
         .arg(sameWidth.height());
 }
 
-QList<TNamedPicture> CardLibraryPictures(const TCardLibraryOrder& order, QString* error) {
+QList<NamedPicture> CardLibraryPictures(const CardLibraryOrder& order, QString* error) {
     const QSize& size = order.CardSize;
     if (size.width() < SmallestCardSide || size.height() < SmallestCardSide ||
         size.width() > LargestCardSide || size.height() > LargestCardSide) {
@@ -177,21 +177,21 @@ QList<TNamedPicture> CardLibraryPictures(const TCardLibraryOrder& order, QString
             QStringLiteral("a card side must be %1 to %2 pixels").arg(SmallestCardSide).arg(LargestCardSide);
         return {};
     }
-    const QList<TFaceSource> faces = DeckFaces();
+    const QList<FaceSource> faces = DeckFaces();
     for (const QString& name : order.OnlyFaces) {
-        if (std::none_of(faces.begin(), faces.end(), [&](const TFaceSource& face) {
+        if (std::none_of(faces.begin(), faces.end(), [&](const FaceSource& face) {
                 return face.ResourceName.compare(name, Qt::CaseInsensitive) == 0;
             })) {
             *error = QStringLiteral("there is no face named \"%1\"").arg(name);
             return {};
         }
     }
-    TSvgDeck deck(order.DeckFile);
+    SvgDeck deck(order.DeckFile);
     if (!deck.IsValid()) {
         *error = QStringLiteral("cannot read %1 as an SVG card deck").arg(order.DeckFile);
         return {};
     }
-    TLibraryPainter painter(deck, order);
+    LibraryPainter painter(deck, order);
     if (!painter.Check(error)) {
         return {};
     }
@@ -205,13 +205,13 @@ QList<TNamedPicture> CardLibraryPictures(const TCardLibraryOrder& order, QString
     const QList<QImage> plain = painter.Draw(1);
     const QList<QImage> sharp = painter.Draw(2);
     QStringList names;
-    for (const TFaceSource& face : painter.Faces()) {
+    for (const FaceSource& face : painter.Faces()) {
         names << face.ResourceName;
     }
     for (int slot = 1; names.size() < plain.size(); ++slot) {
         names << QStringLiteral("BK%1").arg(slot);
     }
-    QList<TNamedPicture> pictures;
+    QList<NamedPicture> pictures;
     for (qsizetype index = 0; index < plain.size(); ++index) {
         pictures.append({names[index], plain[index], sharp[index]});
     }

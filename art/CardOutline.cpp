@@ -12,7 +12,7 @@ const QColor Stock(Qt::white);
 const QColor Edge(128, 128, 128);
 } // namespace
 
-TCardOutline::TCardOutline(const QImage& face)
+CardOutline::CardOutline(const QImage& face)
     : mask(face.convertToFormat(QImage::Format_ARGB32_Premultiplied)) {
     const int diagonal = std::min(mask.width(), mask.height()) / 2;
     int inside = 0;
@@ -22,7 +22,7 @@ TCardOutline::TCardOutline(const QImage& face)
     cornerRadius = inside == 0 ? 0 : (inside + 0.5) / DiagonalShare;
 }
 
-QPainterPath TCardOutline::Path(double inset) const {
+QPainterPath CardOutline::Path(double inset) const {
     QPainterPath path;
     const double radius = std::max(0.0, cornerRadius - inset);
     path.addRoundedRect(QRectF(inset, inset, mask.width() - 2 * inset, mask.height() - 2 * inset), radius,
@@ -30,7 +30,7 @@ QPainterPath TCardOutline::Path(double inset) const {
     return path;
 }
 
-QImage TCardOutline::Cut(const QImage& picture) const {
+QImage CardOutline::Cut(const QImage& picture) const {
     QImage cut = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&cut);
     painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
@@ -39,7 +39,7 @@ QImage TCardOutline::Cut(const QImage& picture) const {
     return cut;
 }
 
-QImage CardStock(const TCardOutline& outline, const QSize& size) {
+QImage CardStock(const CardOutline& outline, const QSize& size) {
     // The stock covers the whole picture and takes its transparency from the outline alone, so that it
     // matches the faces pixel for pixel; the edge is drawn along the measured corners.
     QImage card(size, QImage::Format_ARGB32_Premultiplied);

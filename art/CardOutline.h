@@ -7,10 +7,10 @@
 // The outline of a deck's cards, taken from the transparency of one of its faces: the backs and the
 // faces drawn for a deck are cut to it, so that every card of a library has the same rounded corners and
 // shows the table through them.
-class TCardOutline {
+class CardOutline {
 public:
     /// The outline of the face (a picture with an alpha channel, of the library's pixel size).
-    explicit TCardOutline(const QImage& face);
+    explicit CardOutline(const QImage& face);
 
     /// The radius of the rounded corners in pixels, measured along the diagonal of the top-left corner.
     double CornerRadius() const { return cornerRadius; }
@@ -27,4 +27,4 @@ private:
 
 /// Plain card stock inside the outline: an off-white card with a thin grey edge, over transparency. Drawn on
 /// with QPainter::CompositionMode_SourceAtop, it keeps the outline.
-QImage CardStock(const TCardOutline& outline, const QSize& size);
+QImage CardStock(const CardOutline& outline, const QSize& size);

@@ -8,9 +8,9 @@
 namespace {
 // Loose hairs lying on the cloth, each a short curved stroke a shade lighter or darker than the cloth.
 // They are drawn through the tile's wrapping, so a hair that leaves one edge comes back at the other.
-void DrawFibres(TTile& tile, int count, std::uint32_t seed) {
+void DrawFibres(Tile& tile, int count, std::uint32_t seed) {
     const int scale = tile.Scale();
-    TSeededRandom random(seed);
+    NoiseRandom random(seed);
     for (int fibre = 0; fibre < count; ++fibre) {
         double x = random.Between(0, tile.Size());
         double y = random.Between(0, tile.Size());
@@ -36,13 +36,13 @@ void DrawFibres(TTile& tile, int count, std::uint32_t seed) {
 }
 } // namespace
 
-TTile Felt(int side, int scale, const TFeltRecipe& recipe) {
-    TTile tile(side, scale);
+Tile Felt(int side, int scale, const FeltRecipe& recipe) {
+    Tile tile(side, scale);
     const int size = tile.Size();
-    const TFractalNoise clouds{3, 3, 4, 0.5, recipe.Seed};
-    const TFractalNoise fuzz{side / 4, side / 4, 2, 0.6, recipe.Seed + 1};
-    const TFractalNoise sheen{2, 2, 2, 0.4, recipe.Seed + 2};
-    const TShade lustre = Scaled(recipe.Colour, 1.6);
+    const NoiseField clouds{3, 3, 4, 0.5, recipe.Seed};
+    const NoiseField fuzz{side / 4, side / 4, 2, 0.6, recipe.Seed + 1};
+    const NoiseField sheen{2, 2, 2, 0.4, recipe.Seed + 2};
+    const Shade lustre = Scaled(recipe.Colour, 1.6);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             const double u = (x + 0.5) / size;
@@ -50,7 +50,7 @@ TTile Felt(int side, int scale, const TFeltRecipe& recipe) {
             const double grain = double(HashCell(x, y, recipe.Seed + 3)) / 4294967296.0 - 0.5;
             const double light = 1 + recipe.Mottling * FractalNoise(u, v, clouds) +
                                  recipe.Nap * (FractalNoise(u, v, fuzz) + 0.8 * grain);
-            TShade shade = Scaled(recipe.Colour, light);
+            Shade shade = Scaled(recipe.Colour, light);
             if (recipe.Sheen > 0) {
                 const double crush = SmoothStep(-0.3, 0.7, FractalNoise(u, v, sheen));
                 shade = Mix(shade, Scaled(lustre, light), recipe.Sheen * crush);
@@ -62,12 +62,12 @@ TTile Felt(int side, int scale, const TFeltRecipe& recipe) {
     return tile;
 }
 
-TTile Weave(int side, int scale, const TWeaveRecipe& recipe) {
-    TTile tile(side, scale);
+Tile Weave(int side, int scale, const WeaveRecipe& recipe) {
+    Tile tile(side, scale);
     const int size = tile.Size();
     const int threadWidth = recipe.ThreadWidth * scale;
     const int threads = size / threadWidth;
-    const TFractalNoise clouds{2, 2, 3, 0.5, recipe.Seed};
+    const NoiseField clouds{2, 2, 3, 0.5, recipe.Seed};
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             const int column = x / threadWidth;
@@ -79,7 +79,7 @@ TTile Weave(int side, int scale, const TWeaveRecipe& recipe) {
             const double v = (y + 0.5) / size;
             // A thread on top is round: lit along its middle, shaded towards its edges and where it dives.
             double light;
-            TShade thread;
+            Shade thread;
             if (warpOnTop) {
                 const double slub = GradientNoise((column + 0.5) / threads, v, threads, 6, recipe.Seed + 1);
                 thread = Scaled(recipe.Warp,

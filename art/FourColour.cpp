@@ -131,9 +131,9 @@ public:
                 node.Shown.append(byId.value(target));
             }
         }
-        const QList<TFaceSource> faces = DeckFaces();
+        const QList<FaceSource> faces = DeckFaces();
         for (int card = 0; card < OrdinaryCards; ++card) {
-            const TFaceSource& face = faces[card];
+            const FaceSource& face = faces[card];
             suitCards[face.Suit - 1].set(card);
             rankCards[face.Rank - 2].set(card);
             if (face.Rank <= 10) {

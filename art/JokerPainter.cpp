@@ -118,7 +118,7 @@ void DrawBust(QPainter& painter, const QRectF& half, double unit) {
 }
 } // namespace
 
-QImage DrawJoker(const TCardOutline& outline, const QSize& size) {
+QImage DrawJoker(const CardOutline& outline, const QSize& size) {
     QImage card = CardStock(outline, size);
     QPainter painter(&card);
     painter.setRenderHint(QPainter::Antialiasing);

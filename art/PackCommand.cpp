@@ -21,7 +21,7 @@
 #include <functional>
 
 namespace {
-struct TCommand {
+struct PackOptions {
     const char* Name;
     const char* Usage;
     QList<QCommandLineOption> Options;
@@ -106,10 +106,10 @@ QSize ParseSize(const QString& text) {
 }
 
 // The deck sheet shows one suit a row, deuce to ace, then the joker and the backs.
-QList<QImage> DeckSheetOrder(const QList<TNamedPicture>& pictures) {
+QList<QImage> DeckSheetOrder(const QList<NamedPicture>& pictures) {
     QList<QImage> ordered;
     if (pictures.size() < 52) {
-        for (const TNamedPicture& picture : pictures) {
+        for (const NamedPicture& picture : pictures) {
             ordered.append(picture.Picture);
         }
         return ordered;
@@ -131,7 +131,7 @@ int PackDeck(const QCommandLineParser& parser, const QString& usage) {
         parser.value(QStringLiteral("out")).isEmpty()) {
         return FailUsage(QStringLiteral("deck needs one deck file, --size and --out"), usage);
     }
-    TCardLibraryOrder order;
+    CardLibraryOrder order;
     order.DeckFile = positional[1];
     order.CardSize = ParseSize(parser.value(QStringLiteral("size")));
     if (order.CardSize.isEmpty()) {
@@ -144,7 +144,7 @@ int PackDeck(const QCommandLineParser& parser, const QString& usage) {
     order.MoreBacks = parser.values(QStringLiteral("back"));
     QString error;
     for (const QString& text : parser.values(QStringLiteral("pattern"))) {
-        const std::optional<TBackPattern> pattern = ParseBackPattern(text, &error);
+        const std::optional<BackPattern> pattern = ParseBackPattern(text, &error);
         if (!pattern) {
             return Fail(error);
         }
@@ -153,7 +153,7 @@ int PackDeck(const QCommandLineParser& parser, const QString& usage) {
     if (parser.isSet(QStringLiteral("faces"))) {
         order.OnlyFaces = parser.value(QStringLiteral("faces")).split(QLatin1Char(','), Qt::SkipEmptyParts);
     }
-    const QList<TNamedPicture> pictures = CardLibraryPictures(order, &error);
+    const QList<NamedPicture> pictures = CardLibraryPictures(order, &error);
     if (pictures.isEmpty()) {
         return Fail(error);
     }
@@ -175,7 +175,7 @@ int PackDesktop(const QCommandLineParser& parser, const QString& usage) {
         parser.positionalArguments().size() != 1) {
         return FailUsage(QStringLiteral("desktop needs --set 1 or 2 and --out"), usage);
     }
-    QList<TNamedPicture> pictures;
+    QList<NamedPicture> pictures;
     QList<QImage> sheet;
     for (int number = 1; number <= BackgroundsPerSet; ++number) {
         pictures.append(BackgroundPicture(set, number));
@@ -198,14 +198,14 @@ int PackStrings(const QCommandLineParser& parser, const QString& usage) {
     if (!source.open(QIODevice::ReadOnly)) {
         return Fail(QStringLiteral("cannot read %1: %2").arg(positional[1], source.errorString()));
     }
-    QList<TStringEntry> entries;
+    QList<StringEntry> entries;
     QString error;
     if (!ParseStringTable(source.readAll(), &entries, &error)) {
         return Fail(positional[1] + QStringLiteral(", ") + error);
     }
     const QString out = parser.value(QStringLiteral("out"));
     WarnUnlessListed(out, QStringLiteral("langlib.dll"));
-    const QList<TArchiveEntry> archive{{QStringLiteral("strings.txt"), StringTableText(entries), true}};
+    const QList<ArchiveEntry> archive{{QStringLiteral("strings.txt"), StringTableText(entries), true}};
     return WriteTogether(
         out, [&](const QString& file, QString* reason) { return WriteArchive(file, archive, reason); },
         QString(), [] { return QImage(); });
@@ -220,13 +220,13 @@ int DrawAppPictures(const QCommandLineParser& parser, const QString& usage) {
         return Fail(QStringLiteral("cannot make the folder %1").arg(folder));
     }
     const QDir directory(folder);
-    QList<TNamedPicture> pictures{{QStringLiteral("BANK"), DrawBankPicture(), {}},
-                                  {QStringLiteral("BrainPlayer"), DrawBrainPicture(false), {}},
-                                  {QStringLiteral("BrainComputer"), DrawBrainPicture(true), {}}};
+    QList<NamedPicture> pictures{{QStringLiteral("BANK"), DrawBankPicture(), {}},
+                                 {QStringLiteral("BrainPlayer"), DrawBrainPicture(false), {}},
+                                 {QStringLiteral("BrainComputer"), DrawBrainPicture(true), {}}};
     for (int side : IconSides()) {
         pictures.append({QStringLiteral("Icon%1").arg(side), DrawIconPicture(side), {}});
     }
-    for (const TNamedPicture& picture : pictures) {
+    for (const NamedPicture& picture : pictures) {
         QImageWriter writer(directory.filePath(picture.Name + QStringLiteral(".png")), "png");
         if (!writer.write(picture.Picture)) {
             return Fail(QStringLiteral("cannot write %1: %2").arg(writer.fileName(), writer.errorString()));
@@ -241,8 +241,8 @@ QCommandLineOption Option(const char* name, const char* valueName = nullptr) {
                : QCommandLineOption(QString::fromLatin1(name), QString(), QString::fromLatin1(valueName));
 }
 
-const QList<TCommand>& Commands() {
-    static const QList<TCommand> commands{
+const QList<PackOptions>& Commands() {
+    static const QList<PackOptions> commands{
         {"deck",
          R"(  pokerpack deck DECK.svgz --size WIDTHxHEIGHT --out NAME.col [--stretch] [--no-own-back]
                  [--back DECK.svgz]... [--pattern DESIGN:#RRGGBB:#RRGGBB]... [--faces NAME,NAME...]
@@ -290,7 +290,7 @@ const QList<TCommand>& Commands() {
 
 QString AllUsages() {
     QString text = Intro;
-    for (const TCommand& command : Commands()) {
+    for (const PackOptions& command : Commands()) {
         text += QString::fromUtf8(command.Usage);
     }
     return text + QStringLiteral(
@@ -304,7 +304,7 @@ int RunPackCommand(const QStringList& arguments) {
         QTextStream(stdout) << AllUsages();
         return 0;
     }
-    for (const TCommand& command : Commands()) {
+    for (const PackOptions& command : Commands()) {
         if (name != QLatin1String(command.Name)) {
             continue;
         }

@@ -33,9 +33,9 @@ QByteArray PngData(const QImage& picture) {
 }
 } // namespace
 
-bool WritePictureLibrary(const QString& fileName, const QList<TNamedPicture>& pictures, QString* error) {
-    QList<TArchiveEntry> entries;
-    for (const TNamedPicture& picture : pictures) {
+bool WritePictureLibrary(const QString& fileName, const QList<NamedPicture>& pictures, QString* error) {
+    QList<ArchiveEntry> entries;
+    for (const NamedPicture& picture : pictures) {
         // PNG data is compressed already; deflating it again would only cost time when it is read.
         entries.append({picture.Name + QStringLiteral(".png"), PngData(picture.Picture), false});
         if (!picture.Sharp.isNull()) {

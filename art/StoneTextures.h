@@ -4,10 +4,10 @@
 
 #include <cstdint>
 
-struct TMarbleRecipe {
-    TShade Ground;       // the stone between the clouds
-    TShade Cloud;        // the soft clouds in the stone
-    TShade Vein;         // the veins
+struct MarbleRecipe {
+    Shade Ground;        // the stone between the clouds
+    Shade Cloud;         // the soft clouds in the stone
+    Shade Vein;          // the veins
     int VeinsAcross = 1; // the veins' main direction, as whole waves across ...
     int VeinsDown = 1;   // ... and down the tile (whole numbers keep the veins seamless)
     double Wander = 1.2; // how far the veins wander from their direction
@@ -16,13 +16,13 @@ struct TMarbleRecipe {
 };
 
 /// Polished marble: clouded ground crossed by wandering veins.
-TTile Marble(int size, int scale, const TMarbleRecipe& recipe);
+Tile Marble(int size, int scale, const MarbleRecipe& recipe);
 
-struct TSlateRecipe {
-    TShade Ground; // the slate's mean colour
-    TShade Streak; // the faint streaks along the cleavage
+struct SlateRecipe {
+    Shade Ground; // the slate's mean colour
+    Shade Streak; // the faint streaks along the cleavage
     std::uint32_t Seed = 1;
 };
 
 /// Riven slate: a dark, finely grained stone with faint streaks and cracks along its cleavage.
-TTile Slate(int size, int scale, const TSlateRecipe& recipe);
+Tile Slate(int size, int scale, const SlateRecipe& recipe);

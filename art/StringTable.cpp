@@ -11,7 +11,7 @@ bool IsTextId(int id) {
 }
 } // namespace
 
-bool ParseStringTable(const QByteArray& source, QList<TStringEntry>* entries, QString* error) {
+bool ParseStringTable(const QByteArray& source, QList<StringEntry>* entries, QString* error) {
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString text = decoder.decode(source);
     if (decoder.hasError()) {
@@ -68,11 +68,11 @@ bool ParseStringTable(const QByteArray& source, QList<TStringEntry>* entries, QS
     return true;
 }
 
-QByteArray StringTableText(QList<TStringEntry> entries) {
+QByteArray StringTableText(QList<StringEntry> entries) {
     std::sort(entries.begin(), entries.end(),
-              [](const TStringEntry& left, const TStringEntry& right) { return left.Id < right.Id; });
+              [](const StringEntry& left, const StringEntry& right) { return left.Id < right.Id; });
     QByteArray text;
-    for (const TStringEntry& entry : entries) {
+    for (const StringEntry& entry : entries) {
         text += QByteArray::number(entry.Id) + '\t' + entry.Text.toUtf8() + '\n';
     }
     return text;

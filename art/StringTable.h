@@ -8,7 +8,7 @@
 // the Russian texts and 201..365 the English ones. The source file may also hold blank lines and
 // comment lines starting with '#'; the library gets the texts alone, sorted by id.
 
-struct TStringEntry {
+struct StringEntry {
     int Id = 0;
     QString Text;
 };
@@ -19,6 +19,6 @@ constexpr int LongestText = 49;
 /// Reads and checks a string table. On failure returns false and names the line and what is wrong:
 /// text that is not UTF-8, a line without a tab, an id that is not a number of either language's
 /// range, an id given twice, a control character in a text, or a text longer than LongestText.
-bool ParseStringTable(const QByteArray& source, QList<TStringEntry>* entries, QString* error);
+bool ParseStringTable(const QByteArray& source, QList<StringEntry>* entries, QString* error);
 /// The entries as the library holds them: sorted by id, "id<TAB>text" and a line feed each, UTF-8.
-QByteArray StringTableText(QList<TStringEntry> entries);
+QByteArray StringTableText(QList<StringEntry> entries);

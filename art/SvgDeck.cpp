@@ -29,33 +29,33 @@ QByteArray Inflated(const QByteArray& compressed) {
 }
 } // namespace
 
-TSvgDeck::TSvgDeck(const QString& fileName) : renderer(fileName) {}
+SvgDeck::SvgDeck(const QString& fileName) : renderer(fileName) {}
 
-TSvgDeck::TSvgDeck(const QByteArray& text) : renderer(text) {}
+SvgDeck::SvgDeck(const QByteArray& text) : renderer(text) {}
 
-bool TSvgDeck::IsValid() const {
+bool SvgDeck::IsValid() const {
     return renderer.isValid();
 }
 
-bool TSvgDeck::Has(const QString& elementName) const {
+bool SvgDeck::Has(const QString& elementName) const {
     return renderer.elementExists(elementName);
 }
 
-QSizeF TSvgDeck::Shape(const QString& elementName) const {
+QSizeF SvgDeck::Shape(const QString& elementName) const {
     return renderer.transformForElement(elementName).mapRect(renderer.boundsOnElement(elementName)).size();
 }
 
-QImage TSvgDeck::Render(const QString& elementName, const QSize& size) {
+QImage SvgDeck::Render(const QString& elementName, const QSize& size) {
     return RenderInto(elementName, size, QRectF(QPointF(0, 0), QSizeF(size)));
 }
 
-QImage TSvgDeck::RenderFitted(const QString& elementName, const QSize& size) {
+QImage SvgDeck::RenderFitted(const QString& elementName, const QSize& size) {
     const QSizeF fitted = Shape(elementName).scaled(QSizeF(size), Qt::KeepAspectRatio);
     const QPointF corner((size.width() - fitted.width()) / 2, (size.height() - fitted.height()) / 2);
     return RenderInto(elementName, size, QRectF(corner, fitted));
 }
 
-QImage TSvgDeck::RenderInto(const QString& elementName, const QSize& size, const QRectF& bounds) {
+QImage SvgDeck::RenderInto(const QString& elementName, const QSize& size, const QRectF& bounds) {
     if (!Has(elementName)) {
         return {};
     }

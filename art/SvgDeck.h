@@ -10,12 +10,12 @@
 // A card deck in one SVG file (plain or gzip-compressed) whose cards are elements named by the KDE
 // card-deck convention ("1_club", "queen_heart", "back", "red_joker") or by the GNOME one ("club_1",
 // "heart_queen", "back", "joker_red").
-class TSvgDeck {
+class SvgDeck {
 public:
     /// Reads the deck file; IsValid tells whether it could be read.
-    explicit TSvgDeck(const QString& fileName);
+    explicit SvgDeck(const QString& fileName);
     /// Reads the deck from its SVG text.
-    explicit TSvgDeck(const QByteArray& text);
+    explicit SvgDeck(const QByteArray& text);
 
     /// True when the file was read as SVG.
     bool IsValid() const;

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-TShade Mix(const TShade& from, const TShade& to, double amount) {
+Shade Mix(const Shade& from, const Shade& to, double amount) {
     return {from.Red + (to.Red - from.Red) * amount, from.Green + (to.Green - from.Green) * amount,
             from.Blue + (to.Blue - from.Blue) * amount};
 }
 
-TShade Scaled(const TShade& shade, double factor) {
+Shade Scaled(const Shade& shade, double factor) {
     return {shade.Red * factor, shade.Green * factor, shade.Blue * factor};
 }
 
-TShade ShadeOf(unsigned rgb) {
+Shade ShadeOf(unsigned rgb) {
     return {double((rgb >> 16) & 0xFF), double((rgb >> 8) & 0xFF), double(rgb & 0xFF)};
 }
 
@@ -21,24 +21,24 @@ double SmoothStep(double edge0, double edge1, double value) {
     return t * t * (3 - 2 * t);
 }
 
-TTile::TTile(int size, int scale)
+Tile::Tile(int size, int scale)
     : size(size * scale), scale(scale), pixels(std::size_t(size * scale) * std::size_t(size * scale)) {}
 
-int TTile::Index(int x, int y) const {
+int Tile::Index(int x, int y) const {
     const int column = ((x % size) + size) % size;
     const int row = ((y % size) + size) % size;
     return row * size + column;
 }
 
-const TShade& TTile::At(int x, int y) const {
+const Shade& Tile::At(int x, int y) const {
     return pixels[std::size_t(Index(x, y))];
 }
 
-void TTile::Set(int x, int y, const TShade& shade) {
+void Tile::Set(int x, int y, const Shade& shade) {
     pixels[std::size_t(Index(x, y))] = shade;
 }
 
-QImage TTile::ToImage(int shrink) const {
+QImage Tile::ToImage(int shrink) const {
     const int side = size / shrink;
     QImage image(side, side, QImage::Format_RGB888);
     const auto channel = [](double value) { return uchar(std::clamp(std::lround(value), 0L, 255L)); };
@@ -46,10 +46,10 @@ QImage TTile::ToImage(int shrink) const {
     for (int y = 0; y < side; ++y) {
         uchar* line = image.scanLine(y);
         for (int x = 0; x < side; ++x) {
-            TShade sum;
+            Shade sum;
             for (int row = y * shrink; row < (y + 1) * shrink; ++row) {
                 for (int column = x * shrink; column < (x + 1) * shrink; ++column) {
-                    const TShade& shade = pixels[std::size_t(row * size + column)];
+                    const Shade& shade = pixels[std::size_t(row * size + column)];
                     sum = {sum.Red + shade.Red, sum.Green + shade.Green, sum.Blue + shade.Blue};
                 }
             }

@@ -60,7 +60,7 @@ double GradientNoise(double u, double v, int cellsAcross, int cellsDown, std::ui
 namespace {
 // Octaves of gradient noise, each twice as fine and Gain times as strong as the one before, every octave
 // passed through the shaping function; the weighted mean of the shaped octaves.
-template <typename Shape> double SumOfOctaves(double u, double v, const TFractalNoise& noise, Shape shape) {
+template <typename Shape> double SumOfOctaves(double u, double v, const NoiseField& noise, Shape shape) {
     double sum = 0;
     double amplitude = 1;
     double total = 0;
@@ -78,20 +78,20 @@ template <typename Shape> double SumOfOctaves(double u, double v, const TFractal
 }
 } // namespace
 
-double FractalNoise(double u, double v, const TFractalNoise& noise) {
+double FractalNoise(double u, double v, const NoiseField& noise) {
     return SumOfOctaves(u, v, noise, [](double value) { return value; });
 }
 
-double Turbulence(double u, double v, const TFractalNoise& noise) {
+double Turbulence(double u, double v, const NoiseField& noise) {
     return SumOfOctaves(u, v, noise, [](double value) { return std::abs(value); });
 }
 
-TCellDistances CellNoise(double u, double v, int cells, std::uint32_t seed) {
+CellDistances CellNoise(double u, double v, int cells, std::uint32_t seed) {
     const double x = u * cells;
     const double y = v * cells;
     const int cellX = int(std::floor(x));
     const int cellY = int(std::floor(y));
-    TCellDistances result{1e9, 1e9, 0};
+    CellDistances result{1e9, 1e9, 0};
     for (int offsetY = -1; offsetY <= 1; ++offsetY) {
         for (int offsetX = -1; offsetX <= 1; ++offsetX) {
             const int neighbourX = cellX + offsetX;
@@ -112,7 +112,7 @@ TCellDistances CellNoise(double u, double v, int cells, std::uint32_t seed) {
     return result;
 }
 
-std::uint64_t TSeededRandom::Next() {
+std::uint64_t NoiseRandom::Next() {
     // splitmix64: a fixed, well-known sequence that does not depend on the standard library.
     state += 0x9E3779B97F4A7C15ull;
     std::uint64_t value = state;
@@ -121,6 +121,6 @@ std::uint64_t TSeededRandom::Next() {
     return value ^ (value >> 31);
 }
 
-double TSeededRandom::Unit() {
+double NoiseRandom::Unit() {
     return double(Next() >> 11) / 9007199254740992.0;
 }

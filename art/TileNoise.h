@@ -15,7 +15,7 @@ double HashUnit(int value, std::uint32_t seed);
 /// Smooth gradient noise in about -1..1 on a lattice of cellsAcross x cellsDown cells over the tile.
 double GradientNoise(double u, double v, int cellsAcross, int cellsDown, std::uint32_t seed);
 
-struct TFractalNoise {
+struct NoiseField {
     int CellsAcross = 4; // lattice cells across the tile in the coarsest layer
     int CellsDown = 4;   // lattice cells down the tile in the coarsest layer (fewer stretch it downwards)
     int Octaves = 4;     // layers, each with twice the cells of the one before
@@ -24,24 +24,24 @@ struct TFractalNoise {
 };
 
 /// Layered gradient noise, scaled to about -1..1.
-double FractalNoise(double u, double v, const TFractalNoise& noise);
+double FractalNoise(double u, double v, const NoiseField& noise);
 /// Layered noise of absolute values (sharp creases where a layer crosses zero), about 0..1.
-double Turbulence(double u, double v, const TFractalNoise& noise);
+double Turbulence(double u, double v, const NoiseField& noise);
 
-struct TCellDistances {
+struct CellDistances {
     double Nearest = 0;          // distance to the nearest feature point, in cell widths
     double Second = 0;           // distance to the second nearest
     std::uint32_t NearestId = 0; // a hash that names the nearest point's cell
 };
 
 /// Cellular noise with one random feature point per cell on a cells x cells lattice over the tile.
-TCellDistances CellNoise(double u, double v, int cells, std::uint32_t seed);
+CellDistances CellNoise(double u, double v, int cells, std::uint32_t seed);
 
 // A small random source for placing things in a recipe (the loose hairs of felt): the same seed gives the
 // same sequence on every run and every machine, unlike the standard library's distributions.
-class TSeededRandom {
+class NoiseRandom {
 public:
-    explicit TSeededRandom(std::uint64_t seed) : state(seed) {}
+    explicit NoiseRandom(std::uint64_t seed) : state(seed) {}
     /// The next 64 random bits.
     std::uint64_t Next();
     /// A real in [0, 1).

@@ -10,10 +10,10 @@ namespace {
 // the screen, across its place across the board in pixels of the tile, of the board's width boardWidth;
 // grainU and grainV give its place in the tile, turned the same way, for the grain's slow wandering, which
 // must repeat with the tile.
-TShade Grain(double along, double across, double boardWidth, double grainU, double grainV,
-             const TWoodRecipe& recipe, std::uint32_t board) {
-    const TFractalNoise wander{1, 4, 4, 0.5, recipe.Seed};
-    const TFractalNoise pores{4, 128, 3, 0.7, recipe.Seed + 1};
+Shade Grain(double along, double across, double boardWidth, double grainU, double grainV,
+            const WoodRecipe& recipe, std::uint32_t board) {
+    const NoiseField wander{1, 4, 4, 0.5, recipe.Seed};
+    const NoiseField pores{4, 128, 3, 0.7, recipe.Seed + 1};
     // A board is sawn at a slight slant to the rings, so they drift across it (by drift rings in 256
     // pixels of length); the drift differs from board to board, which also makes the grain break at a joint.
     const double drift = (HashUnit(int(board), recipe.Seed + 2) - 0.5) * 0.5;
@@ -27,14 +27,14 @@ TShade Grain(double along, double across, double boardWidth, double grainU, doub
     const double fine = 4 * phase - std::floor(4 * phase);
     const double dark = 0.8 * std::pow(ring, 3) * (1 - SmoothStep(0.9, 1.0, ring)) +
                         0.2 * std::pow(fine, 4) * (1 - SmoothStep(0.6, 1.0, fine));
-    const TShade shade = Mix(recipe.Light, recipe.Dark, dark);
+    const Shade shade = Mix(recipe.Light, recipe.Dark, dark);
     const double tone = 1 + 0.16 * (HashUnit(int(board), recipe.Seed + 4) - 0.5);
     return Scaled(shade, tone * (1 + 0.12 * FractalNoise(grainU, grainV, pores)));
 }
 } // namespace
 
-TTile Planks(int side, int scale, const TWoodRecipe& recipe) {
-    TTile tile(side, scale);
+Tile Planks(int side, int scale, const WoodRecipe& recipe) {
+    Tile tile(side, scale);
     const int size = tile.Size();
     const int boardHeight = size / recipe.Boards;
     for (int y = 0; y < size; ++y) {
@@ -50,8 +50,8 @@ TTile Planks(int side, int scale, const TWoodRecipe& recipe) {
             const bool second = fromJoint >= firstLength;
             const int along = second ? fromJoint - firstLength : fromJoint;
             const int length = second ? size - firstLength : firstLength;
-            TShade shade = Grain(double(along) / scale, inRow, boardHeight, (x + 0.5) / size,
-                                 (y + 0.5) / size, recipe, std::uint32_t(row * 2 + (second ? 1 : 0)));
+            Shade shade = Grain(double(along) / scale, inRow, boardHeight, (x + 0.5) / size, (y + 0.5) / size,
+                                recipe, std::uint32_t(row * 2 + (second ? 1 : 0)));
             // Narrow joints a little darker than the wood, lit on one side: seen, but not a grid.
             if (inRow < scale || along < scale) {
                 shade = Scaled(shade, 0.62);
@@ -66,8 +66,8 @@ TTile Planks(int side, int scale, const TWoodRecipe& recipe) {
     return tile;
 }
 
-TTile Parquet(int side, int scale, const TWoodRecipe& recipe) {
-    TTile tile(side, scale);
+Tile Parquet(int side, int scale, const WoodRecipe& recipe) {
+    Tile tile(side, scale);
     const int size = tile.Size();
     // Blocks of 64 screen pixels, an even count a side: it keeps the alternation unbroken at the tile's edge.
     const int blocks = side / 64;
@@ -87,8 +87,8 @@ TTile Parquet(int side, int scale, const TWoodRecipe& recipe) {
             const auto slatSeed = std::uint32_t((blockRow * blocks + blockColumn) * recipe.Boards + slat);
             const double u = (x + 0.5) / size;
             const double v = (y + 0.5) / size;
-            TShade shade = Grain(double(along) / scale, slatRow, slatWidth, lengthwise ? u : v,
-                                 lengthwise ? v : u, recipe, slatSeed);
+            Shade shade = Grain(double(along) / scale, slatRow, slatWidth, lengthwise ? u : v,
+                                lengthwise ? v : u, recipe, slatSeed);
             if (slatRow < scale || along < scale) {
                 shade = Scaled(shade, 0.75);
             } else if (slatRow >= slatWidth - scale || along >= block - scale) {
@@ -100,19 +100,19 @@ TTile Parquet(int side, int scale, const TWoodRecipe& recipe) {
     return tile;
 }
 
-TTile Cork(int side, int scale, const TCorkRecipe& recipe) {
-    TTile tile(side, scale);
+Tile Cork(int side, int scale, const CorkRecipe& recipe) {
+    Tile tile(side, scale);
     const int size = tile.Size();
-    const TFractalNoise clouds{3, 3, 3, 0.5, recipe.Seed};
+    const NoiseField clouds{3, 3, 3, 0.5, recipe.Seed};
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             const double u = (x + 0.5) / size;
             const double v = (y + 0.5) / size;
-            const TCellDistances coarse = CellNoise(u, v, recipe.Granules, recipe.Seed + 1);
-            const TCellDistances fine = CellNoise(u, v, recipe.Granules * 2, recipe.Seed + 2);
+            const CellDistances coarse = CellNoise(u, v, recipe.Granules, recipe.Seed + 1);
+            const CellDistances fine = CellNoise(u, v, recipe.Granules * 2, recipe.Seed + 2);
             const double tone =
                 double(coarse.NearestId & 0xFF) / 255.0 * 0.7 + double(fine.NearestId & 0xFF) / 255.0 * 0.3;
-            TShade shade = Mix(recipe.Dark, recipe.Light, tone);
+            Shade shade = Mix(recipe.Dark, recipe.Light, tone);
             // The gaps between granules are dark pits.
             const double gap = std::min(1.0, (coarse.Second - coarse.Nearest) / 0.12);
             shade = Scaled(shade, (0.7 + 0.3 * gap) * (1 + 0.08 * FractalNoise(u, v, clouds)));

@@ -13,7 +13,7 @@ QString ArchiveError(zip_t* archive) {
 }
 } // namespace
 
-bool WriteArchive(const QString& fileName, const QList<TArchiveEntry>& entries, QString* error) {
+bool WriteArchive(const QString& fileName, const QList<ArchiveEntry>& entries, QString* error) {
     if (entries.isEmpty()) {
         // libzip writes no file at all for an empty archive; a library without entries is a mistake anyway.
         *error = QStringLiteral("nothing to write into %1").arg(fileName);
@@ -31,7 +31,7 @@ bool WriteArchive(const QString& fileName, const QList<TArchiveEntry>& entries, 
         zip_error_fini(&reason);
         return false;
     }
-    for (const TArchiveEntry& entry : entries) {
+    for (const ArchiveEntry& entry : entries) {
         // The source only points at the data; the entries list outlives zip_close, which reads it.
         zip_source_t* source =
             zip_source_buffer(archive, entry.Data.constData(), zip_uint64_t(entry.Data.size()), 0);

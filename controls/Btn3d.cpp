@@ -4,7 +4,7 @@
 
 #include <QPainter>
 
-TBtn3d::TBtn3d(QWidget* parent) : TOwnerDrawButton(parent) {}
+TBtn3d::TBtn3d(QWidget* parent) : OwnerDrawButton(parent) {}
 
 void TBtn3d::SetFCol(TColor value) {
     fCol = value;
@@ -35,7 +35,7 @@ TRect TBtn3d::FocusRect(const QSize& buttonSize, const QSize& captionSize) {
                            (captionSize.height() - client.Height()) / 2 + 2);
 }
 
-TBtn3d::TCaptionOffsets TBtn3d::CaptionOffsets(bool pressed, bool hot) {
+TBtn3d::CaptionShifts TBtn3d::CaptionOffsets(bool pressed, bool hot) {
     const int push = pressed ? 1 : 0;
     const int lift = hot ? 1 : 0;
     return {QPoint(1 + push - lift, 1 + push - lift), QPoint(-lift, -lift)};
@@ -78,7 +78,7 @@ void TBtn3d::paintEvent(QPaintEvent*) {
 
     canvas.TransparentText = true;
     const QPoint origin = CaptionOrigin(size(), caption);
-    const TCaptionOffsets offsets = CaptionOffsets(pressed, hot);
+    const CaptionShifts offsets = CaptionOffsets(pressed, hot);
     canvas.Font.Color = enabled ? bCol : clHighlightText;
     canvas.TextOut(origin.x() + offsets.Shadow.x(), origin.y() + offsets.Shadow.y(), text());
     canvas.Font.Color = enabled ? fCol : cl3DDkShadow;
@@ -93,11 +93,11 @@ void TBtn3d::paintEvent(QPaintEvent*) {
 void TBtn3d::enterEvent(QEnterEvent* event) {
     hot = true;
     update();
-    TOwnerDrawButton::enterEvent(event);
+    OwnerDrawButton::enterEvent(event);
 }
 
 void TBtn3d::leaveEvent(QEvent* event) {
     hot = false;
     update();
-    TOwnerDrawButton::leaveEvent(event);
+    OwnerDrawButton::leaveEvent(event);
 }

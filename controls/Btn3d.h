@@ -10,11 +10,11 @@
 // A push button with a rounded frame that looks etched at rest, raised while the mouse pointer is over it
 // and sunken while it is pushed. Its caption is drawn twice, a coloured shadow under a coloured face, and
 // moves by a pixel with the button's state so that the button seems to rise and sink.
-class TBtn3d : public TOwnerDrawButton {
+class TBtn3d : public OwnerDrawButton {
     Q_OBJECT
 public:
     // Where the caption's shadow and face go, relative to the centred caption.
-    struct TCaptionOffsets {
+    struct CaptionShifts {
         QPoint Shadow;
         QPoint Face;
     };
@@ -38,7 +38,7 @@ public:
     /// The dotted focus rectangle: the caption's box with a margin of 3 pixels across and 2 down.
     static TRect FocusRect(const QSize& buttonSize, const QSize& captionSize);
     /// The caption's offsets in the given state: it rises under the pointer and sinks while pushed.
-    static TCaptionOffsets CaptionOffsets(bool pressed, bool hot);
+    static CaptionShifts CaptionOffsets(bool pressed, bool hot);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <numbers>
 
-TColBtn::TColBtn(QWidget* parent) : TOwnerDrawButton(parent) {
+TColBtn::TColBtn(QWidget* parent) : OwnerDrawButton(parent) {
     // Queued, so that the dialog opens only after every handler of the click itself has run.
     connect(this, &QAbstractButton::clicked, this, &TColBtn::Click, Qt::QueuedConnection);
 }
@@ -33,11 +33,11 @@ void TColBtn::SetVidStar(TVidStar value) {
     update();
 }
 
-TColBtn::TBoxes TColBtn::Boxes(const QSize& buttonSize, TLorR side, bool pressed) {
+TColBtn::BoxPlaces TColBtn::Boxes(const QSize& buttonSize, TLorR side, bool pressed) {
     const int width = buttonSize.width();
     const int height = buttonSize.height();
     const int i = pressed ? 3 : 2;
-    TBoxes boxes;
+    BoxPlaces boxes;
     if (side == TLorR::lrLeft) {
         boxes.Glyph = {i, i, height - 5 + i, height - 5 + i};
         boxes.Caption = {boxes.Glyph.Right + 1, i, width - 5 + i, height - 5 + i};
@@ -103,7 +103,7 @@ void TColBtn::paintEvent(QPaintEvent*) {
     TCanvas canvas(painter);
     canvas.DrawButtonFrame(*this, rect(), pressed, !enabled);
 
-    const TBoxes boxes = Boxes(size(), lorR, pressed);
+    const BoxPlaces boxes = Boxes(size(), lorR, pressed);
     const TColor inkColor = enabled ? clBtnText : clGrayText;
     canvas.Font.Font = font();
     canvas.Font.Color = inkColor;

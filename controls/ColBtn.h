@@ -20,11 +20,11 @@ enum class TVidStar { vs5, vs6, vs7, vs8, vs9, vs10 };
 // A push button that stands for a colour: the ordinary push-button frame, a small glyph filled with the
 // colour at one end and the caption centred in the rest. A click opens the colour dialog preset to the
 // colour; confirming it takes the dialog's colour and announces the change.
-class TColBtn : public TOwnerDrawButton {
+class TColBtn : public OwnerDrawButton {
     Q_OBJECT
 public:
     // The boxes the button draws into, in client coordinates with right and bottom exclusive.
-    struct TBoxes {
+    struct BoxPlaces {
         TRect Glyph;   // the square at the glyph's end
         TRect Shape;   // the glyph's shape inside its square
         TRect Caption; // the caption is centred and clipped here
@@ -50,7 +50,7 @@ public:
 
     /// Where a button of the given size draws its glyph, caption and focus rectangle; pushed, all move by
     /// one.
-    static TBoxes Boxes(const QSize& buttonSize, TLorR side, bool pressed);
+    static BoxPlaces Boxes(const QSize& buttonSize, TLorR side, bool pressed);
     /// The number of points of a star.
     static int StarPoints(TVidStar vidStar);
     /// The inner radius of a star with the given outer radius and number of points, rounded halves to even.

@@ -2,13 +2,13 @@
 
 #include <QEvent>
 
-TOwnerDrawButton::TOwnerDrawButton(QWidget* parent) : QPushButton(parent) {}
+OwnerDrawButton::OwnerDrawButton(QWidget* parent) : QPushButton(parent) {}
 
-QSize TOwnerDrawButton::sizeHint() const {
+QSize OwnerDrawButton::sizeHint() const {
     return size();
 }
 
-void TOwnerDrawButton::changeEvent(QEvent* event) {
+void OwnerDrawButton::changeEvent(QEvent* event) {
     QPushButton::changeEvent(event);
     if (event->type() == QEvent::EnabledChange || event->type() == QEvent::FontChange) {
         update();

@@ -5,11 +5,11 @@
 // A push button that paints every pixel itself. It keeps the size it is given (layouts ask for exactly that),
 // and repaints when it is enabled or disabled or gets another font. Everything else (caption, click, default
 // button, tab order) is the push button's own; Qt already repaints when the default-button state changes.
-class TOwnerDrawButton : public QPushButton {
+class OwnerDrawButton : public QPushButton {
     Q_OBJECT
     Q_PROPERTY(int Tag MEMBER Tag)
 public:
-    explicit TOwnerDrawButton(QWidget* parent = nullptr);
+    explicit OwnerDrawButton(QWidget* parent = nullptr);
 
     /// The button's present size.
     QSize sizeHint() const override;

@@ -1,27 +1,27 @@
 #include "InterValues.h"
 
-QList<TInterChange> InterChanges(const TInterValues& before, const TInterValues& after) {
-    QList<TInterChange> changes;
+QList<InterChange> InterChanges(const InterValues& before, const InterValues& after) {
+    QList<InterChange> changes;
     const bool sameDeck = after.ColodaPath == before.ColodaPath;
     // With a new deck the back comes with its faces, so it is not loaded twice.
     if (after.BGround != before.BGround && sameDeck) {
-        changes << TInterChange::Back;
+        changes << InterChange::Back;
     }
     if (after.DeskColor != before.DeskColor) {
-        changes << TInterChange::DeskColor;
+        changes << InterChange::DeskColor;
     }
     if (after.RBright != before.RBright) {
-        changes << TInterChange::Brightness;
+        changes << InterChange::Brightness;
     }
     if (after.GStart != before.GStart || after.GFin != before.GFin) {
-        changes << TInterChange::Gradient;
+        changes << InterChange::Gradient;
     }
     if (after.DTDLL != before.DTDLL) {
-        changes << TInterChange::DesktopLibrary;
+        changes << InterChange::DesktopLibrary;
     }
-    changes << TInterChange::MessageColours;
+    changes << InterChange::MessageColours;
     if (!sameDeck) {
-        changes << TInterChange::Deck;
+        changes << InterChange::Deck;
     }
     return changes;
 }

@@ -7,7 +7,7 @@
 
 // What the interface dialog edits, as plain values: the main window fills them from the table before it
 // shows the dialog, the dialog loads them at every activation, and after OK the window reads them back.
-struct TInterValues {
+struct InterValues {
     int BGround = 1;               // the card back in use, 1 .. 5
     QString DTDLL;                 // file name of the desktop-picture library
     QString ColodaPath;            // file name of the card-face library
@@ -25,7 +25,7 @@ struct TInterValues {
 };
 
 // What the main window does after OK, one step for each thing that differs, in the order they must run.
-enum class TInterChange {
+enum class InterChange {
     Back,           // only the back changed, the deck is the same: SetBgAll (BGround)
     DeskColor,      // table Color := DeskColor; MakeMenuPictures (0)
     Brightness,     // table SetRBright (RBright); MakeMenuPictures (9)
@@ -37,4 +37,4 @@ enum class TInterChange {
 
 /// The steps that apply the dialog's values `after` to a table that had `before`, in the order they must run.
 /// Names are compared exactly; the message colours are applied every time.
-QList<TInterChange> InterChanges(const TInterValues& before, const TInterValues& after);
+QList<InterChange> InterChanges(const InterValues& before, const InterValues& after);

@@ -82,7 +82,7 @@ void Tint(QImage& bitmap, TColor color, double weight) {
 }
 } // namespace
 
-TOKDlg::TOKDlg(QWidget& mainWindow, const TAboutTexts& texts)
+TOKDlg::TOKDlg(QWidget& mainWindow, const AboutTexts& texts)
     : QDialog(&mainWindow), mainWindow(mainWindow), cards(LoadCardPictures(CardLibraryName)) {
     setObjectName(QStringLiteral("OKDlg"));
     setFont(FontWithPointSize(QStringLiteral("MS Sans Serif"), 8));
@@ -122,8 +122,8 @@ TOKDlg::TOKDlg(QWidget& mainWindow, const TAboutTexts& texts)
     CentreOverMainWindow();
 }
 
-TOKDlg::TCardPictures TOKDlg::LoadCardPictures(const QString& libraryName) {
-    TCardPictures pictures;
+TOKDlg::CardPictures TOKDlg::LoadCardPictures(const QString& libraryName) {
+    CardPictures pictures;
     const std::unique_ptr<ResourceLibrary> library = ResourceLibrary::Open(libraryName);
     for (size_t i = 0; i < pictures.size(); ++i) {
         pictures[i].X = CardPlaces[i].X;
@@ -145,14 +145,14 @@ void TOKDlg::GetImage(QImage& bitmap, TColor color, double weight, const QRect& 
 }
 
 QImage TOKDlg::Compose(const QSize& size, const QImage& snapshot, const QPoint& snapshotCorner,
-                       const TCardPictures& cards) {
+                       const CardPictures& cards) {
     QImage picture(size, QImage::Format_RGB888);
     picture.fill(ToPlainRgb(BackgroundColor));
     {
         QPainter painter(&picture);
         painter.drawImage(snapshotCorner, snapshot);
     }
-    for (const TCardPicture& card : cards) {
+    for (const CardPicture& card : cards) {
         BlendPicture(picture, card.Picture, CardCorner(size, card.X, card.Y));
     }
     return picture;

@@ -17,7 +17,7 @@ class TPictPanel;
 class TQelLabel;
 
 // The texts of the about box, from the language in use.
-struct TAboutTexts {
+struct AboutTexts {
     QString Caption;      // the dialog's caption
     QString ProgramTitle; // the program's name; the box adds the version
     QString Author;       // the author line
@@ -34,19 +34,19 @@ class TOKDlg : public QDialog {
     Q_OBJECT
 public:
     // A card picture and its place as fractions of the panel's width and height.
-    struct TCardPicture {
+    struct CardPicture {
         QImage Picture;
         double X = 0;
         double Y = 0;
     };
-    using TCardPictures = std::array<TCardPicture, 3>;
+    using CardPictures = std::array<CardPicture, 3>;
 
     static constexpr TColor BackgroundColor = RGBColor(50, 50, 100);
     static constexpr TColor TintColor = RGBColor(51, 85, 153);
     static constexpr double SnapshotWeight = 0.6;
 
     /// Builds the box over the main window with the given texts and loads its card pictures.
-    TOKDlg(QWidget& mainWindow, const TAboutTexts& texts);
+    TOKDlg(QWidget& mainWindow, const AboutTexts& texts);
 
     /// Sizes the bitmap to the screen rectangle, copies the screen's pixels there into it and mixes every
     /// pixel with the colour: channel := truncated (channel x weight + colour channel x (1 - weight)), the
@@ -57,11 +57,11 @@ public:
 
     /// The three cards from the named picture library, in the order they are blended; empty pictures when
     /// the library cannot be loaded or lacks one.
-    static TCardPictures LoadCardPictures(const QString& libraryName);
+    static CardPictures LoadCardPictures(const QString& libraryName);
     /// The box's picture: the background colour, the snapshot with its top-left corner at the given point,
     /// and the cards blended half and half at their places.
     static QImage Compose(const QSize& size, const QImage& snapshot, const QPoint& snapshotCorner,
-                          const TCardPictures& cards);
+                          const CardPictures& cards);
     /// The top-left corner of a card at the given fractions of the picture's size (truncated).
     static QPoint CardCorner(const QSize& size, double x, double y);
     /// True when the address may be opened: an http, https or mailto address, or a file inside the
@@ -82,7 +82,7 @@ private:
     QWidget& mainWindow;
     QImage snapshot;
     QPoint snapshotCorner; // where the snapshot lies on the screen
-    TCardPictures cards;
+    CardPictures cards;
 
     TPictPanel* pp1;
     TQelLabel* QelLabel1;

@@ -169,12 +169,12 @@ TInterDlg::TInterDlg(QWidget* parent) : QDialog(parent) {
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &TInterDlg::FocusWindowChanged);
 }
 
-void TInterDlg::SetTableValues(const TInterValues& values) {
+void TInterDlg::SetTableValues(const InterValues& values) {
     table = values;
 }
 
-TInterValues TInterDlg::Values() const {
-    TInterValues values = table;
+InterValues TInterDlg::Values() const {
+    InterValues values = table;
     values.BGround = chosenBack;
     values.DTDLL = Label1->text();
     values.ColodaPath = Label2->text();
@@ -235,7 +235,7 @@ void TInterDlg::Ress() {
 
 // Every preview has the size of the last back; the chosen one is framed.
 void TInterDlg::Arrange(const QSize& backSize) {
-    TSizes sizes;
+    Sizes sizes;
     sizes.ClientWidth = width();
     sizes.OuterWidth = frameGeometry().width();
     sizes.Back = backSize;
@@ -247,7 +247,7 @@ void TInterDlg::Arrange(const QSize& backSize) {
     sizes.Button1 = Button1->size();
     sizes.OKBtn = OKBtn->size();
     sizes.CancelBtn = CancelBtn->size();
-    const TLayout layout = Layout(sizes);
+    const Placement layout = Layout(sizes);
 
     RubBox1->setGeometry(layout.RubBox1);
     for (int k = 0; k < BackCount; ++k) {
@@ -272,8 +272,8 @@ void TInterDlg::Arrange(const QSize& backSize) {
     }
 }
 
-TInterDlg::TLayout TInterDlg::Layout(const TSizes& sizes) {
-    TLayout layout;
+TInterDlg::Placement TInterDlg::Layout(const Sizes& sizes) {
+    Placement layout;
     const int backWidth = sizes.Back.width();
     const int backHeight = sizes.Back.height();
     layout.RubBox1 = QRect(10, 10, sizes.ClientWidth - 20, backHeight + 30);

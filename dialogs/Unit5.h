@@ -30,7 +30,7 @@ class TInterDlg : public QDialog {
     Q_OBJECT
 public:
     // The sizes the layout reads from the controls.
-    struct TSizes {
+    struct Sizes {
         int ClientWidth = 0;
         int OuterWidth = 0; // the dialog's width with its frame
         QSize Back;         // the card back "BK5": every preview has its size
@@ -44,7 +44,7 @@ public:
         QSize CancelBtn;
     };
     // Where the layout puts the controls; group contents are in their group's coordinates.
-    struct TLayout {
+    struct Placement {
         QRect RubBox1;
         std::array<QRect, 5> Images;
         QRect GGB, GRB, GCB, GSB, GPB, ColodaBox;
@@ -56,9 +56,9 @@ public:
     explicit TInterDlg(QWidget* parent = nullptr);
 
     /// The table's values that every activation loads (and the texts of the language in use).
-    void SetTableValues(const TInterValues& values);
+    void SetTableValues(const InterValues& values);
     /// The values as the dialog holds them now: what OK hands to the table.
-    TInterValues Values() const;
+    InterValues Values() const;
     /// The back picked in the dialog, 1 .. 5.
     int ChosenBack() const { return chosenBack; }
 
@@ -78,7 +78,7 @@ public:
     void Button2Click();
 
     /// The arrangement of the dialog for the given sizes (divisions truncate toward zero).
-    static TLayout Layout(const TSizes& sizes);
+    static Placement Layout(const Sizes& sizes);
     /// The frame of the chosen back: the preview's bounds grown by 5 on every side.
     static QRect BevelBounds(const QRect& image);
 
@@ -91,7 +91,7 @@ private:
     bool IsOwnWindow(const QWindow* window) const;
     QString ChooseLibraryFile(const QString& filter);
 
-    TInterValues table;
+    InterValues table;
     int chosenBack = 1;
     bool keepOnActivation = false; // the next activation is no new start
 

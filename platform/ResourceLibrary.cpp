@@ -221,7 +221,8 @@ ResourceLibrary::EncodedBitmap ResourceLibrary::ReadBitmap(const QString& name) 
     const QString key = name.toLower();
     EncodedBitmap bitmap;
     for (const BitmapFormat& format : BitmapFormats) {
-        if (std::optional<QByteArray> data = ReadEntry(key + QLatin1String(format.Extension), MaxBitmapEntrySize)) {
+        if (std::optional<QByteArray> data =
+                ReadEntry(key + QLatin1String(format.Extension), MaxBitmapEntrySize)) {
             bitmap.Candidates.append({std::move(*data), format.ReaderFormat});
         }
     }

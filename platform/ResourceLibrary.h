@@ -59,7 +59,6 @@ public:
         QList<Candidate> Candidates;
     };
 
-
     /// Opens a library by file name: the program's folder first, then the current directory. Null when it
     /// cannot be loaded.
     static std::unique_ptr<ResourceLibrary> Open(const QString& fileName);

@@ -100,7 +100,8 @@ void TForm1::MakeMenuPictures(int which) {
     const int last = which == AllMenuPictures ? RainbowKind : which;
     for (int kind = first; kind <= last; ++kind) {
         if (kind == SolidKind) {
-            ImageList1.Add(kind, [color = ToQColor(Panel3->Color())](QImage& picture) { picture.fill(color); });
+            ImageList1.Add(kind,
+                           [color = ToQColor(Panel3->Color())](QImage& picture) { picture.fill(color); });
         } else if (kind >= 1 && kind <= 7) {
             ImageList1.Add(kind, [bitmap = library->ReadBitmap(DesktopPictureName(kind))](QImage& picture) {
                 QPainter painter(&picture);

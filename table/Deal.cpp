@@ -87,7 +87,7 @@ engine::HandCode TForm1::Evaluate(engine::Hand& hand) {
     return code;
 }
 
-void TForm1::ShowCategory(TTableLabel& label, const engine::HandCode& code) {
+void TForm1::ShowCategory(TableLabel& label, const engine::HandCode& code) {
     QString text = label.Caption();
     CategoryName(code.empty() ? ' ' : code.front(), text);
     label.SetCaption(text);

@@ -141,7 +141,7 @@ void TForm1::CreateTable() {
     }
 
     const auto makeLabel = [this](const char* name, int pixelHeight, TColor color) {
-        auto* label = new TTableLabel(Panel3);
+        auto* label = new TableLabel(Panel3);
         label->setObjectName(QString::fromLatin1(name));
         label->SetTextFont(FontWithPixelHeight(QStringLiteral("Times New Roman"), pixelHeight));
         label->SetFontColor(color);

@@ -13,7 +13,7 @@ void TForm1::N9Click() {
     if (!dialog) {
         return;
     }
-    TInterValues before;
+    InterValues before;
     before.BGround = settings.BGround;
     before.DTDLL = settings.DTDLL;
     before.ColodaPath = settings.ColodaPath;
@@ -30,28 +30,28 @@ void TForm1::N9Click() {
     if (dialog->exec() != QDialog::Accepted) {
         return;
     }
-    const TInterValues after = dialog->Values();
+    const InterValues after = dialog->Values();
     settings.ColodaPath = after.ColodaPath;
     settings.BGround = static_cast<std::uint8_t>(after.BGround);
-    for (const TInterChange change : InterChanges(before, after)) {
+    for (const InterChange change : InterChanges(before, after)) {
         switch (change) {
-        case TInterChange::Back:
+        case InterChange::Back:
             SetBgAll(settings.BGround);
             break;
-        case TInterChange::DeskColor:
+        case InterChange::DeskColor:
             Panel3->SetColor(after.DeskColor);
             MakeMenuPictures(0);
             break;
-        case TInterChange::Brightness:
+        case InterChange::Brightness:
             Panel3->SetRBright(after.RBright);
             MakeMenuPictures(9);
             break;
-        case TInterChange::Gradient:
+        case InterChange::Gradient:
             Panel3->SetGStart(after.GStart);
             Panel3->SetGFin(after.GFin);
             MakeMenuPictures(8);
             break;
-        case TInterChange::DesktopLibrary:
+        case InterChange::DesktopLibrary:
             settings.DTDLL = after.DTDLL;
             if (settings.DeskTop >= 1 && settings.DeskTop <= 7) {
                 MenuClick(settings.DeskTop);
@@ -60,12 +60,12 @@ void TForm1::N9Click() {
                 MakeMenuPictures(kind);
             }
             break;
-        case TInterChange::MessageColours:
+        case InterChange::MessageColours:
             Label10->SetFontColor(after.DialogColor);
             Label1->SetFontColor(after.StatusColor);
             Label2->SetFontColor(after.StatusColor);
             break;
-        case TInterChange::Deck:
+        case InterChange::Deck:
             SetFacesAll();
             break;
         }
@@ -73,8 +73,8 @@ void TForm1::N9Click() {
 }
 
 void TForm1::N5Click() {
-    const TAboutTexts about{texts.AboutCaption, texts.ProgramTitle, texts.AuthorText, texts.MailLinkText,
-                            texts.HomeLinkText};
+    const AboutTexts about{texts.AboutCaption, texts.ProgramTitle, texts.AuthorText, texts.MailLinkText,
+                           texts.HomeLinkText};
     TOKDlg dialog(*this, about);
     dialog.exec();
 }

@@ -18,12 +18,12 @@ double Luminance(const QColor& color) {
 }
 } // namespace
 
-TTableLabel::TTableLabel(QWidget* parent) : QWidget(parent) {
+TableLabel::TableLabel(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     AutoSize();
 }
 
-void TTableLabel::SetCaption(const QString& text) {
+void TableLabel::SetCaption(const QString& text) {
     if (text == caption) {
         return;
     }
@@ -32,29 +32,29 @@ void TTableLabel::SetCaption(const QString& text) {
     update();
 }
 
-void TTableLabel::SetFontColor(TColor color) {
+void TableLabel::SetFontColor(TColor color) {
     fontColor = color;
     update();
 }
 
-void TTableLabel::SetTextFont(const QFont& value) {
+void TableLabel::SetTextFont(const QFont& value) {
     setFont(value);
     AutoSize();
     update();
 }
 
-QColor TTableLabel::HaloColor(TColor textColor) {
+QColor TableLabel::HaloColor(TColor textColor) {
     const double luminance = Luminance(ToQColor(textColor));
     // Contrast against black is (L + 0.05) / 0.05, against white 1.05 / (L + 0.05).
     return (luminance + 0.05) * (luminance + 0.05) > 0.05 * 1.05 ? Qt::black : Qt::white;
 }
 
-void TTableLabel::AutoSize() {
+void TableLabel::AutoSize() {
     const QFontMetrics metrics(font());
     resize(metrics.horizontalAdvance(caption) + 2 * HaloWidth, metrics.height() + 2 * HaloWidth);
 }
 
-void TTableLabel::paintEvent(QPaintEvent*) {
+void TableLabel::paintEvent(QPaintEvent*) {
     if (caption.isEmpty()) {
         return;
     }

@@ -9,11 +9,11 @@
 // A text on the table: transparent, as large as its text, drawn in the colour the player chose with a
 // one-pixel halo in black or white, whichever stands out more from that colour, so that it reads on any
 // background (solid, picture, gradient or rainbow).
-class TTableLabel : public QWidget {
+class TableLabel : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int Tag MEMBER Tag)
 public:
-    explicit TTableLabel(QWidget* parent = nullptr);
+    explicit TableLabel(QWidget* parent = nullptr);
 
     const QString& Caption() const { return caption; }
     /// Shows the text and takes its size.

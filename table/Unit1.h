@@ -25,7 +25,7 @@ class ResourceLibrary;
 class TBtn3d;
 class THotCard;
 class TQelPanel;
-class TTableLabel;
+class TableLabel;
 
 // The card table and the referee of the game: it holds the whole game state, and every step of a deal is
 // one of its handlers (the five buttons, a click on the player's cards, the menus, the timer of the
@@ -146,7 +146,7 @@ private:
     // The computer is to answer: its turn comes through Timer1 a second later.
     void HandTurnToComputer();
     void ClearMessage();
-    void ShowCategory(TTableLabel& label, const engine::HandCode& code);
+    void ShowCategory(TableLabel& label, const engine::HandCode& code);
     // The settings file: read at the first activation, written at the close.
     void ReadSettingsFile();
     void WriteSettingsFile();
@@ -180,9 +180,9 @@ private:
     TBtn3d* Button5 = nullptr;
     TBtn3d* Button6 = nullptr;
     TBtn3d* Button7 = nullptr;
-    TTableLabel* Label1 = nullptr;
-    TTableLabel* Label2 = nullptr;
-    TTableLabel* Label10 = nullptr;
+    TableLabel* Label1 = nullptr;
+    TableLabel* Label2 = nullptr;
+    TableLabel* Label10 = nullptr;
     QLabel* Image2 = nullptr;
     QLabel* Image3 = nullptr;
     QLabel* Image4 = nullptr;

@@ -52,11 +52,11 @@ QImage Pattern(const QSize& size) {
     return image;
 }
 
-TOKDlg::TCardPictures NoCards() {
+TOKDlg::CardPictures NoCards() {
     return {};
 }
 
-TAboutTexts Texts() {
+AboutTexts Texts() {
     return {QStringLiteral("About Poker"), QStringLiteral("Poker"), QStringLiteral("The Poker developers"),
             QStringLiteral("mailto:?subject=Poker"), QStringLiteral("https://example.org/poker")};
 }
@@ -137,7 +137,7 @@ private slots:
         QFETCH(int, card);
         QFETCH(QPoint, corner);
         const TestCard& expected = TestCards[card];
-        const TOKDlg::TCardPictures cards = TOKDlg::LoadCardPictures(CardLibrary);
+        const TOKDlg::CardPictures cards = TOKDlg::LoadCardPictures(CardLibrary);
         QCOMPARE(cards[card].Picture.size(), expected.Size);
         QCOMPARE(TOKDlg::CardCorner(PanelSize, cards[card].X, cards[card].Y), corner);
         const QImage picture = TOKDlg::Compose(PanelSize, QImage(), QPoint(), cards);
@@ -164,7 +164,7 @@ private slots:
         QFETCH(QRect, shown);
         // A snapshot of a pattern under the card, so that every blended pixel differs.
         const QImage snapshot = Pattern(PanelSize);
-        TOKDlg::TCardPictures cards = TOKDlg::LoadCardPictures(CardLibrary);
+        TOKDlg::CardPictures cards = TOKDlg::LoadCardPictures(CardLibrary);
         cards[0].Picture = QImage();
         cards[1].Picture = QImage();
         cards[2].Picture = SolidImage(cardSize.width(), cardSize.height(), qRgb(255, 255, 1));
@@ -229,7 +229,7 @@ private slots:
             }
             QVERIFY(WriteFile(WorkingDir->FilePath(library), ArchiveBytes(archive)));
         }
-        const TOKDlg::TCardPictures cards = TOKDlg::LoadCardPictures(library);
+        const TOKDlg::CardPictures cards = TOKDlg::LoadCardPictures(library);
         for (int card = 0; card < 3; ++card) {
             QCOMPARE(!cards[card].Picture.isNull(), present[card]);
         }
@@ -296,7 +296,7 @@ private slots:
         QFETCH(QString, address);
         QFETCH(QStringList, calls);
         MainWindow main;
-        TAboutTexts texts = Texts();
+        AboutTexts texts = Texts();
         (link == QLatin1String("QelLabel1") ? texts.MailAddress : texts.HomeAddress) = address;
         TOKDlg dialog(main.window, texts);
         auto* label = dialog.findChild<TQelLabel*>(link);
@@ -319,7 +319,7 @@ private slots:
     void texts() {
         QFETCH(QString, title);
         MainWindow main;
-        TAboutTexts texts = Texts();
+        AboutTexts texts = Texts();
         texts.ProgramTitle = title;
         TOKDlg dialog(main.window, texts);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("About Poker"));

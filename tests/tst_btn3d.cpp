@@ -1,8 +1,8 @@
 // The 3D button of the command bar: its frame in every state, where the caption's shadow and face go, the
 // focus rectangle, and which changes repaint it.
-#include "ClassicLook.h"
 #include "Btn3d.h"
 #include "Canvas.h"
+#include "ClassicLook.h"
 #include "support/ControlTesting.h"
 
 #include <QApplication>
@@ -194,7 +194,7 @@ private slots:
         QFETCH(bool, enabled);
         QFETCH(QPoint, shadow);
         QFETCH(QPoint, face);
-        const TBtn3d::TCaptionOffsets offsets = TBtn3d::CaptionOffsets(pressed, hot);
+        const TBtn3d::CaptionShifts offsets = TBtn3d::CaptionOffsets(pressed, hot);
         QCOMPARE(offsets.Shadow, shadow);
         QCOMPARE(offsets.Face, face);
 

@@ -113,7 +113,7 @@ private slots:
         QFETCH(TRect, shape);
         QFETCH(TRect, caption);
         QFETCH(TRect, focus);
-        const TColBtn::TBoxes boxes = TColBtn::Boxes(size, side, pressed);
+        const TColBtn::BoxPlaces boxes = TColBtn::Boxes(size, side, pressed);
         QCOMPARE(boxes.Glyph, glyph);
         QCOMPARE(boxes.Shape, shape);
         QCOMPARE(boxes.Caption, caption);
@@ -246,7 +246,7 @@ private slots:
         // Strokes wide enough to have pixels wholly in the ink.
         dialog.button->setFont(FontWithPixelHeight(QStringLiteral("Times New Roman"), 19));
         const QImage image = RenderOver(*dialog.button, Backdrop);
-        const TColBtn::TBoxes boxes = TColBtn::Boxes(image.size(), TLorR::lrLeft, false);
+        const TColBtn::BoxPlaces boxes = TColBtn::Boxes(image.size(), TLorR::lrLeft, false);
         // The glyph's outline is drawn in the ink, its inside still in the button's colour.
         QCOMPARE(image.pixelColor(boxes.Shape.Left, 12), PixelColor(ink));
         QCOMPARE(image.pixelColor(12, boxes.Shape.Top), PixelColor(ink));

@@ -24,8 +24,10 @@ private slots:
     void designFontsResolve_data() {
         QTest::addColumn<QString>("family");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("Times New Roman") << "Times New Roman" << "Liberation Serif";
-        QTest::newRow("Courier New") << "Courier New" << "Liberation Mono";
+        QTest::newRow("Times New Roman") << "Times New Roman"
+                                         << "Liberation Serif";
+        QTest::newRow("Courier New") << "Courier New"
+                                     << "Liberation Mono";
     }
     void designFontsResolve() {
         QFETCH(QString, family);

@@ -248,7 +248,8 @@ private slots:
     // The pop-up's pictures come from the library as it was when they were built, even when they are first
     // looked at after the library is gone; a picture missing from it repeats the one before.
     void menuPicturesTakenWhenBuilt() {
-        HostileTable table(DesktopLibrary, WithEntry(DesktopLibrary, QStringLiteral("DT3.png"), QByteArray()));
+        HostileTable table(DesktopLibrary,
+                           WithEntry(DesktopLibrary, QStringLiteral("DT3.png"), QByteArray()));
         QVERIFY(QFile::remove(table.Folder.FilePath(DesktopLibrary)));
         const QList<QImage> pictures = table.Form.MenuPictures();
         QCOMPARE(pictures.size(), 10);

@@ -21,8 +21,8 @@
 #include <QtTest>
 #include <optional>
 
-Q_DECLARE_METATYPE(TInterChange)
-Q_DECLARE_METATYPE(QList<TInterChange>)
+Q_DECLARE_METATYPE(InterChange)
+Q_DECLARE_METATYPE(QList<InterChange>)
 
 namespace {
 // Libraries laid in the working directory; no file of these names lies beside the test program.
@@ -50,8 +50,8 @@ QByteArray LibraryOf(const QStringList& names, const QSize& size, int variant = 
 
 const QStringList FiveBacks = {"BK1", "BK2", "BK3", "BK4", "BK5"};
 
-TInterValues TableValues() {
-    TInterValues values;
+InterValues TableValues() {
+    InterValues values;
     values.BGround = 2;
     values.DTDLL = Backgrounds;
     values.ColodaPath = Deck;
@@ -68,7 +68,7 @@ TInterValues TableValues() {
 }
 
 // The values that the dialog edits, as text, so that a failing comparison shows them all.
-QString EditedText(const TInterValues& values) {
+QString EditedText(const InterValues& values) {
     return QStringLiteral("back %1, %2, %3, gradient %4..%5, bright %6, desk %7, messages %8/%9")
         .arg(values.BGround)
         .arg(values.DTDLL, values.ColodaPath)
@@ -116,7 +116,7 @@ private:
     std::optional<RecordingHost> Host;
 
     // A dialog loaded with the table's values, shown and active.
-    bool Show(TInterDlg& dialog, const TInterValues& values = TableValues()) {
+    bool Show(TInterDlg& dialog, const InterValues& values = TableValues()) {
         dialog.SetTableValues(values);
         dialog.show();
         return QTest::qWaitForWindowActive(&dialog);
@@ -187,7 +187,7 @@ private slots:
         QFETCH(QRect, okBtn);
         QFETCH(QRect, cancelBtn);
         QFETCH(int, clientHeight);
-        TInterDlg::TSizes sizes;
+        TInterDlg::Sizes sizes;
         sizes.ClientWidth = 435;
         sizes.OuterWidth = outerWidth;
         sizes.Back = back;
@@ -199,7 +199,7 @@ private slots:
         sizes.Button1 = QSize(61, 20);
         sizes.OKBtn = QSize(75, 32);
         sizes.CancelBtn = QSize(75, 32);
-        const TInterDlg::TLayout layout = TInterDlg::Layout(sizes);
+        const TInterDlg::Placement layout = TInterDlg::Layout(sizes);
 
         QCOMPARE(layout.RubBox1, rubBox1);
         for (int k = 0; k < 5; ++k) {
@@ -252,7 +252,7 @@ private slots:
         TInterDlg dialog;
         dialog.SetTableValues(TableValues());
         dialog.FormActivate();
-        TInterValues missing = TableValues();
+        InterValues missing = TableValues();
         missing.ColodaPath = MissingDeck;
         missing.BGround = 4;
         dialog.SetTableValues(missing);
@@ -345,7 +345,7 @@ private slots:
         QCOMPARE(dialog.findChild<TQelPanel*>("QelPanel2")->RBright(), -3);
         QCOMPARE(Control<QGroupBox>(dialog, "GRB")->title(), QStringLiteral("Brightness (-3)"));
         // The head of the caption is cut to 20 characters.
-        TInterValues longText = TableValues();
+        InterValues longText = TableValues();
         longText.BrightnessText = QStringLiteral("Brightness of the rainbow");
         dialog.SetTableValues(longText);
         dialog.FormActivate();
@@ -372,8 +372,8 @@ private slots:
         QTest::addColumn<int>("back");
         QTest::addColumn<int>("brightness");
         QTest::addColumn<QString>("deck");
-        QTest::addColumn<QList<TInterChange>>("changes");
-        using C = TInterChange;
+        QTest::addColumn<QList<InterChange>>("changes");
+        using C = InterChange;
         QTest::newRow("no change") << 0 << 4 << QString() << QList<C>{C::MessageColours};
         QTest::newRow("back 3") << 3 << 4 << QString() << QList<C>{C::Back, C::MessageColours};
         QTest::newRow("back 3 and another deck")
@@ -387,7 +387,7 @@ private slots:
         QFETCH(int, back);
         QFETCH(int, brightness);
         QFETCH(QString, deck);
-        QFETCH(QList<TInterChange>, changes);
+        QFETCH(QList<InterChange>, changes);
         TInterDlg dialog;
         QVERIFY(Show(dialog));
         if (back > 0) {
@@ -407,7 +407,7 @@ private slots:
         }
         Control<QPushButton>(dialog, "OKBtn")->click();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        const TInterValues after = dialog.Values();
+        const InterValues after = dialog.Values();
         QCOMPARE(after.BGround, back > 0 ? back : 2);
         QCOMPARE(after.ColodaPath, deck.isEmpty() ? Deck : deck);
         QCOMPARE(InterChanges(TableValues(), after), changes);
@@ -415,41 +415,41 @@ private slots:
     }
 
     void changes_data() {
-        QTest::addColumn<TInterValues>("after");
-        QTest::addColumn<QList<TInterChange>>("changes");
-        using C = TInterChange;
-        const TInterValues table = TableValues();
+        QTest::addColumn<InterValues>("after");
+        QTest::addColumn<QList<InterChange>>("changes");
+        using C = InterChange;
+        const InterValues table = TableValues();
         auto with = [&table](auto change) {
-            TInterValues values = table;
+            InterValues values = table;
             change(values);
             return values;
         };
         QTest::newRow("nothing") << table << QList<C>{C::MessageColours};
-        QTest::newRow("message colours") << with([](TInterValues& v) {
+        QTest::newRow("message colours") << with([](InterValues& v) {
             v.DialogColor = clRed;
             v.StatusColor = clRed;
         }) << QList<C>{C::MessageColours};
         QTest::newRow("texts of another language")
-            << with([](TInterValues& v) { v.BrightnessText = QStringLiteral("Яркость"); })
+            << with([](InterValues& v) { v.BrightnessText = QStringLiteral("Яркость"); })
             << QList<C>{C::MessageColours};
-        QTest::newRow("back") << with([](TInterValues& v) { v.BGround = 5; })
+        QTest::newRow("back") << with([](InterValues& v) { v.BGround = 5; })
                               << QList<C>{C::Back, C::MessageColours};
-        QTest::newRow("desk colour") << with([](TInterValues& v) { v.DeskColor = clBtnFace; })
+        QTest::newRow("desk colour") << with([](InterValues& v) { v.DeskColor = clBtnFace; })
                                      << QList<C>{C::DeskColor, C::MessageColours};
         QTest::newRow("gradient end")
-            << with([](TInterValues& v) { v.GFin = clBlack; }) << QList<C>{C::Gradient, C::MessageColours};
+            << with([](InterValues& v) { v.GFin = clBlack; }) << QList<C>{C::Gradient, C::MessageColours};
         QTest::newRow("gradient start")
-            << with([](TInterValues& v) { v.GStart = clBlack; }) << QList<C>{C::Gradient, C::MessageColours};
-        QTest::newRow("brightness") << with([](TInterValues& v) { v.RBright = -3; })
+            << with([](InterValues& v) { v.GStart = clBlack; }) << QList<C>{C::Gradient, C::MessageColours};
+        QTest::newRow("brightness") << with([](InterValues& v) { v.RBright = -3; })
                                     << QList<C>{C::Brightness, C::MessageColours};
-        QTest::newRow("background library") << with([](TInterValues& v) { v.DTDLL = OtherBackgrounds; })
+        QTest::newRow("background library") << with([](InterValues& v) { v.DTDLL = OtherBackgrounds; })
                                             << QList<C>{C::DesktopLibrary, C::MessageColours};
         QTest::newRow("library name in other case")
-            << with([](TInterValues& v) { v.DTDLL = QStringLiteral("DTOP91.dll"); })
+            << with([](InterValues& v) { v.DTDLL = QStringLiteral("DTOP91.dll"); })
             << QList<C>{C::DesktopLibrary, C::MessageColours};
-        QTest::newRow("deck") << with([](TInterValues& v) { v.ColodaPath = OtherDeck; })
+        QTest::newRow("deck") << with([](InterValues& v) { v.ColodaPath = OtherDeck; })
                               << QList<C>{C::MessageColours, C::Deck};
-        QTest::newRow("everything, same deck") << with([](TInterValues& v) {
+        QTest::newRow("everything, same deck") << with([](InterValues& v) {
             v.BGround = 1;
             v.DeskColor = clBlack;
             v.RBright = 10;
@@ -458,7 +458,7 @@ private slots:
             v.DialogColor = clBlack;
         }) << QList<C>{C::Back,     C::DeskColor,      C::Brightness,
                        C::Gradient, C::DesktopLibrary, C::MessageColours};
-        QTest::newRow("everything, another deck") << with([](TInterValues& v) {
+        QTest::newRow("everything, another deck") << with([](InterValues& v) {
             v.BGround = 1;
             v.DeskColor = clBlack;
             v.RBright = 10;
@@ -469,8 +469,8 @@ private slots:
                        C::DesktopLibrary, C::MessageColours, C::Deck};
     }
     void changes() {
-        QFETCH(TInterValues, after);
-        QFETCH(QList<TInterChange>, changes);
+        QFETCH(InterValues, after);
+        QFETCH(QList<InterChange>, changes);
         QCOMPARE(InterChanges(TableValues(), after), changes);
     }
 

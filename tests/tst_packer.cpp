@@ -77,7 +77,7 @@ QByteArray FixtureDeck(const QStringList& elements) {
 
 QStringList OrdinaryElements() {
     QStringList elements;
-    for (const TFaceSource& face : DeckFaces()) {
+    for (const FaceSource& face : DeckFaces()) {
         if (face.ResourceName != JokerResourceName()) {
             elements.append(face.ElementNames.first());
         }
@@ -94,17 +94,17 @@ QString WriteFile(const QTemporaryDir& folder, const QString& name, const QByteA
     return path;
 }
 
-TCardLibraryOrder Order(const QString& deck, QSize size) {
-    TCardLibraryOrder order;
+CardLibraryOrder Order(const QString& deck, QSize size) {
+    CardLibraryOrder order;
     order.DeckFile = deck;
     order.CardSize = size;
     return order;
 }
 
 // The pictures of a library drawn from the order; a failure shows as a warning and an empty list.
-QList<TNamedPicture> Pictures(const TCardLibraryOrder& order) {
+QList<NamedPicture> Pictures(const CardLibraryOrder& order) {
     QString error;
-    const QList<TNamedPicture> pictures = CardLibraryPictures(order, &error);
+    const QList<NamedPicture> pictures = CardLibraryPictures(order, &error);
     if (!error.isEmpty()) {
         qWarning("%s", qPrintable(error));
     }
@@ -242,7 +242,7 @@ QByteArray FourColourFixture(bool copies, const QString& redInk, const QString& 
         }
     }
     svg += "</defs>\n";
-    const QList<TFaceSource> faces = DeckFaces();
+    const QList<FaceSource> faces = DeckFaces();
     for (int card = 0; card < 52; ++card) {
         const int rank = faces[card].Rank;
         const int suit = faces[card].Suit;
@@ -396,17 +396,17 @@ private slots:
         QCOMPARE(FaceResourceName(rank, suit), resource);
         QCOMPARE(FaceElementNames(rank, suit), (QStringList{element, gnomeElement}));
         // The faces come in card-code order, so a library and its contact sheet list them as the game counts.
-        const TFaceSource face = DeckFaces().at(code - 1);
+        const FaceSource face = DeckFaces().at(code - 1);
         QCOMPARE(face.ResourceName, resource);
         QCOMPARE(face.ElementNames, (QStringList{element, gnomeElement}));
     }
 
     void deckFacesCoverEveryCardOnce() {
-        const QList<TFaceSource> faces = DeckFaces();
+        const QList<FaceSource> faces = DeckFaces();
         QCOMPARE(faces.size(), 53);
         QSet<QString> names;
         QSet<QString> elements;
-        for (const TFaceSource& face : faces) {
+        for (const FaceSource& face : faces) {
             names.insert(face.ResourceName.toUpper());
             elements.insert(face.ElementNames.first());
         }
@@ -422,11 +422,11 @@ private slots:
         QStringList elements = OrdinaryElements();
         elements << "back";
         const QString deck = WriteFile(folder, "deck.svg", FixtureDeck(elements));
-        const QList<TNamedPicture> pictures = Pictures(Order(deck, QSize(20, 30)));
+        const QList<NamedPicture> pictures = Pictures(Order(deck, QSize(20, 30)));
         QCOMPARE(pictures.size(), 58);
-        const QList<TFaceSource> faces = DeckFaces();
+        const QList<FaceSource> faces = DeckFaces();
         for (int index = 0; index < 52; ++index) {
-            const TNamedPicture& picture = pictures[index];
+            const NamedPicture& picture = pictures[index];
             QCOMPARE(picture.Name, faces[index].ResourceName);
             QCOMPARE(picture.Picture.size(), QSize(20, 30));
             QCOMPARE(picture.Sharp.size(), QSize(40, 60));
@@ -435,7 +435,7 @@ private slots:
             QVERIFY2(CentreColour(picture.Sharp) == FixtureColour(index), qPrintable(picture.Name + "@2x"));
         }
         // Every face and back has the deck's rounded corners, transparent, in both sizes.
-        for (const TNamedPicture& picture : pictures) {
+        for (const NamedPicture& picture : pictures) {
             for (const QImage& image : {picture.Picture, picture.Sharp}) {
                 QVERIFY2(CornersAreTransparent(image), qPrintable(picture.Name));
                 QCOMPARE(image.pixelColor(image.width() / 2, image.height() / 2).alpha(), 255);
@@ -468,19 +468,19 @@ private slots:
         const QString deck = WriteFile(folder, "deck.svg", FixtureDeck(elements));
         // A further deck of a single element named "back": its back gets the fixture's first colour.
         const QString other = WriteFile(folder, "other.svg", FixtureDeck({"back"}));
-        TCardLibraryOrder order = Order(deck, QSize(20, 30));
+        CardLibraryOrder order = Order(deck, QSize(20, 30));
         order.MoreBacks = {other, other};
-        order.Patterns = {{TBackDesign::Tartan, QColor(0x102030), QColor(0xF0E0D0)}};
-        const QList<TNamedPicture> pictures = Pictures(order);
+        order.Patterns = {{BackDesign::Tartan, QColor(0x102030), QColor(0xF0E0D0)}};
+        const QList<NamedPicture> pictures = Pictures(order);
         QCOMPARE(pictures.size(), 58);
         QCOMPARE(CentreColour(pictures[53].Picture), FixtureColour(52));
         QCOMPARE(CentreColour(pictures[54].Picture), FixtureColour(0));
         QCOMPARE(CentreColour(pictures[55].Picture), FixtureColour(0));
         // The pattern asked for comes next, then the first fill-in of another design.
         QCOMPARE(pictures[56].Picture,
-                 DrawPatternBack(order.Patterns.first(), TCardOutline(pictures[0].Picture), QSize(20, 30)));
+                 DrawPatternBack(order.Patterns.first(), CardOutline(pictures[0].Picture), QSize(20, 30)));
         QCOMPARE(pictures[57].Picture, DrawPatternBack(FillInBackPatterns().first(),
-                                                       TCardOutline(pictures[0].Picture), QSize(20, 30)));
+                                                       CardOutline(pictures[0].Picture), QSize(20, 30)));
     }
 
     // Without the deck's own back, which then need not exist, the further decks' backs begin at BK1.
@@ -488,15 +488,15 @@ private slots:
         QTemporaryDir folder;
         const QString deck = WriteFile(folder, "deck.svg", FixtureDeck(OrdinaryElements()));
         const QString other = WriteFile(folder, "other.svg", FixtureDeck({"back"}));
-        TCardLibraryOrder order = Order(deck, QSize(20, 30));
+        CardLibraryOrder order = Order(deck, QSize(20, 30));
         order.OwnBack = false;
         order.MoreBacks = {other};
-        const QList<TNamedPicture> pictures = Pictures(order);
+        const QList<NamedPicture> pictures = Pictures(order);
         QCOMPARE(pictures.size(), 58);
         QCOMPARE(pictures[53].Name, QStringLiteral("BK1"));
         QCOMPARE(CentreColour(pictures[53].Picture), FixtureColour(0));
         QCOMPARE(pictures[54].Picture, DrawPatternBack(FillInBackPatterns().first(),
-                                                       TCardOutline(pictures[0].Picture), QSize(20, 30)));
+                                                       CardOutline(pictures[0].Picture), QSize(20, 30)));
         // Five backs of other decks or patterns fill every slot; a sixth has no room.
         order.MoreBacks = {other, other, other, other, other};
         QCOMPARE(Pictures(order).size(), 58);
@@ -520,7 +520,7 @@ private slots:
         QTemporaryDir folder;
         const QString deck =
             WriteFile(folder, "deck.svg", FixtureDeck(OrdinaryElements() + QStringList{"back"} + jokers));
-        const QList<TNamedPicture> pictures = Pictures(Order(deck, QSize(20, 30)));
+        const QList<NamedPicture> pictures = Pictures(Order(deck, QSize(20, 30)));
         QCOMPARE(pictures[52].Name, QStringLiteral("JJ"));
         QCOMPARE(CentreColour(pictures[52].Picture), FixtureColour(53 + chosen));
     }
@@ -528,12 +528,12 @@ private slots:
     void cardLibraryReadsGnomeNames() {
         QTemporaryDir folder;
         QStringList elements;
-        for (const TFaceSource& face : DeckFaces()) {
+        for (const FaceSource& face : DeckFaces()) {
             elements.append(face.ElementNames.last());
         }
         elements.last() = "joker_red";
         const QString deck = WriteFile(folder, "deck.svg", FixtureDeck(elements + QStringList{"back"}));
-        const QList<TNamedPicture> pictures = Pictures(Order(deck, QSize(20, 30)));
+        const QList<NamedPicture> pictures = Pictures(Order(deck, QSize(20, 30)));
         QCOMPARE(pictures.size(), 58);
         for (int index = 0; index < 53; ++index) {
             QVERIFY2(CentreColour(pictures[index].Picture) == FixtureColour(index),
@@ -544,11 +544,11 @@ private slots:
     void cardLibraryWithOnlySomeFaces() {
         QTemporaryDir folder;
         const QString deck = WriteFile(folder, "deck.svg", FixtureDeck(OrdinaryElements()));
-        TCardLibraryOrder order = Order(deck, QSize(20, 30));
+        CardLibraryOrder order = Order(deck, QSize(20, 30));
         order.OnlyFaces = {"AS", "2S", "dd"};
-        const QList<TNamedPicture> pictures = Pictures(order);
+        const QList<NamedPicture> pictures = Pictures(order);
         QStringList names;
-        for (const TNamedPicture& picture : pictures) {
+        for (const NamedPicture& picture : pictures) {
             names << picture.Name;
         }
         // No backs are asked for, so a deck without a back serves.
@@ -590,7 +590,7 @@ private slots:
         QFETCH(bool, stretch);
         QFETCH(QString, error);
         QTemporaryDir folder;
-        TCardLibraryOrder order = Order(WriteFile(folder, "deck.svg", deck), size);
+        CardLibraryOrder order = Order(WriteFile(folder, "deck.svg", deck), size);
         order.Stretch = stretch;
         order.OnlyFaces = faces;
         QString reason;
@@ -600,7 +600,7 @@ private slots:
 
     void noiseRepeatsWithTheTile() {
         // Every texture is built from these, so their repeating is what keeps the wallpaper seamless.
-        const TFractalNoise noise{3, 5, 4, 0.5, 77};
+        const NoiseField noise{3, 5, 4, 0.5, 77};
         for (double u = 0; u < 1; u += 0.0731) {
             for (double v = 0; v < 1; v += 0.0917) {
                 const QString where = QStringLiteral("at %1, %2").arg(u).arg(v);
@@ -611,8 +611,8 @@ private slots:
                          qPrintable(where));
                 QVERIFY2(qFuzzyCompare(1 + Turbulence(u, v, noise), 1 + Turbulence(u + 3, v + 1, noise)),
                          qPrintable(where));
-                const TCellDistances cell = CellNoise(u, v, 7, 5);
-                const TCellDistances shifted = CellNoise(u + 1, v + 1, 7, 5);
+                const CellDistances cell = CellNoise(u, v, 7, 5);
+                const CellDistances shifted = CellNoise(u + 1, v + 1, 7, 5);
                 QVERIFY2(qFuzzyCompare(1 + cell.Nearest, 1 + shifted.Nearest), qPrintable(where));
                 QVERIFY2(qFuzzyCompare(1 + cell.Second, 1 + shifted.Second), qPrintable(where));
                 QCOMPARE(cell.NearestId, shifted.NearestId);
@@ -634,7 +634,7 @@ private slots:
     void backgrounds() {
         QFETCH(int, set);
         QFETCH(int, number);
-        const TNamedPicture drawn = BackgroundPicture(set, number);
+        const NamedPicture drawn = BackgroundPicture(set, number);
         const QImage& picture = drawn.Picture;
         QCOMPARE(drawn.Name, QStringLiteral("DT%1").arg(number));
         QVERIFY(picture.width() == 256 || picture.width() == 512);
@@ -675,9 +675,9 @@ private slots:
         for (int index = 0; index < binary.size(); ++index) {
             binary[index] = char(index * 7 % 256);
         }
-        const QList<TArchiveEntry> entries{{"strings.txt", QString("1\tСдать\n201\tDeal\n").toUtf8(), true},
-                                           {"AS.png", binary, false},
-                                           {"empty.txt", QByteArray(), true}};
+        const QList<ArchiveEntry> entries{{"strings.txt", QString("1\tСдать\n201\tDeal\n").toUtf8(), true},
+                                          {"AS.png", binary, false},
+                                          {"empty.txt", QByteArray(), true}};
         // A file of that name that is no archive at all is replaced, as a stale library would be.
         QVERIFY(!WriteFile(folder, "library.dll", "not a ZIP archive").isEmpty());
         QString error;
@@ -776,7 +776,7 @@ private slots:
         QFETCH(QByteArray, source);
         QFETCH(QString, error);
         QFETCH(QByteArray, packed);
-        QList<TStringEntry> entries;
+        QList<StringEntry> entries;
         QString reason;
         const bool parsed = ParseStringTable(source, &entries, &reason);
         if (error.isEmpty()) {
@@ -882,7 +882,7 @@ private slots:
         const QList<QByteArray> texts =
             FourColourSuitTexts(FourColourFixture(copies, "#ff0000", "#000000", "#0c0c0c"), &error);
         QVERIFY2(texts.size() == 4, qPrintable(error));
-        TSvgDeck deck(texts[suit - 1]);
+        SvgDeck deck(texts[suit - 1]);
         QVERIFY(deck.IsValid());
         const QColor colour = FourColourSuitColour(suit);
         const struct {

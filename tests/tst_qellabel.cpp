@@ -9,15 +9,15 @@ namespace {
 // The about box's dark backdrop, far from every colour the label is given here.
 const QColor Backdrop(50, 50, 100);
 
-struct TStep {
+struct Step {
     enum TKind { Enter, Leave, SetFont, SetHot } Kind;
     TColor Color = clBlack;
 };
 
-QString StepText(const TStep& step) {
+QString StepText(const Step& step) {
     static const char* const names[] = {"enter", "leave", "font", "hot"};
     QString text = QString::fromLatin1(names[step.Kind]);
-    if (step.Kind == TStep::SetFont || step.Kind == TStep::SetHot) {
+    if (step.Kind == Step::SetFont || step.Kind == Step::SetHot) {
         text += QStringLiteral(" %1").arg(static_cast<quint32>(step.Color), 6, 16, QLatin1Char('0'));
     }
     return text;
@@ -33,7 +33,7 @@ void StyleAsLink(TQelLabel& label, const QString& caption) {
 }
 } // namespace
 
-Q_DECLARE_METATYPE(QList<TStep>)
+Q_DECLARE_METATYPE(QList<Step>)
 
 class TestQelLabel : public QObject {
     Q_OBJECT
@@ -41,40 +41,36 @@ private slots:
     void colourRules_data() {
         QTest::addColumn<TColor>("font");
         QTest::addColumn<TColor>("hotColor");
-        QTest::addColumn<QList<TStep>>("steps");
+        QTest::addColumn<QList<Step>>("steps");
         QTest::addColumn<QList<TColor>>("shown"); // the colour shown after each step
         QTest::newRow("about box: lime under the pointer, yellow again after")
-            << clYellow << clLime << QList<TStep>{{TStep::Enter}, {TStep::Leave}}
+            << clYellow << clLime << QList<Step>{{Step::Enter}, {Step::Leave}}
             << QList<TColor>{clLime, clYellow};
         QTest::newRow("font colour set outside is shown and kept")
-            << clYellow << clLime << QList<TStep>{{TStep::SetFont, clRed}, {TStep::Enter}, {TStep::Leave}}
+            << clYellow << clLime << QList<Step>{{Step::SetFont, clRed}, {Step::Enter}, {Step::Leave}}
             << QList<TColor>{clRed, clLime, clRed};
         QTest::newRow("font colour set inside lasts until the pointer leaves")
             << clYellow << clLime
-            << QList<TStep>{{TStep::Enter},
-                            {TStep::SetFont, clRed},
-                            {TStep::Leave},
-                            {TStep::Enter},
-                            {TStep::Leave}}
+            << QList<Step>{{Step::Enter}, {Step::SetFont, clRed}, {Step::Leave}, {Step::Enter}, {Step::Leave}}
             << QList<TColor>{clLime, clRed, clYellow, clLime, clYellow};
         QTest::newRow("hot colour changed inside waits for the next entry")
             << clYellow << clLime
-            << QList<TStep>{{TStep::Enter}, {TStep::SetHot, clAqua}, {TStep::Leave}, {TStep::Enter}}
+            << QList<Step>{{Step::Enter}, {Step::SetHot, clAqua}, {Step::Leave}, {Step::Enter}}
             << QList<TColor>{clLime, clLime, clYellow, clAqua};
         QTest::newRow("hot colour changed outside shows at the next entry")
-            << clYellow << clLime << QList<TStep>{{TStep::SetHot, clAqua}, {TStep::Enter}}
+            << clYellow << clLime << QList<Step>{{Step::SetHot, clAqua}, {Step::Enter}}
             << QList<TColor>{clYellow, clAqua};
         QTest::newRow("leaving without entering keeps the colour")
-            << clYellow << clLime << QList<TStep>{{TStep::Leave}, {TStep::Enter}, {TStep::Leave}}
+            << clYellow << clLime << QList<Step>{{Step::Leave}, {Step::Enter}, {Step::Leave}}
             << QList<TColor>{clYellow, clLime, clYellow};
         QTest::newRow("hot colour equal to the font colour")
-            << clYellow << clYellow << QList<TStep>{{TStep::Enter}, {TStep::SetFont, clRed}, {TStep::Leave}}
+            << clYellow << clYellow << QList<Step>{{Step::Enter}, {Step::SetFont, clRed}, {Step::Leave}}
             << QList<TColor>{clYellow, clRed, clYellow};
     }
     void colourRules() {
         QFETCH(TColor, font);
         QFETCH(TColor, hotColor);
-        QFETCH(QList<TStep>, steps);
+        QFETCH(QList<Step>, steps);
         QFETCH(QList<TColor>, shown);
         TQelLabel label;
         StyleAsLink(label, QStringLiteral("Mail"));
@@ -82,18 +78,18 @@ private slots:
         label.SetHotColor(hotColor);
         QString done;
         for (qsizetype i = 0; i < steps.size(); ++i) {
-            const TStep& step = steps[i];
+            const Step& step = steps[i];
             switch (step.Kind) {
-            case TStep::Enter:
+            case Step::Enter:
                 SendPointer(label, true);
                 break;
-            case TStep::Leave:
+            case Step::Leave:
                 SendPointer(label, false);
                 break;
-            case TStep::SetFont:
+            case Step::SetFont:
                 label.SetFontColor(step.Color);
                 break;
-            case TStep::SetHot:
+            case Step::SetHot:
                 label.SetHotColor(step.Color);
                 break;
             }

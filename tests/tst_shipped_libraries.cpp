@@ -129,7 +129,7 @@ private slots:
         QVERIFY2(library, qPrintable(file));
 
         // The cards keep the shape of the deck they were drawn from.
-        TSvgDeck deck(source);
+        SvgDeck deck(source);
         QVERIFY2(deck.IsValid(), qPrintable(source));
         const QSizeF shape = deck.Shape(FaceElementNames(2, 1).first());
         const double change =

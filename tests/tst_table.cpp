@@ -43,7 +43,7 @@ struct Table {
         Form.FormActivate();
     }
     const TableState& State() const { return Form.State(); }
-    QString Message() const { return Find<TTableLabel>(Form, QStringLiteral("Label10")).Caption(); }
+    QString Message() const { return Find<TableLabel>(Form, QStringLiteral("Label10")).Caption(); }
     QString Caption(const char* button) const {
         return Find<TBtn3d>(Form, QString::fromLatin1(button)).text();
     }
@@ -121,7 +121,7 @@ void TestTable::startUpShowsANewGame() {
     QVERIFY(table.State().NoDealYet);
     QCOMPARE(ShownButtons(table.Form), QStringLiteral("D...."));
     QCOMPARE(table.Message(), Speech(18));
-    QCOMPARE(Find<TTableLabel>(table.Form, QStringLiteral("Label10")).Tag, 18);
+    QCOMPARE(Find<TableLabel>(table.Form, QStringLiteral("Label10")).Tag, 18);
     QCOMPARE(table.Caption("Button2"), Text(1));
     QCOMPARE(table.Form.windowTitle(), Text(41));
     QCOMPARE(table.Form.RaisePictures().size(), 5);
@@ -173,9 +173,9 @@ void TestTable::layoutOfTheWholeTable() {
     for (int number = 1; number <= 10; ++number) {
         QCOMPARE(table.Form.FindCardControl(number)->x(), ParkedLeft);
     }
-    const auto& label1 = Find<TTableLabel>(table.Form, QStringLiteral("Label1"));
-    const auto& label2 = Find<TTableLabel>(table.Form, QStringLiteral("Label2"));
-    const auto& label10 = Find<TTableLabel>(table.Form, QStringLiteral("Label10"));
+    const auto& label1 = Find<TableLabel>(table.Form, QStringLiteral("Label1"));
+    const auto& label2 = Find<TableLabel>(table.Form, QStringLiteral("Label2"));
+    const auto& label10 = Find<TableLabel>(table.Form, QStringLiteral("Label10"));
     QCOMPARE(label1.pos(), QPoint(36, 10));
     QCOMPARE(label2.pos(), QPoint(36, 363 - label2.height() - 10));
     QCOMPARE(label10.pos(), QPoint(36, (363 - label10.height()) / 2));
@@ -208,8 +208,8 @@ void TestTable::wholeDealOfTheExample() {
     QCOMPARE(table.Caption("Button5"), Text(2));
     QCOMPARE(table.Caption("Button6"), Text(3));
     QVERIFY(table.BrainShown("Image3"));
-    QCOMPARE(Find<TTableLabel>(table.Form, QStringLiteral("Label2")).Caption(), Text(9));
-    QVERIFY(Find<TTableLabel>(table.Form, QStringLiteral("Label1")).Caption().isEmpty());
+    QCOMPARE(Find<TableLabel>(table.Form, QStringLiteral("Label2")).Caption(), Text(9));
+    QVERIFY(Find<TableLabel>(table.Form, QStringLiteral("Label1")).Caption().isEmpty());
 
     Raise(table.Form, 2);
     QCOMPARE(state.PlayerMoney, 485);
@@ -263,7 +263,7 @@ void TestTable::wholeDealOfTheExample() {
     QCOMPARE(state.ComputerMoney, 480);
     QCOMPARE(state.Bank, 0);
     QCOMPARE(table.Message(), Speech(2) + QStringLiteral(" 40 ") + Text(71));
-    QCOMPARE(Find<TTableLabel>(table.Form, QStringLiteral("Label1")).Caption(), Text(9));
+    QCOMPARE(Find<TableLabel>(table.Form, QStringLiteral("Label1")).Caption(), Text(9));
     QCOMPARE(ShownButtons(table.Form), QStringLiteral("D...."));
     for (int number = 6; number <= 10; ++number) {
         QCOMPARE(table.Form.FindCardControl(number)->CardState(), 1);
@@ -500,7 +500,7 @@ void TestTable::languageSwitchChangesOnlyTexts() {
     QCOMPARE(table.Caption("Button5"), Text(207));
     QCOMPARE(table.Caption("Button6"), Text(206));
     QCOMPARE(table.Caption("Button2"), Text(201));
-    QCOMPARE(Find<TTableLabel>(table.Form, QStringLiteral("Label2")).Caption(), Text(209));
+    QCOMPARE(Find<TableLabel>(table.Form, QStringLiteral("Label2")).Caption(), Text(209));
     QCOMPARE(table.Message(), Text(SpeechFirstId(6) + 200) + QStringLiteral(" 5 ") + Text(271));
     QCOMPARE(ShownButtons(table.Form), QStringLiteral("...CF"));
     QVERIFY(random.ScriptUsedUp());

@@ -292,7 +292,7 @@ void TestTableLooks::interfaceSettingsApplied() {
     const QImage backBefore = table.Form.FindCardControl(1)->BackPicture();
     auto& panel = Find<TQelPanel>(table.Form, QStringLiteral("Panel3"));
     const ModalAnswers answers([&](QWidget*) {
-        TInterValues values = looks->Values();
+        InterValues values = looks->Values();
         if (change == QStringLiteral("back")) {
             values.BGround = 3;
         } else if (change == QStringLiteral("colour")) {
@@ -325,9 +325,9 @@ void TestTableLooks::interfaceSettingsApplied() {
     QCOMPARE(table.Form.CurrentSettings().DTDLL,
              change == QStringLiteral("library") ? QStringLiteral("dtop01.dll") : QStringLiteral("dtop.dll"));
     const bool messages = change == QStringLiteral("messages");
-    QCOMPARE(Find<TTableLabel>(table.Form, QStringLiteral("Label10")).FontColor(),
+    QCOMPARE(Find<TableLabel>(table.Form, QStringLiteral("Label10")).FontColor(),
              messages ? clWhite : clGreen);
-    QCOMPARE(Find<TTableLabel>(table.Form, QStringLiteral("Label2")).FontColor(),
+    QCOMPARE(Find<TableLabel>(table.Form, QStringLiteral("Label2")).FontColor(),
              messages ? clAqua : clYellow);
     QVERIFY(table.Host.CallsOf(QStringLiteral("message")).isEmpty());
 }
