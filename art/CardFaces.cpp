@@ -29,7 +29,7 @@ QList<FaceSource> DeckFaces() {
     QList<FaceSource> faces;
     for (int rank = 2; rank <= 14; ++rank) {
         for (int suit = 1; suit <= 4; ++suit) {
-            faces.append({FaceResourceName(rank, suit), FaceElementNames(rank, suit)});
+            faces.append({FaceResourceName(rank, suit), FaceElementNames(rank, suit), rank, suit});
         }
     }
     // Decks name their jokers differently; the red one is taken when a deck has both.

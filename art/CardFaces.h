@@ -13,6 +13,8 @@
 struct FaceSource {
     QString ResourceName;     // the face's name in the library ("10H")
     QStringList ElementNames; // the deck elements that may hold it, the preferred one first ("10_heart")
+    int Rank = 0;             // 2..14 as FaceResourceName counts them; 0 for the joker
+    int Suit = 0;             // 1..4 (S, C, D, H); 0 for the joker
 };
 
 /// The face name of an ordinary card: rank 2..14 (11 jack, 12 queen, 13 king, 14 ace), suit 1..4 (S, C, D,

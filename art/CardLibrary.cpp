@@ -2,12 +2,14 @@
 
 #include "CardFaces.h"
 #include "CardOutline.h"
+#include "FourColour.h"
 #include "JokerPainter.h"
 #include "SvgDeck.h"
 
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -38,14 +40,26 @@ public:
                 return false;
             }
         }
+        if (order.FourColour) {
+            QString reason;
+            const QList<QByteArray> texts = FourColourSuitTexts(SvgDeckText(order.DeckFile), &reason);
+            if (texts.isEmpty()) {
+                *error = QStringLiteral("%1 cannot be drawn in four colours: %2").arg(order.DeckFile, reason);
+                return false;
+            }
+            for (qsizetype suit = 0; suit < texts.size(); ++suit) {
+                suitDecks[suit] = std::make_unique<SvgDeck>(texts[suit]);
+            }
+        }
         if (!order.OnlyFaces.isEmpty()) {
             return true;
         }
-        if (order.MoreBacks.size() + order.Patterns.size() > BackCount - 1) {
-            *error = QStringLiteral("at most %1 more backs fit into a library").arg(BackCount - 1);
+        const int room = order.OwnBack ? BackCount - 1 : BackCount;
+        if (order.MoreBacks.size() + order.Patterns.size() > room) {
+            *error = QStringLiteral("at most %1 more backs fit into a library").arg(room);
             return false;
         }
-        if (!deck.Has(BackElement)) {
+        if (order.OwnBack && !deck.Has(BackElement)) {
             *error = QStringLiteral("%1 has no element \"back\"").arg(order.DeckFile);
             return false;
         }
@@ -80,7 +94,8 @@ public:
         QList<QImage> pictures;
         for (const FaceSource& face : Faces()) {
             const QString element = ElementOf(deck, face.ElementNames);
-            pictures.append(element.isEmpty() ? DrawJoker(outline, size) : deck.Render(element, size));
+            pictures.append(element.isEmpty() ? DrawJoker(outline, size)
+                                              : FaceDeck(face).Render(element, size));
         }
         if (!order.OnlyFaces.isEmpty()) {
             return pictures;
@@ -96,7 +111,9 @@ public:
             painter.end();
             return back;
         };
-        pictures.append(onStock(deck.Render(BackElement, size)));
+        if (order.OwnBack) {
+            pictures.append(onStock(deck.Render(BackElement, size)));
+        }
         for (const auto& other : otherDecks) {
             pictures.append(onStock(other->RenderFitted(BackElement, size)));
         }
@@ -118,9 +135,15 @@ public:
     }
 
 private:
+    // The deck a face is drawn from: in four colours, its suit's own repainted copy.
+    SvgDeck& FaceDeck(const FaceSource& face) {
+        return face.Suit > 0 && suitDecks[face.Suit - 1] ? *suitDecks[face.Suit - 1] : deck;
+    }
+
     SvgDeck& deck;
     const CardLibraryOrder& order;
     std::vector<std::unique_ptr<SvgDeck>> otherDecks;
+    std::array<std::unique_ptr<SvgDeck>, 4> suitDecks;
 };
 } // namespace
 

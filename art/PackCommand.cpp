@@ -155,6 +155,8 @@ int PackDeck(const QCommandLineParser& parser, const QString& usage) {
             QStringLiteral("--size %1 is not WIDTHxHEIGHT").arg(parser.value(QStringLiteral("size"))), usage);
     }
     order.Stretch = parser.isSet(QStringLiteral("stretch"));
+    order.FourColour = parser.isSet(QStringLiteral("four-colour"));
+    order.OwnBack = !parser.isSet(QStringLiteral("no-own-back"));
     order.MoreBacks = parser.values(QStringLiteral("back"));
     QString error;
     for (const QString& text : parser.values(QStringLiteral("pattern"))) {
@@ -276,22 +278,26 @@ QCommandLineOption Option(const char* name, const char* valueName = nullptr) {
 const QList<PackOptions>& Commands() {
     static const QList<PackOptions> commands{
         {"deck",
-         R"(  pokerpack deck DECK.svgz --size WIDTHxHEIGHT --out NAME.col [--stretch] [--back DECK.svgz]...
-                 [--pattern DESIGN:#RRGGBB:#RRGGBB]... [--faces NAME,NAME...] [--sheet SHEET.png]
-                 [--credits FILE]
+         R"(  pokerpack deck DECK.svgz --size WIDTHxHEIGHT --out NAME.col [--stretch] [--no-own-back]
+                 [--back DECK.svgz]... [--pattern DESIGN:#RRGGBB:#RRGGBB]... [--faces NAME,NAME...]
+                 [--four-colour] [--sheet SHEET.png] [--credits FILE]
       Draws a card-face library from an SVG card deck whose cards are named the KDE way (1_club ..
       10_spade, jack_heart, queen_diamond, king_club, back, red_joker or joker) or the GNOME way
       (club_1, heart_jack, back, joker_red). Every picture NAME.png gets a sharp copy NAME@2x.png at
       twice the size for high-density screens. --size is the card size on the table, 16 to 1024
       pixels a side, in the shape of the deck's cards (within 4 %; --stretch draws any shape). The
-      deck's own back is BK1; each --back adds the back of another deck, each --pattern a back of
-      our own (DESIGN one of lattice, rosettes, scales, guilloche, tartan, then the ground and the
-      ink colour), and the slots still empty up to BK5 get patterns. --faces writes only the faces
-      named and no backs. The game lists card-face libraries named coloda*.col.
+      deck's own back is BK1 (left out with --no-own-back, as for a second library of one deck);
+      each --back adds the back of another deck, each --pattern a back of our own (DESIGN one of
+      lattice, rosettes, scales, guilloche, tartan, then the ground and the ink colour), and the
+      slots still empty up to BK5 get patterns. --faces writes only the faces named and no backs.
+      --four-colour paints spades black, hearts red, diamonds blue and clubs green: the colour that
+      paints a suit's number cards is repainted in its pips, its indices and the suit marks beside
+      its court figures; the figures keep their colours. The game lists card-face libraries named
+      coloda*.col.
 )",
-         {Option("size", "size"), Option("out", "file"), Option("stretch"), Option("back", "deck"),
-          Option("pattern", "pattern"), Option("faces", "names"), Option("sheet", "file"),
-          Option("credits", "file")},
+         {Option("size", "size"), Option("out", "file"), Option("stretch"), Option("no-own-back"),
+          Option("back", "deck"), Option("pattern", "pattern"), Option("faces", "names"),
+          Option("four-colour"), Option("sheet", "file"), Option("credits", "file")},
          PackDeck},
         {"desktop",
          R"(  pokerpack desktop --set 1|2 --out NAME.dll [--sheet SHEET.png] [--credits FILE]

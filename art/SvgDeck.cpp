@@ -1,8 +1,37 @@
 #include "SvgDeck.h"
 
+#include <QFile>
 #include <QPainter>
 
+#include <zlib.h>
+
+namespace {
+// The content of gzip-compressed data; empty when it is not complete gzip data.
+QByteArray Inflated(const QByteArray& compressed) {
+    z_stream stream{};
+    // 16 above the window size: a gzip header and trailer around the deflated data.
+    if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK) {
+        return {};
+    }
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(compressed.data()));
+    stream.avail_in = uInt(compressed.size());
+    QByteArray inflated;
+    char chunk[1 << 16];
+    int status = Z_OK;
+    while (status == Z_OK) {
+        stream.next_out = reinterpret_cast<Bytef*>(chunk);
+        stream.avail_out = sizeof chunk;
+        status = inflate(&stream, Z_NO_FLUSH);
+        inflated.append(chunk, qsizetype(sizeof chunk - stream.avail_out));
+    }
+    inflateEnd(&stream);
+    return status == Z_STREAM_END ? inflated : QByteArray();
+}
+} // namespace
+
 SvgDeck::SvgDeck(const QString& fileName) : renderer(fileName) {}
+
+SvgDeck::SvgDeck(const QByteArray& text) : renderer(text) {}
 
 bool SvgDeck::IsValid() const {
     return renderer.isValid();
@@ -38,4 +67,13 @@ QImage SvgDeck::RenderInto(const QString& elementName, const QSize& size, const 
     renderer.render(&painter, elementName, bounds);
     painter.end();
     return card;
+}
+
+QByteArray SvgDeckText(const QString& fileName) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QByteArray content = file.readAll();
+    return content.startsWith("\x1f\x8b") ? Inflated(content) : content;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QSize>
 #include <QSizeF>
@@ -13,6 +14,8 @@ class SvgDeck {
 public:
     /// Reads the deck file; IsValid tells whether it could be read.
     explicit SvgDeck(const QString& fileName);
+    /// Reads the deck from its SVG text.
+    explicit SvgDeck(const QByteArray& text);
 
     /// True when the file was read as SVG.
     bool IsValid() const;
@@ -33,3 +36,7 @@ private:
 
     QSvgRenderer renderer;
 };
+
+/// The SVG text of a deck file, inflated when the file is gzip-compressed (as .svgz files are); empty when
+/// the file cannot be read or inflated.
+QByteArray SvgDeckText(const QString& fileName);

@@ -7,9 +7,11 @@
 #include "CardFaces.h"
 #include "CardLibrary.h"
 #include "CardOutline.h"
+#include "FourColour.h"
 #include "PackCommand.h"
 #include "PictureLibraryWriter.h"
 #include "StringTable.h"
+#include "SvgDeck.h"
 #include "TileNoise.h"
 #include "ZipWriter.h"
 #include "support/TestArchive.h"
@@ -23,6 +25,8 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <numeric>
 
 namespace {
@@ -160,7 +164,156 @@ QList<QList<double>> Transposed(const QList<QList<double>>& rows) {
     }
     return columns;
 }
+
+// Where the four-colour fixture draws, in the 20 x 30 units of its cards: inside each part, clear of its
+// edges.
+const QPointF OutlineAt(10, 1);
+const QPointF GroundAt(17, 6);
+const QPointF IndexAt(4.5, 7);
+const QPointF PipAt(10, 15);
+const QPointF MarkAt(14, 25);
+const QPointF FigureRedAt(9, 11);
+const QPointF FigureBlackAt(10, 17.5);
+const QPointF ButtonAt(13, 11);
+
+// A closed path through the corners of a rectangle, in absolute coordinates.
+QString RectanglePath(double left, double top, double width, double height) {
+    return QStringLiteral("M %1,%2 L %3,%2 L %3,%4 L %1,%4 Z")
+        .arg(left)
+        .arg(top)
+        .arg(left + width)
+        .arg(top + height);
+}
+
+// A deck of 20 x 30 cards drawn the way SVG card decks draw them, for the four-colour repainting. Every
+// card has a white ground outlined in black, its index (a bar as wide as its rank) at the top left and a
+// small suit mark (as wide as its suit) at the bottom right; a number card or an ace has a pip in the
+// middle, a court card a figure of its own in the red and the black ink, and on the black suits' court
+// cards a black button that their figures share. With copies, each card holds its own copy of every
+// shape, as a path or a rectangle, a little further right on each suit (the index) or court rank (the
+// mark), and the black suits' indices are in blackIndexInk, a shade beside their ink; without, the
+// ground, the index and the pip are symbols shown by uses, the index painted by its use. Diamonds and
+// hearts are painted with redInk, spades and clubs with blackInk.
+QByteArray FourColourFixture(bool copies, const QString& redInk, const QString& blackInk,
+                             const QString& blackIndexInk) {
+    static const char* const suitNames[] = {"spade", "club", "diamond", "heart"};
+    const QString ground = "<rect width='20' height='30' fill='#ffffff'/>"
+                           "<rect x='1' y='1' width='18' height='28' fill='none' stroke='#000000' "
+                           "stroke-width='2'/>";
+    const auto index = [](int rank, double shift) {
+        return RectanglePath(2.5 + shift, 3, 4 + rank * 0.1, 8);
+    };
+    const auto pip = [](int suit) { return RectanglePath(7, 11, 5 + suit * 0.2, 8); };
+    QString svg = "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
+                  "width='400' height='200'>\n<defs>"
+                  "<linearGradient id='shade'><stop offset='0' stop-color='#800000'/>"
+                  "<stop offset='1' stop-color='#ff0000'/></linearGradient>\n";
+    if (!copies) {
+        svg += "<g id='ground'>" + ground + "</g>\n";
+        for (int rank = 2; rank <= 14; ++rank) {
+            svg += QStringLiteral("<path id='rank%1' d='%2'/>\n").arg(rank).arg(index(rank, 0));
+        }
+        for (int suit = 1; suit <= 4; ++suit) {
+            svg += QStringLiteral("<path id='%1' d='%2' fill='%3'/>\n")
+                       .arg(suitNames[suit - 1], pip(suit), suit >= 3 ? redInk : blackInk);
+        }
+    }
+    svg += "</defs>\n";
+    const QList<FaceSource> faces = DeckFaces();
+    for (int card = 0; card < 52; ++card) {
+        const int rank = faces[card].Rank;
+        const int suit = faces[card].Suit;
+        const bool court = rank >= 11 && rank <= 13;
+        const QString ink = suit >= 3 ? redInk : blackInk;
+        svg += QStringLiteral("<g id='%1'><g transform='translate(%2,%3)'>")
+                   .arg(faces[card].ElementNames.first())
+                   .arg(card % 13 * 25)
+                   .arg(card / 13 * 35);
+        if (copies) {
+            svg += ground;
+            svg += QStringLiteral("<path d='%1' fill='%2'/>")
+                       .arg(index(rank, suit * 0.05), suit >= 3 ? ink : blackIndexInk);
+            svg += QStringLiteral("<rect x='%1' y='23' width='%2' height='4' fill='%3'/>")
+                       .arg(court ? 13 + (rank - 10) * 0.05 : 13)
+                       .arg(2.5 + suit * 0.1)
+                       .arg(ink);
+            if (!court) {
+                svg += QStringLiteral("<path d='%1' fill='%2'/>").arg(pip(suit), ink);
+            }
+        } else {
+            svg += QStringLiteral("<use xlink:href='#ground'/><use xlink:href='#rank%1' style='fill:%2'/>"
+                                  "<use xlink:href='#%3' transform='matrix(0.5,0,0,0.5,9.5,17.5)'/>")
+                       .arg(rank)
+                       .arg(ink, suitNames[suit - 1]);
+            if (!court) {
+                svg += QStringLiteral("<use xlink:href='#%1'/>").arg(suitNames[suit - 1]);
+            }
+        }
+        if (court) {
+            // Each figure's coat and boots are drawn for it alone.
+            svg += QStringLiteral("<rect x='5' y='9' width='10' height='%1' fill='%2'/>"
+                                  "<rect x='5' y='15' width='10' height='5' style='fill:%3'/>")
+                       .arg(4 + card * 0.01)
+                       .arg(redInk, blackInk);
+            if (suit <= 2) {
+                svg += QStringLiteral("<circle cx='%1' cy='11' r='1' fill='%2'/>")
+                           .arg(13 + card * 0.001)
+                           .arg(blackInk);
+            }
+        }
+        svg += "</g></g>\n";
+    }
+    svg += "<g id='back'><rect y='150' width='20' height='30' fill='#203040'/></g>\n</svg>\n";
+    return svg.toUtf8();
+}
+
+// The colour of a picture of a 20 x 30 card at a point given in the card's units.
+QColor ColourAt(const QImage& picture, QPointF at) {
+    return picture.pixelColor((at * picture.width() / 20).toPoint());
+}
+
+// A colour as a player sees it: with normal vision, or with protanopia or deuteranopia as Machado, Oliveira
+// and Fernandes (2009) simulate them at full severity on linear RGB.
+enum class Vision { Normal, Protanopia, Deuteranopia };
+
+// A colour's red, green and blue as light, without the sRGB curve (0 to 1).
+std::array<double, 3> LinearRgb(const QColor& colour) {
+    const auto linear = [](double value) {
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return {linear(colour.redF()), linear(colour.greenF()), linear(colour.blueF())};
+}
+
+// The colour as that player sees it, in CIELAB (D65 white).
+std::array<double, 3> SeenLab(const QColor& colour, Vision vision) {
+    static const double matrices[3][3][3] = {
+        {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
+        {{0.152286, 1.052583, -0.204868}, {0.114503, 0.786281, 0.099216}, {-0.003882, -0.048116, 1.051998}},
+        {{0.367322, 0.860646, -0.227968}, {0.280085, 0.672501, 0.047413}, {-0.011820, 0.042940, 0.968881}}};
+    const std::array<double, 3> rgb = LinearRgb(colour);
+    const auto& matrix = matrices[int(vision)];
+    double seen[3];
+    for (int row = 0; row < 3; ++row) {
+        seen[row] =
+            std::clamp(matrix[row][0] * rgb[0] + matrix[row][1] * rgb[1] + matrix[row][2] * rgb[2], 0.0, 1.0);
+    }
+    const double x = (0.4124 * seen[0] + 0.3576 * seen[1] + 0.1805 * seen[2]) / 0.95047;
+    const double y = 0.2126 * seen[0] + 0.7152 * seen[1] + 0.0722 * seen[2];
+    const double z = (0.0193 * seen[0] + 0.1192 * seen[1] + 0.9505 * seen[2]) / 1.08883;
+    const auto f = [](double t) { return t > 216.0 / 24389 ? std::cbrt(t) : (24389.0 / 27 * t + 16) / 116; };
+    return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+}
+
+// The contrast of a colour against white, as WCAG measures it (1 to 21).
+double ContrastOnWhite(const QColor& colour) {
+    const std::array<double, 3> rgb = LinearRgb(colour);
+    return 1.05 / (0.2126 * rgb[0] + 0.7152 * rgb[1] + 0.0722 * rgb[2] + 0.05);
+}
+
+const char* const SuitNames[] = {"spades", "clubs", "diamonds", "hearts"};
 } // namespace
+
+Q_DECLARE_METATYPE(Vision)
 
 class TestPacker : public QObject {
     Q_OBJECT
@@ -305,6 +458,29 @@ private slots:
                  DrawPatternBack(order.Patterns.first(), CardOutline(pictures[0].Picture), QSize(20, 30)));
         QCOMPARE(pictures[57].Picture, DrawPatternBack(FillInBackPatterns().first(),
                                                        CardOutline(pictures[0].Picture), QSize(20, 30)));
+    }
+
+    // Without the deck's own back, which then need not exist, the further decks' backs begin at BK1.
+    void cardLibraryWithoutItsOwnBack() {
+        QTemporaryDir folder;
+        const QString deck = WriteFile(folder, "deck.svg", FixtureDeck(OrdinaryElements()));
+        const QString other = WriteFile(folder, "other.svg", FixtureDeck({"back"}));
+        CardLibraryOrder order = Order(deck, QSize(20, 30));
+        order.OwnBack = false;
+        order.MoreBacks = {other};
+        const QList<NamedPicture> pictures = Pictures(order);
+        QCOMPARE(pictures.size(), 58);
+        QCOMPARE(pictures[53].Name, QStringLiteral("BK1"));
+        QCOMPARE(CentreColour(pictures[53].Picture), FixtureColour(0));
+        QCOMPARE(pictures[54].Picture, DrawPatternBack(FillInBackPatterns().first(),
+                                                       CardOutline(pictures[0].Picture), QSize(20, 30)));
+        // Five backs of other decks or patterns fill every slot; a sixth has no room.
+        order.MoreBacks = {other, other, other, other, other};
+        QCOMPARE(Pictures(order).size(), 58);
+        order.MoreBacks.append(other);
+        QString reason;
+        QVERIFY(CardLibraryPictures(order, &reason).isEmpty());
+        QVERIFY2(reason.contains("at most 5 more backs"), qPrintable(reason));
     }
 
     void cardLibraryChoosesTheJoker_data() {
@@ -668,6 +844,141 @@ private slots:
         QCOMPARE(entries.size(), pictureEntries + 1);
         QCOMPARE(entries.last().first, QStringLiteral("CREDITS.txt"));
         QCOMPARE(entries.last().second, credits);
+    }
+
+    // The four suits' colours stay apart for a player with normal vision and for one who confuses red and
+    // green: at least 40 CIELAB units between any two (the pure red and green of many four-colour decks,
+    // #FF0000 and #008000, come within 10 of each other under protanopia). Each also stands out on the
+    // white card at the contrast asked of graphics, 3 to 1.
+    void fourColoursStayApart_data() {
+        QTest::addColumn<Vision>("vision");
+        QTest::newRow("normal vision") << Vision::Normal;
+        QTest::newRow("protanopia") << Vision::Protanopia;
+        QTest::newRow("deuteranopia") << Vision::Deuteranopia;
+    }
+    void fourColoursStayApart() {
+        QFETCH(Vision, vision);
+        for (int suit = 1; suit <= 4; ++suit) {
+            const QColor colour = FourColourSuitColour(suit);
+            QVERIFY2(ContrastOnWhite(colour) >= 3, qPrintable(colour.name()));
+            for (int other = suit + 1; other <= 4; ++other) {
+                const std::array<double, 3> first = SeenLab(colour, vision);
+                const std::array<double, 3> second = SeenLab(FourColourSuitColour(other), vision);
+                const double distance =
+                    std::hypot(first[0] - second[0], first[1] - second[1], first[2] - second[2]);
+                QVERIFY2(distance >= 40, qPrintable(QStringLiteral("%1 and %2: %3")
+                                                        .arg(SuitNames[suit - 1], SuitNames[other - 1])
+                                                        .arg(distance)));
+            }
+        }
+    }
+
+    // Each suit's pips, indices and marks take its colour on number cards, aces and court cards alike, in a
+    // deck of shared symbols and in one of copies; the figures keep both inks, and every card its black
+    // outline and white ground.
+    void fourColourRepaintsTheSuitMarks_data() {
+        QTest::addColumn<bool>("copies");
+        QTest::addColumn<int>("suit");
+        for (const bool copies : {false, true}) {
+            for (int suit = 1; suit <= 4; ++suit) {
+                QTest::addRow("%s, %s", copies ? "copies" : "symbols", SuitNames[suit - 1]) << copies << suit;
+            }
+        }
+    }
+    void fourColourRepaintsTheSuitMarks() {
+        QFETCH(bool, copies);
+        QFETCH(int, suit);
+        QString error;
+        const QList<QByteArray> texts =
+            FourColourSuitTexts(FourColourFixture(copies, "#ff0000", "#000000", "#0c0c0c"), &error);
+        QVERIFY2(texts.size() == 4, qPrintable(error));
+        SvgDeck deck(texts[suit - 1]);
+        QVERIFY(deck.IsValid());
+        const QColor colour = FourColourSuitColour(suit);
+        const struct {
+            const char* Part;
+            int Rank;
+            QPointF At;
+            QColor Expected;
+        } parts[] = {
+            {"index of the five", 5, IndexAt, colour},
+            {"pip of the five", 5, PipAt, colour},
+            {"mark of the five", 5, MarkAt, colour},
+            {"outline of the five", 5, OutlineAt, Qt::black},
+            {"ground of the five", 5, GroundAt, Qt::white},
+            {"index of the ace", 14, IndexAt, colour},
+            {"pip of the ace", 14, PipAt, colour},
+            {"index of the king", 13, IndexAt, colour},
+            {"mark of the queen", 12, MarkAt, colour},
+            {"outline of the queen", 12, OutlineAt, Qt::black},
+            {"red of the jack's figure", 11, FigureRedAt, QColor(0xff0000)},
+            {"black of the king's figure", 13, FigureBlackAt, Qt::black},
+            {"button of the queen's figure", 12, ButtonAt, suit <= 2 ? Qt::black : QColor(0xff0000)}};
+        for (const auto& part : parts) {
+            const QImage picture = deck.Render(FaceElementNames(part.Rank, suit).first(), QSize(80, 120));
+            const QColor seen = ColourAt(picture, part.At);
+            QVERIFY2(
+                seen.rgba() == part.Expected.rgba(),
+                qPrintable(
+                    QStringLiteral("%1 is %2, not %3").arg(part.Part, seen.name(), part.Expected.name())));
+        }
+    }
+
+    // A deck that paints a suit's number cards with no plain colour cannot be drawn in four colours.
+    void fourColourRefuses_data() {
+        QTest::addColumn<QByteArray>("deck");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("not XML") << QByteArray("<svg><g id='2_spade'></svg>") << "not XML";
+        QTest::newRow("no cards") << QByteArray("<svg xmlns='http://www.w3.org/2000/svg'/>")
+                                  << "no plain colour paints the number cards of spades";
+        QTest::newRow("gradients everywhere")
+            << FourColourFixture(false, "url(#shade)", "url(#shade)", "url(#shade)")
+            << "no plain colour paints the number cards of spades";
+        QTest::newRow("red suits in gradients")
+            << FourColourFixture(true, "url(#shade)", "#000000", "#000000")
+            << "no plain colour paints the number cards of diamonds";
+    }
+    void fourColourRefuses() {
+        QFETCH(QByteArray, deck);
+        QFETCH(QString, error);
+        QString reason;
+        QVERIFY(FourColourSuitTexts(deck, &reason).isEmpty());
+        QVERIFY2(reason.contains(error), qPrintable(reason));
+    }
+
+    // The packer's --four-colour draws each face from its suit's repainted text, at both sizes; the joker
+    // and the backs stay as the deck draws them.
+    void packCommandInFourColours() {
+        QTemporaryDir folder;
+        const QString deck =
+            WriteFile(folder, "deck.svg", FourColourFixture(true, "#ff0000", "#000000", "#0c0c0c"));
+        const QString plain = folder.filePath("coloda09.col");
+        const QString fourColour = folder.filePath("coloda10.col");
+        QCOMPARE(RunPackCommand({"pokerpack", "deck", deck, "--size", "20x30", "--out", plain}), 0);
+        QCOMPARE(RunPackCommand(
+                     {"pokerpack", "deck", deck, "--size", "20x30", "--four-colour", "--out", fourColour}),
+                 0);
+        const auto plainEntries = ReadArchive(plain);
+        const auto entries = ReadArchive(fourColour);
+        QCOMPARE(entries.size(), plainEntries.size());
+        QMap<QString, QImage> pictures;
+        for (qsizetype index = 0; index < entries.size(); ++index) {
+            const QString name = entries[index].first;
+            QCOMPARE(name, plainEntries[index].first);
+            pictures[name] = QImage::fromData(entries[index].second);
+            if (name.startsWith("JJ") || name.startsWith("BK")) {
+                QVERIFY2(entries[index].second == plainEntries[index].second, qPrintable(name));
+            }
+        }
+        for (int suit = 1; suit <= 4; ++suit) {
+            for (const char* size : {".png", "@2x.png"}) {
+                const QImage five = pictures.value(FaceResourceName(5, suit) + size);
+                const QImage king = pictures.value(FaceResourceName(13, suit) + size);
+                QCOMPARE(ColourAt(five, PipAt).rgba(), FourColourSuitColour(suit).rgba());
+                QCOMPARE(ColourAt(king, MarkAt).rgba(), FourColourSuitColour(suit).rgba());
+                QCOMPARE(ColourAt(king, FigureRedAt).rgba(), QColor(0xff0000).rgba());
+            }
+        }
     }
 
     // A mistake in the command, or a failure to write, leaves nothing behind: neither the library nor the

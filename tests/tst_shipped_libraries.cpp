@@ -3,6 +3,7 @@
 // they were drawn from, with corners that show the table and backs that a player can tell apart.
 #include "CardFaces.h"
 #include "Cards.h"
+#include "FourColour.h"
 #include "PictureLibrary.h"
 #include "ResourceLibrary.h"
 #include "SvgDeck.h"
@@ -26,7 +27,7 @@ QStringList FaceNames() {
     return names;
 }
 
-const QStringList CardDecks{"coloda00.col", "coloda01.col", "coloda02.col"};
+const QStringList CardDecks{"coloda00.col", "coloda01.col", "coloda02.col", "coloda03.col"};
 const QStringList Backgrounds{"dtop.dll", "dtop01.dll"};
 
 // The picture laid on white, as 8-bit RGB.
@@ -80,6 +81,23 @@ QColor MeanColour(const QImage& picture) {
     return QColor::fromRgbF(float(red / weight), float(green / weight), float(blue / weight));
 }
 
+// How many pixels of a card, inside the band of its outline, are within a small distance of the colour.
+int PixelsNear(QImage card, const QColor& colour) {
+    constexpr int band = 6;
+    // Every pixel counts, also of a sharp copy, which would be painted at half its size.
+    card.setDevicePixelRatio(1);
+    const QImage laid = OnWhite(card);
+    int count = 0;
+    for (int y = band; y < laid.height() - band; ++y) {
+        for (int x = band; x < laid.width() - band; ++x) {
+            const QColor pixel = laid.pixelColor(x, y);
+            count += std::hypot(pixel.red() - colour.red(), pixel.green() - colour.green(),
+                                pixel.blue() - colour.blue()) < 24;
+        }
+    }
+    return count;
+}
+
 QStringList Numbered(const QString& prefix, int count) {
     QStringList names;
     for (int number = 1; number <= count; ++number) {
@@ -103,6 +121,8 @@ private slots:
             << "coloda01.col" << QSize(71, 96) << decks + "/svg-nicu-white/white.svgz";
         QTest::newRow("coloda02.col")
             << "coloda02.col" << QSize(72, 112) << decks + "/svg-gm-paris/paris.svgz";
+        QTest::newRow("coloda03.col")
+            << "coloda03.col" << QSize(71, 96) << decks + "/svg-standard/standard.svgz";
     }
     void cardDecks() {
         QFETCH(QString, file);
@@ -160,7 +180,7 @@ private slots:
         }
     }
 
-    // The three decks share no back: a player who changes the deck sees new backs.
+    // The decks share no back: a player who changes the deck sees new backs.
     void noBackSharedBetweenDecks() {
         QList<QPair<QString, QImage>> backs;
         for (const QString& file : CardDecks) {
@@ -203,6 +223,49 @@ private slots:
                                                                .arg(distance)));
                     }
                 }
+            }
+        }
+    }
+
+    // The four-colour deck is the classic deck with each suit's pips, indices and marks in its own colour,
+    // the red of hearts and diamonds and the black of clubs repainted; the court figures keep theirs.
+    void fourColourDeck_data() {
+        QTest::addColumn<int>("suit");
+        QTest::addColumn<QColor>("ink");
+        QTest::newRow("spades") << 1 << QColor(Qt::black);
+        QTest::newRow("clubs") << 2 << QColor(Qt::black);
+        QTest::newRow("diamonds") << 3 << QColor(Qt::red);
+        QTest::newRow("hearts") << 4 << QColor(Qt::red);
+    }
+    void fourColourDeck() {
+        QFETCH(int, suit);
+        QFETCH(QColor, ink);
+        const auto classic = ResourceLibrary::Open(QStringLiteral("coloda00.col"));
+        const auto fourColour = ResourceLibrary::Open(QStringLiteral("coloda03.col"));
+        QVERIFY(classic && fourColour);
+        const QColor colour = FourColourSuitColour(suit);
+        for (int rank = 2; rank <= 14; ++rank) {
+            const QString name = FaceResourceName(rank, suit);
+            const QImage before = classic->LoadBitmap(name, 2);
+            const QImage after = fourColour->LoadBitmap(name, 2);
+            if (colour == ink) {
+                QVERIFY2(before == after, qPrintable(name));
+                continue;
+            }
+            const int inkBefore = PixelsNear(before, ink);
+            const int inkAfter = PixelsNear(after, ink);
+            const int coloured = PixelsNear(after, colour);
+            const QString counts = QStringLiteral("%1: ink %2 before, %3 after, %4 in the suit's colour")
+                                       .arg(name)
+                                       .arg(inkBefore)
+                                       .arg(inkAfter)
+                                       .arg(coloured);
+            if (rank <= 10 || rank == 14) {
+                // Everything in the ink was a pip or an index.
+                QVERIFY2(inkAfter == 0 && coloured > inkBefore * 0.9, qPrintable(counts));
+            } else {
+                // The index and the marks take the suit's colour; the figure, a picture, keeps its ink.
+                QVERIFY2(inkAfter > 0 && coloured > (inkBefore - inkAfter) * 0.9, qPrintable(counts));
             }
         }
     }
@@ -253,7 +316,7 @@ private slots:
             for (const QString& backgrounds : Backgrounds) {
                 const auto tiles = ResourceLibrary::Open(backgrounds);
                 QVERIFY(tiles);
-                const int rowHeight = 3 * 122;
+                const int rowHeight = int(CardDecks.size()) * 122;
                 QImage sheet(QSize(10 * 80 + 8, 7 * rowHeight) * ratio, QImage::Format_RGB32);
                 sheet.setDevicePixelRatio(ratio);
                 QPainter painter(&sheet);
