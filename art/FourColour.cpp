@@ -16,7 +16,7 @@
 
 namespace {
 constexpr int OrdinaryCards = 52;
-using TCards = std::bitset<OrdinaryCards>;
+using CardSet = std::bitset<OrdinaryCards>;
 
 const QString Fill = QStringLiteral("fill");
 const QString Stroke = QStringLiteral("stroke");
@@ -148,7 +148,7 @@ public:
                 }
             }
         }
-        QHash<int, TCards> drawingCards;
+        QHash<int, CardSet> drawingCards;
         for (const Node& node : nodes) {
             if (node.Drawing >= 0) {
                 drawingCards[node.Drawing] |= node.Cards;
@@ -193,7 +193,7 @@ public:
     QList<InkPaint> Marks(int suit, QRgb ink) const {
         QList<InkPaint> marks;
         for (const InkPaint& paint : paints) {
-            const TCards cards = nodes[paint.Node].Cards & suitCards[suit - 1];
+            const CardSet cards = nodes[paint.Node].Cards & suitCards[suit - 1];
             if (IsInk(paint.Colour, ink) && !BelongsToCard(paint) &&
                 ((cards & ~courtCards).any() || ((cards & courtCards).any() && PaintsMarks(paint)))) {
                 marks.append(paint);
@@ -205,11 +205,11 @@ public:
 private:
     struct Node {
         QDomElement Element;
-        QList<int> Shown;    // the elements it draws: its children and, for a use, the element it refers to
-        int Drawing = -1;    // copies of one shape share a drawing, wherever they stand; other elements
-                             // have none
-        TCards Cards;        // the cards it is drawn on
-        TCards DrawingCards; // the cards that it or a copy of it is drawn on
+        QList<int> Shown;     // the elements it draws: its children and, for a use, the element it refers to
+        int Drawing = -1;     // copies of one shape share a drawing, wherever they stand; other elements
+                              // have none
+        CardSet Cards;        // the cards it is drawn on
+        CardSet DrawingCards; // the cards that it or a copy of it is drawn on
     };
 
     void Mark(int node, int card) {
@@ -224,9 +224,9 @@ private:
 
     // The ground and outline of every card: a paint that the deck puts on cards of all four suits.
     bool BelongsToCard(const InkPaint& paint) const {
-        const TCards cards = nodes[paint.Node].DrawingCards;
+        const CardSet cards = nodes[paint.Node].DrawingCards;
         return std::all_of(suitCards.begin(), suitCards.end(),
-                           [&](const TCards& suit) { return (cards & suit).any(); });
+                           [&](const CardSet& suit) { return (cards & suit).any(); });
     }
 
     // True when every shape that the paint reaches is drawn on several cards, all of one suit or of one rank.
@@ -234,12 +234,12 @@ private:
         QList<int> shapes;
         QSet<int> seen;
         PaintedShapes(paint.Node, paint.Property, &shapes, &seen);
-        const auto within = [](const TCards& cards, const auto& groups) {
+        const auto within = [](const CardSet& cards, const auto& groups) {
             return std::any_of(groups.begin(), groups.end(),
-                               [&](const TCards& group) { return (cards & ~group).none(); });
+                               [&](const CardSet& group) { return (cards & ~group).none(); });
         };
         return !shapes.isEmpty() && std::all_of(shapes.begin(), shapes.end(), [&](int shape) {
-            const TCards cards = nodes[shape].DrawingCards;
+            const CardSet cards = nodes[shape].DrawingCards;
             return cards.count() > 1 && (within(cards, suitCards) || within(cards, rankCards));
         });
     }
@@ -263,10 +263,10 @@ private:
 
     QList<Node> nodes;
     QList<InkPaint> paints;
-    std::array<TCards, 4> suitCards;
-    std::array<TCards, 13> rankCards;
-    std::array<TCards, 4> numberCards;
-    TCards courtCards;
+    std::array<CardSet, 4> suitCards;
+    std::array<CardSet, 13> rankCards;
+    std::array<CardSet, 4> numberCards;
+    CardSet courtCards;
 };
 } // namespace
 
