@@ -15,7 +15,7 @@ game=(
     kdegames-card-data-kf5
 )
 tests=(
-    zlib1g-dev zip
+    zip
     libbenchmark-dev
     xvfb xauth
     xdotool imagemagick x11-xkb-utils
