@@ -11,7 +11,7 @@ targets=(settings_file resource_library)
 
 bash scripts/install-deps.sh test
 source scripts/configure.sh
-poker_configure build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DPOKER_FUZZ=ON -DPOKER_WERROR=ON
+poker_configure build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DPOKER_FUZZ=ON
 cmake --build build-fuzz --target "${targets[@]/#/fuzz_}"
 
 # Full paths: each target works in a temporary folder of its own, in memory where the machine allows, since

@@ -4,7 +4,8 @@
 #   2. the same suite built with AddressSanitizer, UndefinedBehaviorSanitizer and leak detection
 #      (build-sanitize/), where any report fails the test that made it;
 #   3. each fuzz target for a minute (scripts/fuzz.sh, build-fuzz/).
-# Every build turns compiler warnings into errors, and the suite checks that clang-format would change no
+# The normal and the sanitizer builds turn compiler warnings into errors, and the suite checks that
+# clang-format would change no
 # source (format_check).
 # Arguments go to both ctest runs (test.sh -R tst_table).
 set -euo pipefail
