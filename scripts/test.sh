@@ -5,8 +5,7 @@
 #      (build-sanitize/), where any report fails the test that made it;
 #   3. each fuzz target for a minute (scripts/fuzz.sh, build-fuzz/).
 # The normal and the sanitizer builds turn compiler warnings into errors, and the suite checks that
-# clang-format would change no
-# source (format_check).
+# clang-format would change no source (format_check).
 # Arguments go to both ctest runs (test.sh -R tst_table).
 set -euo pipefail
 cd "$(dirname "$0")/.."
