@@ -238,7 +238,7 @@ int PackStrings(const QCommandLineParser& parser, const QString& usage) {
     }
     const QString out = parser.value(QStringLiteral("out"));
     WarnUnlessListed(out, QStringLiteral("langlib.dll"));
-    QList<ArchiveEntry> archive{{QStringLiteral("strings.txt"), StringTableText(entries), true}};
+    QList<ZipEntry> archive{{QStringLiteral("strings.txt"), StringTableText(entries), true}};
     AppendCredits(archive, credits);
     return WriteTogether(
         out, [&](const QString& file, QString* reason) { return WriteArchive(file, archive, reason); },

@@ -35,7 +35,7 @@ QByteArray PngData(const QImage& picture) {
 
 bool WritePictureLibrary(const QString& fileName, const QList<NamedPicture>& pictures,
                          const QByteArray& credits, QString* error) {
-    QList<ArchiveEntry> entries;
+    QList<ZipEntry> entries;
     for (const NamedPicture& picture : pictures) {
         // PNG data is compressed already; deflating it again would only cost time when it is read.
         entries.append({picture.Name + QStringLiteral(".png"), PngData(picture.Picture), false});

@@ -13,13 +13,13 @@ QString ArchiveError(zip_t* archive) {
 }
 } // namespace
 
-void AppendCredits(QList<ArchiveEntry>& entries, const QByteArray& credits) {
+void AppendCredits(QList<ZipEntry>& entries, const QByteArray& credits) {
     if (!credits.isEmpty()) {
         entries.append({QStringLiteral("CREDITS.txt"), credits, true});
     }
 }
 
-bool WriteArchive(const QString& fileName, const QList<ArchiveEntry>& entries, QString* error) {
+bool WriteArchive(const QString& fileName, const QList<ZipEntry>& entries, QString* error) {
     if (entries.isEmpty()) {
         // libzip writes no file at all for an empty archive; a library without entries is a mistake anyway.
         *error = QStringLiteral("nothing to write into %1").arg(fileName);
@@ -37,7 +37,7 @@ bool WriteArchive(const QString& fileName, const QList<ArchiveEntry>& entries, Q
         zip_error_fini(&reason);
         return false;
     }
-    for (const ArchiveEntry& entry : entries) {
+    for (const ZipEntry& entry : entries) {
         // The source only points at the data; the entries list outlives zip_close, which reads it.
         zip_source_t* source =
             zip_source_buffer(archive, entry.Data.constData(), zip_uint64_t(entry.Data.size()), 0);

@@ -652,9 +652,9 @@ private slots:
         for (int index = 0; index < binary.size(); ++index) {
             binary[index] = char(index * 7 % 256);
         }
-        const QList<ArchiveEntry> entries{{"strings.txt", QString("1\tСдать\n201\tDeal\n").toUtf8(), true},
-                                          {"AS.png", binary, false},
-                                          {"empty.txt", QByteArray(), true}};
+        const QList<ZipEntry> entries{{"strings.txt", QString("1\tСдать\n201\tDeal\n").toUtf8(), true},
+                                      {"AS.png", binary, false},
+                                      {"empty.txt", QByteArray(), true}};
         // A file of that name that is no archive at all is replaced, as a stale library would be.
         QVERIFY(!WriteFile(folder, "library.dll", "not a ZIP archive").isEmpty());
         QString error;
@@ -958,8 +958,8 @@ private slots:
         QCOMPARE(RunPackCommand(
                      {"pokerpack", "deck", deck, "--size", "20x30", "--four-colour", "--out", fourColour}),
                  0);
-        const auto plainEntries = ReadArchive(plain);
-        const auto entries = ReadArchive(fourColour);
+        const auto plainEntries = ReadArchiveEntries(plain);
+        const auto entries = ReadArchiveEntries(fourColour);
         QCOMPARE(entries.size(), plainEntries.size());
         QMap<QString, QImage> pictures;
         for (qsizetype index = 0; index < entries.size(); ++index) {
