@@ -544,43 +544,45 @@ void TestTableLooks::menuPicturesShowAtTheirSize() {
     const QRect row = popup.actionGeometry(popup.actions().at(place));
     QVERIFY2(row.height() >= 32, qPrintable(QString::number(row.height())));
     QVERIFY(Holds(popup.grab(row).toImage(), picture));
-    // The Settings menu's "Cards fit the table" shows the stored choice, and the choice at the close is
-    // written back.
-    void TestTableLooks::fitCardsKeptInTheSettings_data() {
-        QTest::addColumn<QString>("settingsFile");
-        QTest::addColumn<bool>("stored"); // what the item shows at the start
-        QTest::addColumn<bool>("toggled");
-        QTest::newRow("no key") << QString() << false << false;
-        QTest::newRow("on") << QStringLiteral("[Settings]\nFitCards=1\n") << true << false;
-        QTest::newRow("on, turned off") << QStringLiteral("[Settings]\nFitCards=1\n") << true << true;
-        QTest::newRow("off, turned on") << QStringLiteral("[Settings]\nFitCards=0\n") << false << true;
-    }
+}
 
-    void TestTableLooks::fitCardsKeptInTheSettings() {
-        QFETCH(QString, settingsFile);
-        QFETCH(bool, stored);
-        QFETCH(bool, toggled);
-        SeededRandom random(5);
-        Table table(random, settingsFile);
-        auto& item = Find<QAction>(table.Form, QStringLiteral("FitCards1"));
-        QCOMPARE(item.isChecked(), stored);
-        QCOMPARE(item.text(), Text(168));
-        if (toggled) {
-            item.trigger();
-        }
-        const bool on = stored != toggled;
-        QCOMPARE(item.isChecked(), on);
-        QCOMPARE(table.Form.CurrentSettings().FitCards, on);
-        // The table of a 600 x 450 window takes cards of 1.25 times the deck's size.
-        QCOMPARE(table.Form.CardScale(), on ? 1.25 : 1.0);
-        QCOMPARE(table.Form.CardWidth(), on ? 89 : 71);
-        Find<QAction>(table.Form, QStringLiteral("Exit1")).trigger();
-        const QString text = table.SettingsText();
-        QCOMPARE(text.count(QStringLiteral("FitCards=")), 1);
-        QVERIFY2(text.contains(on ? QStringLiteral("\nFitCards=1\n") : QStringLiteral("\nFitCards=0\n")),
-                 qPrintable(text));
-        QVERIFY(table.Host.CallsOf(QStringLiteral("message")).isEmpty());
-    }
+// The Settings menu's "Cards fit the table" shows the stored choice, and the choice at the close is
+// written back.
+void TestTableLooks::fitCardsKeptInTheSettings_data() {
+    QTest::addColumn<QString>("settingsFile");
+    QTest::addColumn<bool>("stored"); // what the item shows at the start
+    QTest::addColumn<bool>("toggled");
+    QTest::newRow("no key") << QString() << false << false;
+    QTest::newRow("on") << QStringLiteral("[Settings]\nFitCards=1\n") << true << false;
+    QTest::newRow("on, turned off") << QStringLiteral("[Settings]\nFitCards=1\n") << true << true;
+    QTest::newRow("off, turned on") << QStringLiteral("[Settings]\nFitCards=0\n") << false << true;
+}
 
-    QTEST_MAIN(TestTableLooks)
+void TestTableLooks::fitCardsKeptInTheSettings() {
+    QFETCH(QString, settingsFile);
+    QFETCH(bool, stored);
+    QFETCH(bool, toggled);
+    SeededRandom random(5);
+    Table table(random, settingsFile);
+    auto& item = Find<QAction>(table.Form, QStringLiteral("FitCards1"));
+    QCOMPARE(item.isChecked(), stored);
+    QCOMPARE(item.text(), Text(168));
+    if (toggled) {
+        item.trigger();
+    }
+    const bool on = stored != toggled;
+    QCOMPARE(item.isChecked(), on);
+    QCOMPARE(table.Form.CurrentSettings().FitCards, on);
+    // The table of a 600 x 450 window takes cards of 1.25 times the deck's size.
+    QCOMPARE(table.Form.CardScale(), on ? 1.25 : 1.0);
+    QCOMPARE(table.Form.CardWidth(), on ? 89 : 71);
+    Find<QAction>(table.Form, QStringLiteral("Exit1")).trigger();
+    const QString text = table.SettingsText();
+    QCOMPARE(text.count(QStringLiteral("FitCards=")), 1);
+    QVERIFY2(text.contains(on ? QStringLiteral("\nFitCards=1\n") : QStringLiteral("\nFitCards=0\n")),
+             qPrintable(text));
+    QVERIFY(table.Host.CallsOf(QStringLiteral("message")).isEmpty());
+}
+
+QTEST_MAIN(TestTableLooks)
 #include "tst_table_looks.moc"
