@@ -129,7 +129,10 @@ private slots:
             "BGround=1\nMaxMoney=500\nJokers=1\nSort=1\nCycles=2\nDeskTop=0\n"
             "Rules=367\nDTDLL=dtop.dll\nColodaPath=coloda00.col\nFitCards=0\n");
         const QByteArray newSections("[Gradient]\nGStart=0\nGFin=0\nRBright=0\nDeskColor=0\n"
-                                     "[Fontc]\nDColor=32768\nPColor=65535\n");
+                                     "[Fontc]\nDColor=32768\nPColor=65535\n"
+                                     "[Record]\nGamesPlayed=0\nGamesWon=0\nGamesLost=0\nDealsPlayed=0\n"
+                                     "ShowdownsWon=0\nShowdownsLost=0\nShowdownsTied=0\nPlayerFolded=0\n"
+                                     "ComputerFolded=0\nTwoChecks=0\nBiggestBank=0\nBestHand=\n");
 
         QTest::newRow("random bytes") << RandomBytes(64 * 1024) << 1 << QSize(600, 450) << QByteArray();
         // Nearly as large as a settings file may be, with room for the keys the close adds.
