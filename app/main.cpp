@@ -8,6 +8,8 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 
 namespace {
 void SetIdentity() {
@@ -51,9 +53,12 @@ int main(int argc, char* argv[]) {
     SetIdentity();
     QGuiApplication::setDesktopFileName(QStringLiteral(POKER_APP_ID));
     ApplyClassicLook(application);
+    // Read as PNG by name: a reader left to guess the format would first load every image plugin.
     QIcon icon;
     for (const QString& size : QDir(QStringLiteral(":/pictures")).entryList({QStringLiteral("Icon*.png")})) {
-        icon.addFile(QStringLiteral(":/pictures/") + size);
+        QImageReader reader(QStringLiteral(":/pictures/") + size, "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImageReader(&reader));
     }
     application.setWindowIcon(icon);
 

@@ -198,11 +198,13 @@ void TCanvas::DrawButtonFrame(const QWidget& widget, const QRect& rect, bool pus
 QFont FontWithPixelHeight(const QString& family, int pixelHeight) {
     QFont font(family);
     font.setPixelSize(pixelHeight);
+    font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }
 
 QFont FontWithPointSize(const QString& family, int pointSize) {
     QFont font(family);
     font.setPointSize(pointSize);
+    font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }

@@ -231,6 +231,13 @@ void TForm1::Timer1Timer() {
     CompMove(state.PlayerLastMove);
 }
 
+const QList<QImage>& TForm1::RaisePictures() {
+    if (ImageList3.isEmpty()) {
+        MakeRaisePictures();
+    }
+    return ImageList3;
+}
+
 void TForm1::MakeRaisePictures() {
     QImage picture(RaisePictureSize, RaisePictureSize, QImage::Format_RGB888);
     const int width = picture.width();

@@ -57,7 +57,6 @@ void TForm1::FormActivate() {
     ReadSettingsFile();
     MakeMenuPictures(100);
     MenuClick(settings.DeskTop);
-    MakeRaisePictures();
     SetFacesAll();
     const QString languageItem = QStringLiteral("L%1").arg(settings.Language);
     if (auto* item = findChild<QAction*>(languageItem)) {

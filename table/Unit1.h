@@ -129,9 +129,10 @@ public:
     void RecordItemClick();
 
     /// The five pictures of the raise menu, in the order of its items: the raise amounts on a menu-coloured
-    /// tile with an etched frame, this wide and high.
+    /// tile with an etched frame, this wide and high. They are made the first time they are wanted (the menu
+    /// opens, or this is asked), as the first frame of the table does not show them.
     static constexpr int RaisePictureSize = 32;
-    const QList<QImage>& RaisePictures() const { return ImageList3; }
+    const QList<QImage>& RaisePictures();
     /// Where the raise menu opens: beside the right edge of the button, near the bottom of the window.
     static QPoint RaiseMenuPoint(const QRect& windowFrame, int buttonPanelLeft, const QRect& button);
     /// The caption a background menu item is created with.
