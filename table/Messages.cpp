@@ -49,6 +49,12 @@ QImage MoneyPlate(std::int32_t value, int width) {
     canvas.TextOut(x - 1, y - 1, text);
     return plate;
 }
+
+// Decoded once: every change of a sum redraws its plate, and the bank's box with it.
+const QImage& BankPicture() {
+    static const QImage bank(QStringLiteral(":/pictures/BANK.png"), "png");
+    return bank;
+}
 } // namespace
 
 void TForm1::ShowSpeech(int slot) {
@@ -75,7 +81,7 @@ void TForm1::MakeDigit(std::int32_t value, int where) {
         NamePlate(where);
     }
     const QImage plate = MoneyPlate(value, Panel2->width() - 6);
-    const QImage bank(QStringLiteral(":/pictures/BANK.png"));
+    const QImage& bank = BankPicture();
     switch (where) {
     case 1:
         Image4->setGeometry(3, 2, plate.width(), plate.height());
