@@ -173,33 +173,34 @@ InterValues TInterDlg::Values() const {
     values.BGround = chosenBack;
     values.DTDLL = Label1->text();
     values.ColodaPath = Label2->text();
-    values.GStart = QelPanel1->GStart();
-    values.GFin = QelPanel1->GFin();
-    values.RBright = QelPanel2->RBright();
-    values.DeskColor = QelPanel3->Color();
-    values.DialogColor = ColBtn4->BtnColor();
-    values.StatusColor = ColBtn5->BtnColor();
+    values.Looks = {.GStart = QelPanel1->GStart(),
+                    .GFin = QelPanel1->GFin(),
+                    .RBright = QelPanel2->RBright(),
+                    .DeskColor = QelPanel3->Color(),
+                    .DialogColor = ColBtn4->BtnColor(),
+                    .StatusColor = ColBtn5->BtnColor()};
     return values;
 }
 
 // Every showing starts again from the table, so edits that were not applied never come back.
 void TInterDlg::FormActivate() {
-    QelPanel1->SetGStart(table.GStart);
-    QelPanel1->SetGFin(table.GFin);
+    const TableLooks& looks = table.Looks;
+    QelPanel1->SetGStart(looks.GStart);
+    QelPanel1->SetGFin(looks.GFin);
     ColBtn1->SetBtnColor(QelPanel1->GStart());
     ColBtn2->SetBtnColor(QelPanel1->GFin());
 
     {
         const QSignalBlocker quiet(TrackBar1);
-        TrackBar1->setValue(table.RBright);
+        TrackBar1->setValue(looks.RBright);
     }
     TrackBar1Change();
 
-    QelPanel3->SetColor(table.DeskColor);
+    QelPanel3->SetColor(looks.DeskColor);
     ColBtn3->SetBtnColor(QelPanel3->Color());
 
-    ColBtn4->SetBtnColor(table.DialogColor);
-    ColBtn5->SetBtnColor(table.StatusColor);
+    ColBtn4->SetBtnColor(looks.DialogColor);
+    ColBtn5->SetBtnColor(looks.StatusColor);
 
     ShowFileName(Label1, table.DTDLL);
     ShowFileName(Label2, table.ColodaPath);

@@ -153,9 +153,9 @@ void TForm1::CreateTable() {
         label->SetFontColor(color);
         return label;
     };
-    Label1 = makeLabel("Label1", 19, settings.PColor);
-    Label2 = makeLabel("Label2", 19, settings.PColor);
-    Label10 = makeLabel("Label10", 21, settings.DColor);
+    Label1 = makeLabel("Label1", 19, settings.Looks.StatusColor);
+    Label2 = makeLabel("Label2", 19, settings.Looks.StatusColor);
+    Label10 = makeLabel("Label10", 21, settings.Looks.DialogColor);
     // The message line is read out at once when the computer speaks.
     Label10->SetAnnounces(true);
 
@@ -219,6 +219,7 @@ void TForm1::CreateRaiseMenu() {
     // The items' keys 1..5 show on their tooltips and are taken before the menu's own keys.
     PopupMenu2->setToolTipsVisible(true);
     PopupMenu2->installEventFilter(this);
+    connect(PopupMenu2, &QMenu::aboutToShow, this, &TForm1::RaisePictures);
     const char* names[] = {"N52", "N14", "N151", "N201", "N251"};
     for (int step = 1; step <= 5; ++step) {
         QAction* item = AddItem(PopupMenu2, names[step - 1], QString(step, QLatin1Char('$')), step);
