@@ -7,13 +7,13 @@ QList<InterChange> InterChanges(const InterValues& before, const InterValues& af
     if (after.BGround != before.BGround && sameDeck) {
         changes << InterChange::Back;
     }
-    if (after.DeskColor != before.DeskColor) {
+    if (after.Looks.DeskColor != before.Looks.DeskColor) {
         changes << InterChange::DeskColor;
     }
-    if (after.RBright != before.RBright) {
+    if (after.Looks.RBright != before.Looks.RBright) {
         changes << InterChange::Brightness;
     }
-    if (after.GStart != before.GStart || after.GFin != before.GFin) {
+    if (after.Looks.GStart != before.Looks.GStart || after.Looks.GFin != before.Looks.GFin) {
         changes << InterChange::Gradient;
     }
     if (after.DTDLL != before.DTDLL) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Color.h"
+#include "TableLooks.h"
 
 #include <QList>
 #include <QString>
@@ -8,15 +8,10 @@
 // What the interface dialog edits, as plain values: the main window fills them from the table before it
 // shows the dialog, the dialog loads them whenever it is shown, and after OK the window reads them back.
 struct InterValues {
-    int BGround = 1;               // the card back in use, 1 .. 5
-    QString DTDLL;                 // file name of the desktop-picture library
-    QString ColodaPath;            // file name of the card-face library
-    TColor GStart = clBtnFace;     // the table's gradient, top colour
-    TColor GFin = clBtnFace;       // and bottom colour
-    int RBright = 0;               // the rainbow's brightness, -10 .. 10
-    TColor DeskColor = clBtnFace;  // the table's solid colour
-    TColor DialogColor = clYellow; // the colour of the table's dialog line (Label10)
-    TColor StatusColor = clYellow; // the colour of the two status lines (Label1, Label2)
+    int BGround = 1;    // the card back in use, 1 .. 5
+    QString DTDLL;      // file name of the desktop-picture library
+    QString ColodaPath; // file name of the card-face library
+    TableLooks Looks;
 
     // Texts of the language in use; the dialog shows them but never hands them back changed.
     QString BrightnessText; // head of the brightness group's caption

@@ -2,6 +2,7 @@
 
 #include "Canvas.h"
 #include "Host.h"
+#include "Place.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -17,15 +18,13 @@ constexpr QSize ButtonSize(75, 23);
 constexpr int FigureWidth = 48;
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
+    auto* button = MakeNamed<QPushButton>(parent, name, caption);
     button->setFixedSize(ButtonSize);
     return button;
 }
 
 QGroupBox* MakeGroup(QWidget* parent, const char* name, const QString& caption) {
-    auto* group = new QGroupBox(caption, parent);
-    group->setObjectName(QLatin1String(name));
+    auto* group = MakeNamed<QGroupBox>(parent, name, caption);
     new QGridLayout(group);
     return group;
 }

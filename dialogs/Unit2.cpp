@@ -1,6 +1,7 @@
 #include "Unit2.h"
 
 #include "Canvas.h"
+#include "Place.h"
 #include "RadioGroup.h"
 
 #include <QPushButton>
@@ -10,26 +11,19 @@ namespace {
 // Tab order is the order of creation: each group's buttons are made right after the group.
 TRadioGroup* MakeRadioGroup(QWidget* parent, const char* name, const QRect& geometry, const QString& caption,
                             const QStringList& items, int columns = 1) {
-    auto* group = new TRadioGroup(parent);
-    group->setObjectName(QLatin1String(name));
-    group->setGeometry(geometry);
+    auto* group = MakePlaced<TRadioGroup>(parent, name, geometry);
     group->setTitle(caption);
     group->SetColumns(columns);
     group->SetItems(items);
     return group;
 }
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& geometry, const QString& caption) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setGeometry(geometry);
-    return button;
-}
 } // namespace
 
 TGameDlg::TGameDlg(QWidget* parent)
-    : QDialog(parent), OKBtn(MakeButton(this, "OKBtn", QRect(51, 116, 75, 23), QStringLiteral("OK"))),
-      CancelBtn(MakeButton(this, "CancelBtn", QRect(187, 116, 75, 23), QStringLiteral("Cancel"))),
+    : QDialog(parent),
+      OKBtn(MakePlaced<QPushButton>(this, "OKBtn", QRect(51, 116, 75, 23), QStringLiteral("OK"))),
+      CancelBtn(
+          MakePlaced<QPushButton>(this, "CancelBtn", QRect(187, 116, 75, 23), QStringLiteral("Cancel"))),
       RadioGroup1(MakeRadioGroup(
           this, "RadioGroup1", QRect(8, 8, 97, 97), QStringLiteral("Circles"),
           {QStringLiteral("3 circles"), QStringLiteral("5 circles"), QStringLiteral("WO limits")})),

@@ -4,6 +4,7 @@
 #include "Canvas.h"
 #include "Click.h"
 #include "Host.h"
+#include "Place.h"
 #include "QelLabel.h"
 #include "QelPanel.h"
 #include "ResourceLibrary.h"
@@ -31,8 +32,7 @@ struct CardPlace {
 constexpr CardPlace CardPlaces[] = {{"AS", 0.1, 0.1}, {"DD", 0.4, 0.3}, {"2S", 0.7, 0.5}};
 
 QLabel* MakeTextLabel(QWidget* parent, const char* name, const QString& caption, const QPoint& at) {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(QLatin1String(name));
+    auto* label = MakeNamed<QLabel>(parent, name, caption);
     QFont font = FontWithPixelHeight(QStringLiteral("Courier New"), 13);
     font.setBold(true);
     label->setFont(font);
@@ -45,8 +45,7 @@ QLabel* MakeTextLabel(QWidget* parent, const char* name, const QString& caption,
 }
 
 TQelLabel* MakeLink(QWidget* parent, const char* name, const QString& caption, const QPoint& at) {
-    auto* link = new TQelLabel(parent);
-    link->setObjectName(QLatin1String(name));
+    auto* link = MakeNamed<TQelLabel>(parent, name);
     link->setText(caption);
     QFont font = FontWithPixelHeight(QStringLiteral("Times New Roman"), 19);
     font.setUnderline(true);
@@ -88,9 +87,7 @@ TOKDlg::TOKDlg(QWidget& mainWindow, const AboutTexts& texts)
     setFont(FontWithPointSize(QStringLiteral("MS Sans Serif"), 8));
     setFixedSize(323, 214);
 
-    pp1 = new TPictPanel(this);
-    pp1->setObjectName(QStringLiteral("pp1"));
-    pp1->setGeometry(rect());
+    pp1 = MakePlaced<TPictPanel>(this, "pp1", rect());
     pp1->SetDDrawPanel(false);
     pp1->OnQelPaint = [this](TPictPanel& sender, QPainter& painter) { pp1QelPaint(sender, painter); };
 
@@ -100,9 +97,7 @@ TOKDlg::TOKDlg(QWidget& mainWindow, const AboutTexts& texts)
     Label2 =
         MakeTextLabel(pp1, "Label2", QStringLiteral("Copyright (C) The Poker developers"), QPoint(16, 60));
     Label3 = MakeTextLabel(pp1, "Label3", QStringLiteral("Author"), QPoint(16, 104));
-    OKBtn = new QPushButton(QStringLiteral("OK"), pp1);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setGeometry(269, 184, 49, 25);
+    OKBtn = MakePlaced<QPushButton>(pp1, "OKBtn", QRect(269, 184, 49, 25), QStringLiteral("OK"));
     OKBtn->setDefault(true);
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
 

@@ -4,6 +4,7 @@
 #include "Click.h"
 #include "ColBtn.h"
 #include "Host.h"
+#include "Place.h"
 #include "QelPanel.h"
 #include "ResourceLibrary.h"
 #include "Tag.h"
@@ -37,38 +38,25 @@ QStyle* ClassicGroupStyle() {
 }
 
 QGroupBox* MakeGroup(QWidget* parent, const char* name, const QString& caption, const QSize& size) {
-    auto* group = new QGroupBox(caption, parent);
+    auto* group = MakeSized<QGroupBox>(parent, name, size, caption);
     group->setStyle(ClassicGroupStyle());
-    group->setObjectName(QLatin1String(name));
-    group->resize(size);
     return group;
 }
 
 // The colour buttons' look (a yellow five-pointed star setting, a white frame) is the controls' own default.
 TColBtn* MakeColourButton(QWidget* parent, const char* name, const QString& caption, const QRect& bounds,
                           TVid vid, TLorR side) {
-    auto* button = new TColBtn(parent);
-    button->setObjectName(QLatin1String(name));
+    auto* button = MakePlaced<TColBtn>(parent, name, bounds);
     button->setText(caption);
-    button->setGeometry(bounds);
     button->SetVid(vid);
     button->SetLorR(side);
     return button;
 }
 
 TQelPanel* MakePreview(QWidget* parent, const char* name, const QRect& bounds, TPanelFill fill) {
-    auto* panel = new TQelPanel(parent);
-    panel->setObjectName(QLatin1String(name));
-    panel->setGeometry(bounds);
+    auto* panel = MakePlaced<TQelPanel>(parent, name, bounds);
     panel->SetFillMode(fill);
     return panel;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QSize& size) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->resize(size);
-    return button;
 }
 
 // A library's file name, sized to its text as a self-sizing label is.
@@ -79,8 +67,7 @@ void ShowFileName(QLabel* label, const QString& fileName) {
 }
 
 QLabel* MakeFileNameLabel(QWidget* parent, const char* name) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
+    auto* label = MakeNamed<QLabel>(parent, name);
     QFont font = FontWithPixelHeight(QStringLiteral("Times New Roman"), 13);
     font.setBold(true);
     label->setFont(font);
@@ -98,12 +85,10 @@ TInterDlg::TInterDlg(QWidget* parent) : QDialog(parent) {
     setFixedSize(435, 342);
 
     RubBox1 = MakeGroup(this, "RubBox1", QStringLiteral("Card desk"), QSize());
-    Bevel2 = new QFrame(RubBox1);
-    Bevel2->setObjectName(QStringLiteral("Bevel2"));
+    Bevel2 = MakeNamed<QFrame>(RubBox1, "Bevel2");
     Bevel2->setFrameStyle(QFrame::Box | QFrame::Raised);
     for (int k = 1; k <= BackCount; ++k) {
-        QLabel* image = new QLabel(RubBox1);
-        image->setObjectName(QStringLiteral("Image%1").arg(k));
+        auto* image = MakeNamed<QLabel>(RubBox1, QStringLiteral("Image%1").arg(k));
         image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         ConnectClick(image, [this](QObject* sender) { Image1Click(sender); });
         SetTag(image, k);
@@ -119,9 +104,7 @@ TInterDlg::TInterDlg(QWidget* parent) : QDialog(parent) {
 
     GRB = MakeGroup(this, "GRB", QStringLiteral("Brightness"), QSize(91, 150));
     QelPanel2 = MakePreview(GRB, "QelPanel2", QRect(8, 17, 42, 125), pfRainbow);
-    TrackBar1 = new QSlider(Qt::Vertical, GRB);
-    TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
-    TrackBar1->setGeometry(54, 18, 30, 123);
+    TrackBar1 = MakePlaced<QSlider>(GRB, "TrackBar1", QRect(54, 18, 30, 123), Qt::Vertical);
     TrackBar1->setRange(-10, 10);
     // -10 at the top and 10 at the bottom, the keys moving the same way.
     TrackBar1->setInvertedAppearance(true);
@@ -142,15 +125,15 @@ TInterDlg::TInterDlg(QWidget* parent) : QDialog(parent) {
 
     GPB = MakeGroup(this, "GPB", QStringLiteral("BG library"), QSize(185, 65));
     Label1 = MakeFileNameLabel(GPB, "Label1");
-    Button1 = MakeButton(GPB, "Button1", QStringLiteral("Other..."), QSize(61, 20));
+    Button1 = MakeSized<QPushButton>(GPB, "Button1", QSize(61, 20), QStringLiteral("Other..."));
 
     ColodaBox = MakeGroup(this, "ColodaBox", QStringLiteral("Coloda"), QSize(185, 65));
     Label2 = MakeFileNameLabel(ColodaBox, "Label2");
-    Button2 = MakeButton(ColodaBox, "Button2", QStringLiteral("Other..."), QSize(61, 20));
+    Button2 = MakeSized<QPushButton>(ColodaBox, "Button2", QSize(61, 20), QStringLiteral("Other..."));
 
-    OKBtn = MakeButton(this, "OKBtn", QStringLiteral("OK"), QSize(75, 32));
+    OKBtn = MakeSized<QPushButton>(this, "OKBtn", QSize(75, 32), QStringLiteral("OK"));
     OKBtn->setDefault(true);
-    CancelBtn = MakeButton(this, "CancelBtn", QStringLiteral("Cancel"), QSize(75, 32));
+    CancelBtn = MakeSized<QPushButton>(this, "CancelBtn", QSize(75, 32), QStringLiteral("Cancel"));
 
     Arrange(StartBackSize);
 
@@ -173,33 +156,34 @@ InterValues TInterDlg::Values() const {
     values.BGround = chosenBack;
     values.DTDLL = Label1->text();
     values.ColodaPath = Label2->text();
-    values.GStart = QelPanel1->GStart();
-    values.GFin = QelPanel1->GFin();
-    values.RBright = QelPanel2->RBright();
-    values.DeskColor = QelPanel3->Color();
-    values.DialogColor = ColBtn4->BtnColor();
-    values.StatusColor = ColBtn5->BtnColor();
+    values.Looks = {.GStart = QelPanel1->GStart(),
+                    .GFin = QelPanel1->GFin(),
+                    .RBright = QelPanel2->RBright(),
+                    .DeskColor = QelPanel3->Color(),
+                    .DialogColor = ColBtn4->BtnColor(),
+                    .StatusColor = ColBtn5->BtnColor()};
     return values;
 }
 
 // Every showing starts again from the table, so edits that were not applied never come back.
 void TInterDlg::FormActivate() {
-    QelPanel1->SetGStart(table.GStart);
-    QelPanel1->SetGFin(table.GFin);
+    const TableLooks& looks = table.Looks;
+    QelPanel1->SetGStart(looks.GStart);
+    QelPanel1->SetGFin(looks.GFin);
     ColBtn1->SetBtnColor(QelPanel1->GStart());
     ColBtn2->SetBtnColor(QelPanel1->GFin());
 
     {
         const QSignalBlocker quiet(TrackBar1);
-        TrackBar1->setValue(table.RBright);
+        TrackBar1->setValue(looks.RBright);
     }
     TrackBar1Change();
 
-    QelPanel3->SetColor(table.DeskColor);
+    QelPanel3->SetColor(looks.DeskColor);
     ColBtn3->SetBtnColor(QelPanel3->Color());
 
-    ColBtn4->SetBtnColor(table.DialogColor);
-    ColBtn5->SetBtnColor(table.StatusColor);
+    ColBtn4->SetBtnColor(looks.DialogColor);
+    ColBtn5->SetBtnColor(looks.StatusColor);
 
     ShowFileName(Label1, table.DTDLL);
     ShowFileName(Label2, table.ColodaPath);

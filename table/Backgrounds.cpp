@@ -7,6 +7,7 @@
 #include "Card.h"
 #include "Host.h"
 #include "MenuIcons.h"
+#include "Place.h"
 #include "QelPanel.h"
 #include "ResourceLibrary.h"
 #include "TableLabel.h"
@@ -47,13 +48,10 @@ QString TForm1::BackgroundCaption(int kind) {
 }
 
 void TForm1::CreateBackgroundMenu() {
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenu1 = MakeNamed<QMenu>(this, "PopupMenu1");
     SetMenuIconSize(*PopupMenu1, MenuPictureList::PictureSize);
     for (int kind = 0; kind <= RainbowKind; ++kind) {
-        QAction* item = PopupMenu1->addAction(BackgroundCaption(kind));
-        item->setObjectName(QString::fromLatin1(PopupItemNames[kind]));
-        SetTag(item, kind);
+        QAction* item = AddItem(PopupMenu1, PopupItemNames[kind], BackgroundCaption(kind), kind);
         connect(item, &QAction::triggered, this, [this, item] { N10Click(item); });
     }
     connect(PopupMenu1, &QMenu::aboutToShow, this, &TForm1::ShowMenuPictures);

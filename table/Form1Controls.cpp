@@ -6,10 +6,10 @@
 #include "Canvas.h"
 #include "Card.h"
 #include "MenuIcons.h"
+#include "Place.h"
 #include "QelPanel.h"
 #include "TableLabel.h"
 #include "TableLayout.h"
-#include "Tag.h"
 
 #include <QActionGroup>
 #include <QBoxLayout>
@@ -24,24 +24,10 @@ constexpr int MoneyPanelWidth = 59;
 constexpr int ButtonPanelHeight = 41;
 
 QFrame* MakeSunkenPanel(QWidget* parent, const char* name) {
-    auto* panel = new QFrame(parent);
-    panel->setObjectName(QString::fromLatin1(name));
+    auto* panel = MakeNamed<QFrame>(parent, name);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setLineWidth(1);
     return panel;
-}
-
-QAction* AddItem(QMenu* menu, const char* name, const QString& caption, int tag = 0) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(QString::fromLatin1(name));
-    SetTag(action, tag);
-    return action;
-}
-
-QMenu* AddSubmenu(QMenu* parent, const char* name, const QString& caption) {
-    QMenu* menu = parent->addMenu(caption);
-    menu->setObjectName(QString::fromLatin1(name));
-    return menu;
 }
 } // namespace
 
@@ -68,8 +54,7 @@ void TForm1::CreateControls() {
     CreateButtons();
     column->addWidget(Panel1);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1 = MakeNamed<QTimer>(this, "Timer1");
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
 
@@ -131,31 +116,28 @@ void TForm1::CreateMenus() {
 }
 
 void TForm1::CreateTable() {
-    Panel3 = new TQelPanel(this);
-    Panel3->setObjectName(QStringLiteral("Panel3"));
+    Panel3 = MakeNamed<TQelPanel>(this, "Panel3");
     Panel3->SetBColor(clRed);
     Panel3->installEventFilter(this);
 
     // Cards first, so that the texts lie over any card that comes near them.
     for (int number = 1; number <= 10; ++number) {
-        auto* card = new THotCard(Panel3);
-        card->setObjectName(QStringLiteral("Card%1").arg(number));
-        card->setGeometry(ParkedLeft, 0, cardWidth, cardHeight);
+        auto* card = MakePlaced<THotCard>(Panel3, QStringLiteral("Card%1").arg(number),
+                                          QRect(ParkedLeft, 0, cardWidth, cardHeight));
         if (number <= 5) {
             connect(card, &TCustomCard::Click, this, [this, card] { Card2Click(*card); });
         }
     }
 
     const auto makeLabel = [this](const char* name, int pixelHeight, TColor color) {
-        auto* label = new TableLabel(Panel3);
-        label->setObjectName(QString::fromLatin1(name));
+        auto* label = MakeNamed<TableLabel>(Panel3, name);
         label->SetTextFont(FontWithPixelHeight(QStringLiteral("Times New Roman"), pixelHeight));
         label->SetFontColor(color);
         return label;
     };
-    Label1 = makeLabel("Label1", 19, settings.PColor);
-    Label2 = makeLabel("Label2", 19, settings.PColor);
-    Label10 = makeLabel("Label10", 21, settings.DColor);
+    Label1 = makeLabel("Label1", 19, settings.Looks.StatusColor);
+    Label2 = makeLabel("Label2", 19, settings.Looks.StatusColor);
+    Label10 = makeLabel("Label10", 21, settings.Looks.DialogColor);
     // The message line is read out at once when the computer speaks.
     Label10->SetAnnounces(true);
 
@@ -166,10 +148,8 @@ void TForm1::CreateButtons() {
     Panel1 = MakeSunkenPanel(this, "Panel1");
     Panel1->setFixedHeight(ButtonPanelHeight);
     const auto makeButton = [this](const char* name, int left, int tag) {
-        auto* button = new TBtn3d(Panel1);
-        button->setObjectName(QString::fromLatin1(name));
+        auto* button = MakePlaced<TBtn3d>(Panel1, name, QRect(left, 5, 99, 32));
         button->setText(QString::fromLatin1(name));
-        button->setGeometry(left, 5, 99, 32);
         button->setFont(FontWithPixelHeight(QStringLiteral("Times New Roman"), 19));
         button->Tag = tag;
         return button;
@@ -189,13 +169,8 @@ void TForm1::CreateButtons() {
 void TForm1::CreateMoneyPanel() {
     Panel2 = MakeSunkenPanel(this, "Panel2");
     Panel2->setFixedWidth(MoneyPanelWidth);
-    const auto makeImage = [this](const char* name) {
-        auto* image = new QLabel(Panel2);
-        image->setObjectName(QString::fromLatin1(name));
-        return image;
-    };
-    Image2 = makeImage("Image2");
-    Image3 = makeImage("Image3");
+    Image2 = MakeNamed<QLabel>(Panel2, "Image2");
+    Image3 = MakeNamed<QLabel>(Panel2, "Image3");
     for (QLabel* brain : {Image2, Image3}) {
         const QPixmap picture(brain == Image2 ? QStringLiteral(":/pictures/BrainComputer.png")
                                               : QStringLiteral(":/pictures/BrainPlayer.png"));
@@ -203,9 +178,9 @@ void TForm1::CreateMoneyPanel() {
         brain->setGeometry((MoneyPanelWidth - 32) / 2, 0, 32, 32);
         brain->hide();
     }
-    Image4 = makeImage("Image4");
-    Image5 = makeImage("Image5");
-    Image6 = makeImage("Image6");
+    Image4 = MakeNamed<QLabel>(Panel2, "Image4");
+    Image5 = MakeNamed<QLabel>(Panel2, "Image5");
+    Image6 = MakeNamed<QLabel>(Panel2, "Image6");
     for (QLabel* display : {Image4, Image5, Image6}) {
         display->setGeometry(3, 0, 49, 49);
     }
@@ -213,8 +188,7 @@ void TForm1::CreateMoneyPanel() {
 }
 
 void TForm1::CreateRaiseMenu() {
-    PopupMenu2 = new QMenu(this);
-    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    PopupMenu2 = MakeNamed<QMenu>(this, "PopupMenu2");
     SetMenuIconSize(*PopupMenu2, RaisePictureSize);
     // The items' keys 1..5 show on their tooltips and are taken before the menu's own keys.
     PopupMenu2->setToolTipsVisible(true);

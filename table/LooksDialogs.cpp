@@ -1,5 +1,5 @@
-// The two looks dialogs opened from the menus: the interface settings, applied step by step where they
-// differ from the table, and the about box.
+// The table's looks, and the two looks dialogs opened from the menus: the interface settings, applied step
+// by step where they differ from the table, and the about box.
 #include "Unit1.h"
 
 #include "InterValues.h"
@@ -7,6 +7,25 @@
 #include "TableLabel.h"
 #include "Unit4.h"
 #include "Unit5.h"
+
+TableLooks TForm1::Looks() const {
+    return {.GStart = Panel3->GStart(),
+            .GFin = Panel3->GFin(),
+            .RBright = Panel3->RBright(),
+            .DeskColor = Panel3->Color(),
+            .DialogColor = Label10->FontColor(),
+            .StatusColor = Label1->FontColor()};
+}
+
+void TForm1::ShowLooks(const TableLooks& looks) {
+    Panel3->SetGStart(looks.GStart);
+    Panel3->SetGFin(looks.GFin);
+    Panel3->SetRBright(looks.RBright);
+    Panel3->SetColor(looks.DeskColor);
+    Label10->SetFontColor(looks.DialogColor);
+    Label1->SetFontColor(looks.StatusColor);
+    Label2->SetFontColor(looks.StatusColor);
+}
 
 void TForm1::N9Click() {
     const auto resumeTurn = HoldComputerTurn();
@@ -18,12 +37,7 @@ void TForm1::N9Click() {
     before.BGround = settings.BGround;
     before.DTDLL = settings.DTDLL;
     before.ColodaPath = settings.ColodaPath;
-    before.GStart = Panel3->GStart();
-    before.GFin = Panel3->GFin();
-    before.RBright = Panel3->RBright();
-    before.DeskColor = Panel3->Color();
-    before.DialogColor = Label10->FontColor();
-    before.StatusColor = Label1->FontColor();
+    before.Looks = Looks();
     before.BrightnessText = texts.BrightnessText;
     before.NotFoundText = texts.NotFoundText;
     before.BadLibraryText = texts.BadLibraryText;
@@ -40,16 +54,16 @@ void TForm1::N9Click() {
             SetBgAll(settings.BGround);
             break;
         case InterChange::DeskColor:
-            Panel3->SetColor(after.DeskColor);
+            Panel3->SetColor(after.Looks.DeskColor);
             MakeMenuPictures(0);
             break;
         case InterChange::Brightness:
-            Panel3->SetRBright(after.RBright);
+            Panel3->SetRBright(after.Looks.RBright);
             MakeMenuPictures(9);
             break;
         case InterChange::Gradient:
-            Panel3->SetGStart(after.GStart);
-            Panel3->SetGFin(after.GFin);
+            Panel3->SetGStart(after.Looks.GStart);
+            Panel3->SetGFin(after.Looks.GFin);
             MakeMenuPictures(8);
             break;
         case InterChange::DesktopLibrary:
@@ -62,9 +76,9 @@ void TForm1::N9Click() {
             }
             break;
         case InterChange::MessageColours:
-            Label10->SetFontColor(after.DialogColor);
-            Label1->SetFontColor(after.StatusColor);
-            Label2->SetFontColor(after.StatusColor);
+            Label10->SetFontColor(after.Looks.DialogColor);
+            Label1->SetFontColor(after.Looks.StatusColor);
+            Label2->SetFontColor(after.Looks.StatusColor);
             break;
         case InterChange::Deck:
             SetFacesAll();

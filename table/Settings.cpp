@@ -50,14 +50,14 @@ Settings ReadSettings(const TIniFile& file) {
     settings.ColodaPath = file.ReadString(SettingsSection, QStringLiteral("ColodaPath"), defaults.ColodaPath);
     settings.FitCards = file.ReadBool(SettingsSection, QStringLiteral("FitCards"), defaults.FitCards);
 
-    settings.GStart = read(GradientSection, "GStart", defaults.GStart);
-    settings.GFin = read(GradientSection, "GFin", defaults.GFin);
-    settings.RBright =
-        std::clamp(read(GradientSection, "RBright", defaults.RBright), MinimumBrightness, MaximumBrightness);
-    settings.DeskColor = read(GradientSection, "DeskColor", defaults.DeskColor);
+    settings.Looks.GStart = read(GradientSection, "GStart", defaults.Looks.GStart);
+    settings.Looks.GFin = read(GradientSection, "GFin", defaults.Looks.GFin);
+    settings.Looks.RBright = std::clamp(read(GradientSection, "RBright", defaults.Looks.RBright),
+                                        MinimumBrightness, MaximumBrightness);
+    settings.Looks.DeskColor = read(GradientSection, "DeskColor", defaults.Looks.DeskColor);
 
-    settings.DColor = read(FontSection, "DColor", defaults.DColor);
-    settings.PColor = read(FontSection, "PColor", defaults.PColor);
+    settings.Looks.DialogColor = read(FontSection, "DColor", defaults.Looks.DialogColor);
+    settings.Looks.StatusColor = read(FontSection, "PColor", defaults.Looks.StatusColor);
 
     settings.Left = read(PositionSection, "Left", defaults.Left);
     settings.Top = read(PositionSection, "Top", defaults.Top);
@@ -87,13 +87,13 @@ void WriteSettings(const Settings& settings, TIniFile& file) {
     file.WriteString(SettingsSection, QStringLiteral("ColodaPath"), settings.ColodaPath);
     file.WriteBool(SettingsSection, QStringLiteral("FitCards"), settings.FitCards);
 
-    write(GradientSection, "GStart", settings.GStart);
-    write(GradientSection, "GFin", settings.GFin);
-    write(GradientSection, "RBright", settings.RBright);
-    write(GradientSection, "DeskColor", settings.DeskColor);
+    write(GradientSection, "GStart", settings.Looks.GStart);
+    write(GradientSection, "GFin", settings.Looks.GFin);
+    write(GradientSection, "RBright", settings.Looks.RBright);
+    write(GradientSection, "DeskColor", settings.Looks.DeskColor);
 
-    write(FontSection, "DColor", settings.DColor);
-    write(FontSection, "PColor", settings.PColor);
+    write(FontSection, "DColor", settings.Looks.DialogColor);
+    write(FontSection, "PColor", settings.Looks.StatusColor);
 
     // A maximised or minimised window leaves the last normal bounds in the file for the next start.
     if (settings.State == Settings::wsNormal) {

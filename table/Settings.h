@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Color.h"
 #include "Rules.h"
+#include "TableLooks.h"
 
 #include <QString>
 #include <cstdint>
@@ -30,15 +30,9 @@ struct Settings {
     QString ColodaPath = QStringLiteral("coloda00.col"); // the card-face library
     bool FitCards = false; // the cards grow with the table, up to twice the deck's size
 
-    // Section "Gradient": the table panel.
-    TColor GStart = clBlack;
-    TColor GFin = clBlack;
-    int RBright = 0; // -10 .. 10
-    TColor DeskColor = clBlack;
-
-    // Section "Fontc": the table's messages.
-    TColor DColor = clGreen;  // the message in the middle of the table
-    TColor PColor = clYellow; // the two status lines
+    // Sections "Gradient" (the table panel: GStart, GFin, RBright, DeskColor) and "Fontc" (the table's
+    // messages: DColor is DialogColor, PColor is StatusColor).
+    TableLooks Looks;
 
     // Section "Position": the main window.
     int Left = 100;

@@ -4,8 +4,6 @@
 
 #include "Host.h"
 #include "IniFile.h"
-#include "QelPanel.h"
-#include "TableLabel.h"
 #include "WindowPlacement.h"
 
 #include <QAction>
@@ -40,13 +38,7 @@ void TForm1::ReadSettingsFile() {
     const TIniFile file(SettingsPath());
     settings = ReadSettings(file);
     record = ReadRecord(file);
-    Panel3->SetGFin(settings.GFin);
-    Panel3->SetGStart(settings.GStart);
-    Panel3->SetRBright(settings.RBright);
-    Panel3->SetColor(settings.DeskColor);
-    Label10->SetFontColor(settings.DColor);
-    Label1->SetFontColor(settings.PColor);
-    Label2->SetFontColor(Label1->FontColor());
+    ShowLooks(settings.Looks);
     FitCards1->setChecked(settings.FitCards);
     // The file holds the frame's corner and the size inside the frame.
     const QSize frameSize = frameGeometry().size() - size();
@@ -65,12 +57,7 @@ void TForm1::ReadSettingsFile() {
 }
 
 void TForm1::WriteSettingsFile() {
-    settings.GStart = Panel3->GStart();
-    settings.GFin = Panel3->GFin();
-    settings.RBright = Panel3->RBright();
-    settings.DeskColor = Panel3->Color();
-    settings.DColor = Label10->FontColor();
-    settings.PColor = Label1->FontColor();
+    settings.Looks = Looks();
     settings.State = isMinimized()   ? Settings::wsMinimized
                      : isMaximized() ? Settings::wsMaximized
                                      : Settings::wsNormal;

@@ -113,6 +113,10 @@ public:
     const QList<QImage>& MenuPictures() const { return ImageList1.Pictures(); }
 
     // Game rules, the interface settings, the about box.
+    /// The table's looks as its panel and its messages show them.
+    TableLooks Looks() const;
+    /// Shows the looks on the table's panel and its messages.
+    void ShowLooks(const TableLooks& looks);
     void N3Click();
     void N9Click();
     void N5Click();

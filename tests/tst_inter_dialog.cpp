@@ -56,12 +56,12 @@ InterValues TableValues() {
     values.BGround = 2;
     values.DTDLL = Backgrounds;
     values.ColodaPath = Deck;
-    values.GStart = clRed;
-    values.GFin = clBlue;
-    values.RBright = 4;
-    values.DeskColor = clGreen;
-    values.DialogColor = clYellow;
-    values.StatusColor = clAqua;
+    values.Looks.GStart = clRed;
+    values.Looks.GFin = clBlue;
+    values.Looks.RBright = 4;
+    values.Looks.DeskColor = clGreen;
+    values.Looks.DialogColor = clYellow;
+    values.Looks.StatusColor = clAqua;
     values.BrightnessText = QStringLiteral("Brightness");
     values.NotFoundText = QStringLiteral("File not found");
     values.BadLibraryText = QStringLiteral("Not a valid library");
@@ -73,12 +73,12 @@ QString EditedText(const InterValues& values) {
     return QStringLiteral("back %1, %2, %3, gradient %4..%5, bright %6, desk %7, messages %8/%9")
         .arg(values.BGround)
         .arg(values.DTDLL, values.ColodaPath)
-        .arg(values.GStart, 0, 16)
-        .arg(values.GFin, 0, 16)
-        .arg(values.RBright)
-        .arg(values.DeskColor, 0, 16)
-        .arg(values.DialogColor, 0, 16)
-        .arg(values.StatusColor, 0, 16);
+        .arg(values.Looks.GStart, 0, 16)
+        .arg(values.Looks.GFin, 0, 16)
+        .arg(values.Looks.RBright)
+        .arg(values.Looks.DeskColor, 0, 16)
+        .arg(values.Looks.DialogColor, 0, 16)
+        .arg(values.Looks.StatusColor, 0, 16);
 }
 
 template <typename T> T* Control(TInterDlg& dialog, const char* name) {
@@ -288,8 +288,8 @@ private slots:
         PickColour(dialog.findChild<TColBtn*>("ColBtn5"), Qt::magenta);
         const QString edited = EditedText(dialog.Values());
         QCOMPARE(dialog.Values().BGround, 5);
-        QCOMPARE(dialog.Values().RBright, -7);
-        QCOMPARE(dialog.Values().StatusColor, clFuchsia);
+        QCOMPARE(dialog.Values().Looks.RBright, -7);
+        QCOMPARE(dialog.Values().Looks.StatusColor, clFuchsia);
 
         // Another window takes the focus and gives it back, twice.
         for (int away = 0; away < 2; ++away) {
@@ -421,7 +421,7 @@ private slots:
         QTest::mouseClick(Control<QLabel>(dialog, "Image3"), Qt::LeftButton);
         Control<QSlider>(dialog, "TrackBar1")->setValue(9);
         PickColour(dialog.findChild<TColBtn*>("ColBtn3"), Qt::white);
-        QCOMPARE(dialog.Values().DeskColor, clWhite);
+        QCOMPARE(dialog.Values().Looks.DeskColor, clWhite);
         Control<QPushButton>(dialog, "CancelBtn")->click();
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QVERIFY(!dialog.isVisible());
@@ -489,21 +489,21 @@ private slots:
         };
         QTest::newRow("nothing") << table << QList<C>{C::MessageColours};
         QTest::newRow("message colours") << with([](InterValues& v) {
-            v.DialogColor = clRed;
-            v.StatusColor = clRed;
+            v.Looks.DialogColor = clRed;
+            v.Looks.StatusColor = clRed;
         }) << QList<C>{C::MessageColours};
         QTest::newRow("texts of another language")
             << with([](InterValues& v) { v.BrightnessText = QStringLiteral("Яркость"); })
             << QList<C>{C::MessageColours};
         QTest::newRow("back") << with([](InterValues& v) { v.BGround = 5; })
                               << QList<C>{C::Back, C::MessageColours};
-        QTest::newRow("desk colour") << with([](InterValues& v) { v.DeskColor = clBtnFace; })
+        QTest::newRow("desk colour") << with([](InterValues& v) { v.Looks.DeskColor = clBtnFace; })
                                      << QList<C>{C::DeskColor, C::MessageColours};
-        QTest::newRow("gradient end")
-            << with([](InterValues& v) { v.GFin = clBlack; }) << QList<C>{C::Gradient, C::MessageColours};
-        QTest::newRow("gradient start")
-            << with([](InterValues& v) { v.GStart = clBlack; }) << QList<C>{C::Gradient, C::MessageColours};
-        QTest::newRow("brightness") << with([](InterValues& v) { v.RBright = -3; })
+        QTest::newRow("gradient end") << with([](InterValues& v) { v.Looks.GFin = clBlack; })
+                                      << QList<C>{C::Gradient, C::MessageColours};
+        QTest::newRow("gradient start") << with([](InterValues& v) { v.Looks.GStart = clBlack; })
+                                        << QList<C>{C::Gradient, C::MessageColours};
+        QTest::newRow("brightness") << with([](InterValues& v) { v.Looks.RBright = -3; })
                                     << QList<C>{C::Brightness, C::MessageColours};
         QTest::newRow("background library") << with([](InterValues& v) { v.DTDLL = OtherBackgrounds; })
                                             << QList<C>{C::DesktopLibrary, C::MessageColours};
@@ -514,18 +514,18 @@ private slots:
                               << QList<C>{C::MessageColours, C::Deck};
         QTest::newRow("everything, same deck") << with([](InterValues& v) {
             v.BGround = 1;
-            v.DeskColor = clBlack;
-            v.RBright = 10;
-            v.GStart = clBlack;
+            v.Looks.DeskColor = clBlack;
+            v.Looks.RBright = 10;
+            v.Looks.GStart = clBlack;
             v.DTDLL = OtherBackgrounds;
-            v.DialogColor = clBlack;
+            v.Looks.DialogColor = clBlack;
         }) << QList<C>{C::Back,     C::DeskColor,      C::Brightness,
                        C::Gradient, C::DesktopLibrary, C::MessageColours};
         QTest::newRow("everything, another deck") << with([](InterValues& v) {
             v.BGround = 1;
-            v.DeskColor = clBlack;
-            v.RBright = 10;
-            v.GFin = clBlack;
+            v.Looks.DeskColor = clBlack;
+            v.Looks.RBright = 10;
+            v.Looks.GFin = clBlack;
             v.DTDLL = OtherBackgrounds;
             v.ColodaPath = OtherDeck;
         }) << QList<C>{C::DeskColor,      C::Brightness,     C::Gradient,

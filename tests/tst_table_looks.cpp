@@ -125,6 +125,7 @@ private slots:
     void editsSurviveLosingActivation();
     void settingsWrittenAtClose_data();
     void settingsWrittenAtClose();
+    void looksKeptThroughTheSettingsFile();
     void maximisedFromTheFile();
     void unwritableSettingsStillClose();
     void computerWaitsBehindADialog_data();
@@ -344,16 +345,16 @@ void TestTableLooks::interfaceSettingsApplied() {
         if (change == QStringLiteral("back")) {
             values.BGround = 3;
         } else if (change == QStringLiteral("colour")) {
-            values.DeskColor = clBlue;
+            values.Looks.DeskColor = clBlue;
         } else if (change == QStringLiteral("brightness")) {
-            values.RBright = -3;
+            values.Looks.RBright = -3;
         } else if (change == QStringLiteral("gradient")) {
-            values.GStart = clRed;
+            values.Looks.GStart = clRed;
         } else if (change == QStringLiteral("library")) {
             values.DTDLL = QStringLiteral("dtop01.dll");
         } else {
-            values.DialogColor = clWhite;
-            values.StatusColor = clAqua;
+            values.Looks.DialogColor = clWhite;
+            values.Looks.StatusColor = clAqua;
         }
         looks->SetTableValues(values);
         looks->FormActivate();
@@ -447,6 +448,27 @@ void TestTableLooks::settingsWrittenAtClose() {
                                     : QStringLiteral("Width=640\nHeight=480\n")));
     QVERIFY(text.contains(maximised ? QStringLiteral("State=2") : QStringLiteral("State=0")));
     QVERIFY(text.contains(QStringLiteral("DColor=32768\nPColor=65535")));
+}
+
+// Each part of the looks from the file reaches its own control, comes back from it and is written again as
+// it was read; the second status line takes the colour of the first.
+void TestTableLooks::looksKeptThroughTheSettingsFile() {
+    const QString looksText =
+        QStringLiteral("[Gradient]\nGStart=255\nGFin=16711680\nRBright=-7\nDeskColor=32896\n"
+                       "[Fontc]\nDColor=16777215\nPColor=16776960\n");
+    SeededRandom random(5);
+    Table table(random, looksText);
+    const TableLooks expected{.GStart = clRed,
+                              .GFin = clBlue,
+                              .RBright = -7,
+                              .DeskColor = clOlive,
+                              .DialogColor = clWhite,
+                              .StatusColor = clAqua};
+    QVERIFY(table.Form.Looks() == expected);
+    QCOMPARE(Find<TableLabel>(table.Form, QStringLiteral("Label2")).FontColor(), clAqua);
+    Find<QAction>(table.Form, QStringLiteral("Exit1")).trigger();
+    const QString text = table.SettingsText();
+    QVERIFY2(text.contains(looksText), qPrintable(text));
 }
 
 void TestTableLooks::maximisedFromTheFile() {
