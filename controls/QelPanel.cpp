@@ -12,6 +12,9 @@
 namespace {
 constexpr int FrameWidth = 2;
 constexpr int MaxColumnWidth = 128;
+// A band of the column that stays in a processor's second-level cache (512 KB and more) while the copies'
+// writes stream through it.
+constexpr qsizetype BandBytes = 128 * 1024;
 constexpr int RainbowBands = 11;
 constexpr int MaxBrightness = 10;
 
@@ -27,6 +30,13 @@ void CopyRows(QImage& bitmap, int fromRow, int toRow, int count) {
     for (int i = 0; i < count; ++i) {
         std::memcpy(bits + (toRow + i) * lineBytes, bits + (fromRow + i) * lineBytes, rowBytes);
     }
+}
+
+// Device pixels per pixel of the panel, as the painter maps them.
+qreal DeviceRatio(const QPainter& painter) {
+    const QTransform transform = painter.deviceTransform();
+    return transform.type() <= QTransform::TxScale && transform.m11() == transform.m22() ? transform.m11()
+                                                                                         : 1;
 }
 } // namespace
 
@@ -203,20 +213,31 @@ void TQelPanel::RetilePicture(int stripHeight) {
     FDirty = false;
 }
 
+// The column is copied across in bands of rows, each band across the whole width before the next: a
+// band is small enough to stay in the processor's cache through all its copies, where a whole column (a
+// picture's is 1 MB and more) would be read again from memory at every copy. On a screen of ratio 2 the
+// column is painted from a copy already enlarged to device pixels, so that painting copies rather than
+// scales.
 void TQelPanel::TileAcross(QPainter& painter) {
     const int innerWidth = width() - 2 * FrameWidth;
+    const int innerHeight = height() - 2 * FrameWidth;
     const int columnWidth = LogicalSize(FStrip).width();
     // The column is kept in 24 bits for its pixel work; the screen takes 32, so it is converted once
     // after each change rather than at each of its copies across the panel.
-    const QImage& column = paintCopy.Of(FStrip);
-    const int copies = innerWidth / columnWidth;
-    const int rest = copies >= 1 ? innerWidth % columnWidth : innerWidth;
-    for (int k = 0; k < copies; ++k) {
-        painter.drawImage(FrameWidth + k * columnWidth, FrameWidth, column);
-    }
-    if (rest > 0) {
-        painter.drawImage(QPoint(FrameWidth + copies * columnWidth, FrameWidth), column,
-                          QRect(0, 0, qRound(rest * column.devicePixelRatio()), column.height()));
+    const qreal deviceRatio = DeviceRatio(painter);
+    const QImage& column = paintCopy.Of(FStrip, deviceRatio);
+    const qreal ratio = column.devicePixelRatio();
+    // Where the painter still scales (a ratio such as 1.5), the column goes in one piece: scaled bands
+    // could meet a device row off from where the whole column puts it.
+    const int bandRows =
+        ratio == deviceRatio ? std::max(1, int(BandBytes / (column.bytesPerLine() * ratio))) : innerHeight;
+    for (int top = 0; top < innerHeight; top += bandRows) {
+        const int rows = std::min(bandRows, innerHeight - top);
+        for (int left = 0; left < innerWidth; left += columnWidth) {
+            const int columns = std::min(columnWidth, innerWidth - left);
+            painter.drawImage(QPointF(FrameWidth + left, FrameWidth + top), column,
+                              QRectF(0, qRound(top * ratio), qRound(columns * ratio), qRound(rows * ratio)));
+        }
     }
 }
 

@@ -14,10 +14,15 @@ class PaintCopy {
 public:
     /// The picture in a format the painter copies directly; the same pixels, alpha and pixel ratio.
     const QImage& Of(const QImage& picture);
+    /// The same, and for a screen of a whole deviceRatio that is a multiple of the picture's own, each
+    /// pixel repeated to a block of device pixels: the painter then copies it row by row where it would
+    /// otherwise scale it at every paint. Other ratios leave the picture's pixel ratio as it is.
+    const QImage& Of(const QImage& picture, qreal deviceRatio);
 
 private:
     struct Entry {
         qint64 key = 0;
+        int factor = 1;
         QImage image;
     };
     std::array<Entry, 2> entries;

@@ -102,6 +102,8 @@ class TestQelPanel : public QObject {
 private slots:
     void sharpPictureOnDenseScreen_data();
     void sharpPictureOnDenseScreen();
+    void everyDevicePixelAsPlainTiling_data();
+    void everyDevicePixelAsPlainTiling();
     void gradientRows_data() {
         QTest::addColumn<TColor>("from");
         QTest::addColumn<TColor>("to");
@@ -583,6 +585,63 @@ void TestQelPanel::sharpPictureOnDenseScreen() {
     for (int y = 0; y < 4; ++y) {
         QCOMPARE(QColor(screen.pixel(10, y)), QColor(Qt::white));
     }
+}
+
+// The panel paints its column in bands of rows, and on a dense screen from a copy enlarged to device pixels;
+// neither may show. Every device pixel inside the frame must be the one that tiling the picture (or
+// repeating the gradient's rows) straight from (2, 2) gives: across the band boundaries, the last partial
+// column at the right and the last partial tile at the bottom. The pictures are 256 and 512 pixels wide,
+// so that a band holds only 32 or 64 rows and a 150-row panel crosses several.
+void TestQelPanel::everyDevicePixelAsPlainTiling_data() {
+    QTest::addColumn<int>("screenRatio");
+    QTest::addColumn<int>("pictureRatio");  // 0 for the gradient
+    QTest::addColumn<QSize>("pictureSize"); // in the picture's own pixels
+    QTest::newRow("ratio 1, picture") << 1 << 1 << QSize(512, 90);
+    QTest::newRow("ratio 2, sharp picture") << 2 << 2 << QSize(512, 180);
+    QTest::newRow("ratio 2, plain picture") << 2 << 1 << QSize(256, 90);
+    QTest::newRow("ratio 1, gradient") << 1 << 0 << QSize();
+    QTest::newRow("ratio 2, gradient") << 2 << 0 << QSize();
+}
+
+void TestQelPanel::everyDevicePixelAsPlainTiling() {
+    QFETCH(int, screenRatio);
+    QFETCH(int, pictureRatio);
+    QFETCH(QSize, pictureSize);
+    const QSize size(700, 150);
+    TQelPanel panel;
+    panel.resize(size);
+    panel.SetBColor(clRed);
+    QImage gradient = Bitmap24(1, size.height() - 4);
+    if (pictureRatio > 0) {
+        QImage picture = CoordinatePicture(pictureSize);
+        picture.setDevicePixelRatio(pictureRatio);
+        panel.SetPicture(picture);
+    } else {
+        panel.SetGStart(RGBColor(0, 40, 200));
+        panel.SetGFin(RGBColor(196, 40, 0));
+        panel.SetFillMode(pfGradient);
+        DrawGradient(RGBColor(0, 40, 200), RGBColor(196, 40, 0), gradient);
+    }
+    QImage screen(size * screenRatio, QImage::Format_RGB32);
+    screen.setDevicePixelRatio(screenRatio);
+    screen.fill(Unpainted);
+    panel.render(&screen);
+    const int inside = 2 * screenRatio;
+    for (int y = inside; y < screen.height() - inside; ++y) {
+        for (int x = inside; x < screen.width() - inside; ++x) {
+            QRgb expected = gradient.pixel(0, (y - inside) / screenRatio);
+            if (pictureRatio > 0) {
+                // The picture's own pixel under this device pixel.
+                expected = Coordinates((x - inside) * pictureRatio / screenRatio % pictureSize.width(),
+                                       (y - inside) * pictureRatio / screenRatio % pictureSize.height());
+            }
+            if (screen.pixel(x, y) != expected) {
+                QFAIL(qPrintable(QStringLiteral("device pixel %1,%2").arg(x).arg(y)));
+            }
+        }
+    }
+    QCOMPARE(screen.pixel(0, 0), qRgb(255, 0, 0));
+    QCOMPARE(screen.pixel(screen.width() - 1, screen.height() - 1), qRgb(255, 0, 0));
 }
 
 QTEST_MAIN(TestQelPanel)
