@@ -207,7 +207,7 @@ void TForm1::SetFacesFrom(const ResourceLibrary& library) {
         }
         card->SetBackPicture(back);
         card->UpdatePicture();
-        if (card->Tag == 1) {
+        if (CardMarkOf(*card) == CardMark::ToExchange) {
             MarkCard(*card);
         }
     }

@@ -148,19 +148,20 @@ void TForm1::ChangeLanguage(int language) {
                           all[static_cast<std::size_t>(id)]);
         }
     }
-    Button5->setText(Button5->Tag == 1 ? texts.BetCaption : texts.RaiseCaption);
-    Button6->setText(Button6->Tag == 2 ? texts.CheckCaption : texts.CallCaption);
+    Button5->setText(BetTagOf(Button5) == BetTag::Bet ? texts.BetCaption : texts.RaiseCaption);
+    Button6->setText(BetTagOf(Button6) == BetTag::Check ? texts.CheckCaption : texts.CallCaption);
     if (!Label2->Caption().isEmpty()) {
         ShowCategory(*Label2, state.PlayerCode);
     }
     if (!Label1->Caption().isEmpty()) {
         ShowCategory(*Label1, state.ComputerCode);
     }
-    if (Label10->Tag > 0 && !Label10->Caption().isEmpty()) {
-        if (Label10->Tag == TieSlot) {
+    const Speech shown = SpeechOf(*Label10);
+    if (shown != Speech::None && !Label10->Caption().isEmpty()) {
+        if (shown == Speech::Tie) {
             Label10->SetCaption(texts.TieText);
         } else {
-            ShowSpeech(Label10->Tag);
+            ShowSpeech(shown);
         }
     }
     ShowKeys();

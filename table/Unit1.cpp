@@ -86,8 +86,8 @@ void TForm1::N8Click() {
     Label2->SetCaption(QString());
     Label1->SetCaption(QString());
     ClearMessage();
-    Brain(0);
-    ShowSpeech(18);
+    Brain(Turn::Nobody);
+    ShowSpeech(Speech::NewGame);
 }
 
 void TForm1::CheckGameOver() {
@@ -159,5 +159,5 @@ THotCard* TForm1::FindCardControl(int number) const {
 
 void TForm1::ClearMessage() {
     Label10->SetCaption(QString());
-    Label10->Tag = 0;
+    SetSpeech(*Label10, Speech::None);
 }

@@ -6,6 +6,7 @@
 #include "PlayerRecord.h"
 #include "Random.h"
 #include "Settings.h"
+#include "TableCodes.h"
 #include "TableState.h"
 
 #include <QImage>
@@ -31,6 +32,7 @@ class TBtn3d;
 class THotCard;
 class TQelPanel;
 class TableLabel;
+enum class CardShows : std::uint8_t;
 
 // The card table and the referee of the game: it holds the whole game state, and every step of a deal is
 // one of its handlers (the five buttons, a click on the player's cards, the menus, the timer of the
@@ -71,9 +73,9 @@ public:
 
     // Deal, draw and showdown.
     void CardsOut();
-    void SetCard(THotCard& card, engine::HandCard& handCard, std::uint8_t cardState, bool handPointer,
+    void SetCard(THotCard& card, engine::HandCard& handCard, CardShows cardState, bool handPointer,
                  const ResourceLibrary& library);
-    /// SetCard (state 0) for the five cards of a block (0 the player's, 1 the computer's) from the hand.
+    /// SetCard (the back up) for the five cards of a block (0 the player's, 1 the computer's) from the hand.
     void SetHand(int block, engine::Hand& hand, bool handPointer, const ResourceLibrary& library);
     void BlockRotor(int block, int pause, bool horizontally);
     void SetMyCursor(Qt::CursorShape cursor);
@@ -86,7 +88,7 @@ public:
     bool ComputerDraw();
 
     // Betting.
-    void UpdateBank(std::int32_t amount, int mode);
+    void UpdateBank(std::int32_t amount, BankMove mode);
     void ShowMoney();
     void MyMove(int move);
     void CompMove(int move);
@@ -96,9 +98,9 @@ public:
     void MakeRaisePictures();
 
     // Messages and money pictures.
-    void ShowSpeech(int slot);
-    void MakeDigit(std::int32_t value, int where);
-    void Brain(int who);
+    void ShowSpeech(Speech slot);
+    void MakeDigit(std::int32_t value, Plate where);
+    void Brain(Turn who);
 
     // Backgrounds and card decks.
     void N4Click(QAction* sender);
@@ -208,7 +210,7 @@ private:
     // The names a screen reader gives the cards, the plates, the turn markers and the hand lines, in the
     // language in use.
     void NameForScreenReaders();
-    void NamePlate(int where);
+    void NamePlate(Plate where);
 
     engine::Random& random;
     TableState state;
@@ -227,7 +229,7 @@ private:
     PlayerRecord record;
     bool gameCounted = false;  // the game under way has counted as played
     bool keyboardPlay = false; // a key of the table was used: the focus follows the default move
-    std::array<std::int32_t, 3> shownMoney{}; // the sums on the plates, by MakeDigit's place 1..3
+    std::array<std::int32_t, 3> shownMoney{}; // the sums on the plates: entry k - 1 is Plate k's
 
     // The window's controls, by the object names the handlers and the language switch use.
     QFrame* Panel1 = nullptr;

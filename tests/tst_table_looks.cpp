@@ -281,7 +281,7 @@ void TestTableLooks::anotherDeckChangesTheCardSizeAndKeepsMarks() {
     QVERIFY(table.Form.State().MarkingAllowed);
     THotCard* card = table.Form.FindCardControl(2);
     QTest::mouseClick(card, Qt::LeftButton);
-    QCOMPARE(card->Tag, 1);
+    QCOMPARE(CardMarkOf(*card), CardMark::ToExchange);
     const QSize oldSize(table.Form.CardWidth(), table.Form.CardHeight());
     const QImage oldPicture = card->Picture();
 
@@ -294,7 +294,7 @@ void TestTableLooks::anotherDeckChangesTheCardSizeAndKeepsMarks() {
     QCOMPARE(QSize(table.Form.CardWidth(), table.Form.CardHeight()), newSize);
     QCOMPARE(card->size(), newSize);
     QCOMPARE(card->pos(), table.Form.CardSlots()[1]);
-    QCOMPARE(card->Tag, 1);
+    QCOMPARE(CardMarkOf(*card), CardMark::ToExchange);
     // Still the banner: the band's colour runs across the middle of the new picture.
     const QImage picture = card->Picture();
     QCOMPARE(picture.pixelColor(3, picture.height() / 2).rgb() & 0xFFFFFF, 0x00FFFFu);
@@ -490,7 +490,7 @@ void TestTableLooks::computerWaitsBehindADialog() {
     Table table(random);
     new TInterDlg(&table.Form);
     Find<TBtn3d>(table.Form, QStringLiteral("Button2")).click();
-    Raise(table.Form, 1);
+    Raise(table.Form, engine::Raise5);
     auto& timer = Find<QTimer>(table.Form, QStringLiteral("Timer1"));
     QVERIFY(timer.isActive());
     table.Host.ConfirmAnswers = {true};
