@@ -21,11 +21,9 @@ constexpr int HandCodeLength = 6;
 } // namespace
 
 void TForm1::CardsOut() {
-    for (int number = 1; number <= 10; ++number) {
-        if (THotCard* card = FindCardControl(number)) {
-            card->move(Panel3->width() / 2, GatheredTop);
-            card->SetCardState(CardShows::Back);
-        }
+    for (THotCard* card : cards) {
+        card->move(Panel3->width() / 2, GatheredTop);
+        card->SetCardState(CardShows::Back);
     }
 }
 
@@ -43,28 +41,24 @@ void TForm1::SetCard(THotCard& card, engine::HandCard& handCard, CardShows cardS
 }
 
 void TForm1::SetHand(int block, engine::Hand& hand, bool handPointer, const ResourceLibrary& library) {
+    const std::span<THotCard* const, 5> blockCards = BlockCards(block);
     for (std::size_t i = 0; i < hand.size(); ++i) {
-        SetCard(*FindCardControl(block * 5 + static_cast<int>(i) + 1), hand[i], CardShows::Back, handPointer,
-                library);
+        SetCard(*blockCards[i], hand[i], CardShows::Back, handPointer, library);
     }
 }
 
 void TForm1::BlockRotor(int block, int pause, bool horizontally) {
-    for (int i = 0; i < 5; ++i) {
-        if (THotCard* card = FindCardControl(block * 5 + i + 1)) {
-            card->FlipOver(pause, horizontally);
-        }
+    for (THotCard* card : BlockCards(block)) {
+        card->FlipOver(pause, horizontally);
     }
 }
 
 void TForm1::SetMyCursor(Qt::CursorShape cursor) {
-    for (int number = 1; number <= 5; ++number) {
-        if (THotCard* card = FindCardControl(number)) {
-            card->setCursor(cursor);
-            // The hand pointer tells a sighted player that a click marks the card; a screen reader hears
-            // it as a check box.
-            card->SetCheckable(cursor == Qt::PointingHandCursor);
-        }
+    for (THotCard* card : BlockCards(0)) {
+        card->setCursor(cursor);
+        // The hand pointer tells a sighted player that a click marks the card; a screen reader hears it
+        // as a check box.
+        card->SetCheckable(cursor == Qt::PointingHandCursor);
     }
 }
 
@@ -137,9 +131,8 @@ void TForm1::Button2Click() {
     SetHand(0, state.PlayerHand, false, *library);
     SetHand(1, state.ComputerHand, false, *library);
 
-    for (int number = 1; number <= 10; ++number) {
-        const QPoint slot = cardSlots[static_cast<std::size_t>(number - 1)];
-        FindCardControl(number)->MoveTo(slot.x(), slot.y(), 0, 50, false);
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        cards[i]->MoveTo(cardSlots[i].x(), cardSlots[i].y(), 0, 50, false);
     }
     SetMyCursor(Qt::ArrowCursor);
     BlockRotor(0, 2, false);
@@ -189,10 +182,10 @@ void TForm1::Button4Click() {
     if (!ComputerDraw()) {
         return;
     }
-    for (int i = 0; i < 5; ++i) {
-        THotCard* card = FindCardControl(i + 1);
-        state.PlayerHand[static_cast<std::size_t>(i)].Keep =
-            CardMarkOf(*card) != CardMark::ToExchange ? 1 : 0;
+    const std::span<THotCard* const, 5> playerCards = BlockCards(0);
+    for (std::size_t i = 0; i < playerCards.size(); ++i) {
+        THotCard* card = playerCards[i];
+        state.PlayerHand[i].Keep = CardMarkOf(*card) != CardMark::ToExchange ? 1 : 0;
         SetCardMark(*card, CardMark::Kept);
     }
     BlockRotor(0, 1, true);

@@ -142,6 +142,7 @@ void TForm1::CreateTable() {
         auto* card = new THotCard(Panel3);
         card->setObjectName(QStringLiteral("Card%1").arg(number));
         card->setGeometry(ParkedLeft, 0, cardWidth, cardHeight);
+        cards[static_cast<std::size_t>(number - 1)] = card;
         if (number <= 5) {
             connect(card, &TCustomCard::Click, this, [this, card] { Card2Click(*card); });
         }

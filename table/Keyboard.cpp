@@ -31,8 +31,8 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
         break;
     case TableKey::Number:
         // The cards are marked while the draw button is offered, as they are by a click.
-        if (Button4->isVisible()) {
-            Card2Click(*FindCardControl(press.Number));
+        if (THotCard* card = FindCardControl(press.Number); card && Button4->isVisible()) {
+            Card2Click(*card);
         }
         break;
     case TableKey::BetOrRaise:

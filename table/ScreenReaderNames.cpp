@@ -10,10 +10,8 @@
 #include <QLabel>
 
 void TForm1::NameForScreenReaders() {
-    for (int number = 1; number <= 10; ++number) {
-        if (THotCard* card = FindCardControl(number)) {
-            card->SetSideNames(CardName(card->CardCode(), texts), texts.FaceDownText);
-        }
+    for (THotCard* card : cards) {
+        card->SetSideNames(CardName(card->CardCode(), texts), texts.FaceDownText);
     }
     Label2->SetHeading(texts.HandLineNames[0]);
     Label1->SetHeading(texts.HandLineNames[1]);

@@ -154,7 +154,13 @@ void TForm1::ShowButtons(bool deal, bool draw, bool betOrRaise, bool checkOrCall
 }
 
 THotCard* TForm1::FindCardControl(int number) const {
-    return findChild<THotCard*>(QStringLiteral("Card%1").arg(number));
+    return number >= 1 && number <= static_cast<int>(cards.size())
+               ? cards[static_cast<std::size_t>(number - 1)]
+               : nullptr;
+}
+
+std::span<THotCard* const, 5> TForm1::BlockCards(int block) const {
+    return std::span<THotCard* const, 10>(cards).subspan(static_cast<std::size_t>(block) * 5).first<5>();
 }
 
 void TForm1::ClearMessage() {

@@ -19,6 +19,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <span>
 
 class QAction;
 class QActionGroup;
@@ -194,6 +195,8 @@ private:
     // Ranks a hand (marking the cards that count) into a code of at most six characters.
     engine::HandCode Evaluate(engine::Hand& hand);
     void CloseTable();
+    // The five cards of a block: 0 the player's (Card1..Card5), 1 the computer's (Card6..Card10).
+    std::span<THotCard* const, 5> BlockCards(int block) const;
 
     // Keys: the raise menu's amounts by 1..5; a button pressed only while shown; where Enter goes (the
     // focused button, else the default move: deal, draw, check or call); the focus kept off hidden buttons.
@@ -248,6 +251,7 @@ private:
     QLabel* Image4 = nullptr;
     QLabel* Image5 = nullptr;
     QLabel* Image6 = nullptr;
+    std::array<THotCard*, 10> cards{}; // Card1..Card10: entry k - 1 is Card k
     QTimer* Timer1 = nullptr;
     QMenu* PopupMenu1 = nullptr;
     MenuPictureList ImageList1;
