@@ -139,14 +139,10 @@ void TForm1::ChangeLanguage(int language) {
         ApplyCaptions(this, std::begin(MainWindowCaptions), std::end(MainWindowCaptions), id, text);
     }
     UseQtTranslations(language == 2 ? QStringLiteral("en") : QStringLiteral("ru"));
-    if (auto* rules = findChild<TGameDlg*>()) {
-        ApplyRulesDialogTexts(*rules, all);
-    }
-    if (auto* looks = findChild<TInterDlg*>()) {
-        for (int id = 52; id <= 65; ++id) {
-            ApplyCaptions(looks, std::begin(InterDialogCaptions), std::end(InterDialogCaptions), id,
-                          all[static_cast<std::size_t>(id)]);
-        }
+    ApplyRulesDialogTexts(*GameDlg, all);
+    for (int id = 52; id <= 65; ++id) {
+        ApplyCaptions(InterDlg, std::begin(InterDialogCaptions), std::end(InterDialogCaptions), id,
+                      all[static_cast<std::size_t>(id)]);
     }
     Button5->setText(BetTagOf(Button5) == BetTag::Bet ? texts.BetCaption : texts.RaiseCaption);
     Button6->setText(BetTagOf(Button6) == BetTag::Check ? texts.CheckCaption : texts.CallCaption);

@@ -8,6 +8,8 @@
 #include "Host.h"
 #include "QelPanel.h"
 #include "TableLabel.h"
+#include "Unit2.h"
+#include "Unit5.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -20,6 +22,8 @@ TForm1::TForm1(engine::Random& randomSource, QWidget* parent) : QMainWindow(pare
     InstallAccessibleControls();
     TableLabel::InstallAccessibility();
     CreateControls();
+    GameDlg = new TGameDlg(this);
+    InterDlg = new TInterDlg(this);
     FormCreate();
 }
 

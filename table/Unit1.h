@@ -30,7 +30,9 @@ class QMenu;
 class QTimer;
 class ResourceLibrary;
 class TBtn3d;
+class TGameDlg;
 class THotCard;
+class TInterDlg;
 class TQelPanel;
 class TableLabel;
 enum class CardShows : std::uint8_t;
@@ -261,4 +263,8 @@ private:
     QActionGroup* backgroundGroup = nullptr;
     QActionGroup* languageGroup = nullptr;
     QAction* FitCards1 = nullptr;
+    // The rules and interface dialogs live as long as the table, hidden until they are opened, so that the
+    // language switch can set their texts at any time.
+    TGameDlg* GameDlg = nullptr;
+    TInterDlg* InterDlg = nullptr;
 };

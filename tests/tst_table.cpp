@@ -650,8 +650,8 @@ void TestTable::languageSwitchSetsEveryCaption() {
     // The new game's message, and again at each switch.
     ScriptedRandom random({0, 0, 0});
     Table table(random);
-    auto* rules = new TGameDlg(&table.Form);
-    auto* looks = new TInterDlg(&table.Form);
+    auto* rules = &Find<TGameDlg>(table.Form, QStringLiteral("GameDlg"));
+    auto* looks = &Find<TInterDlg>(table.Form, QStringLiteral("InterDlg"));
     // Menus and their items of the main window, the table's pop-up, the window's title.
     QList<std::pair<QObject*, int>> captions;
     const std::pair<const char*, int> mainWindow[] = {
