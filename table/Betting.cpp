@@ -6,7 +6,6 @@
 #include "Canvas.h"
 #include "Computer.h"
 #include "Host.h"
-#include "Tag.h"
 
 #include <QAction>
 #include <QFrame>
@@ -219,7 +218,7 @@ void TForm1::Button5Click(QObject* sender) {
 }
 
 void TForm1::UpClick(QObject* sender) {
-    TakeMove(TagOf(sender));
+    TakeMove(RaiseOf(sender));
 }
 
 void TForm1::Timer1Timer() {

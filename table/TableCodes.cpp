@@ -5,6 +5,10 @@
 #include "TableLabel.h"
 #include "Tag.h"
 
+engine::BetAction RaiseOf(const QObject* item) {
+    return static_cast<engine::BetAction>(TagOf(item));
+}
+
 BetTag BetTagOf(const QObject* button) {
     return static_cast<BetTag>(TagOf(button));
 }

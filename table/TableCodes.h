@@ -3,6 +3,8 @@
 // The small codes the table's handlers pass each other, by name. Their values are the ones the handlers
 // have always used: a code that a control stores in its Tag is converted here and nowhere else.
 
+#include "Computer.h"
+
 class QObject;
 class TBtn3d;
 class TCustomCard;
@@ -73,6 +75,8 @@ enum class CardMark {
     ToExchange = 1,
 };
 
+/// The raise a raise menu item stands for.
+engine::BetAction RaiseOf(const QObject* item);
 /// The offer of a betting button.
 BetTag BetTagOf(const QObject* button);
 void SetBetTag(TBtn3d& button, BetTag tag);

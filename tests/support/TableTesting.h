@@ -122,7 +122,7 @@ inline void Raise(TForm1& form, engine::BetAction raise) {
     Find<TBtn3d>(form, QStringLiteral("Button5")).click();
     auto& menu = Find<QMenu>(form, QStringLiteral("PopupMenu2"));
     for (QAction* item : menu.actions()) {
-        if (item->property("Tag").toInt() == raise) {
+        if (RaiseOf(item) == raise) {
             item->trigger();
         }
     }
