@@ -105,7 +105,7 @@ void TCustomCard::mouseReleaseEvent(QMouseEvent* event) {
 
 TCard::TCard(QWidget* parent) : TCustomCard(parent) {}
 
-void TCard::SetCardState(std::uint8_t state) {
+void TCard::SetCardState(CardShows state) {
     const QString nameBefore = ShownSideName();
     FCardState = state;
     UpdatePicture();
@@ -124,7 +124,7 @@ void TCard::SetSideNames(const QString& face, const QString& back) {
 }
 
 QString TCard::ShownSideName() const {
-    return FCardState == 1 ? faceName : backName;
+    return FCardState == CardShows::Face ? faceName : backName;
 }
 
 void TCard::SetFacePicture(const QImage& bitmap) {
@@ -151,21 +151,21 @@ void TCard::SetBackPicture(const QImage& bitmap) {
     }
 }
 
-void TCard::SetSuitRank(std::uint8_t suit, std::uint8_t rank, std::uint8_t state) {
+void TCard::SetSuitRank(std::uint8_t suit, std::uint8_t rank, CardShows state) {
     const auto code = static_cast<std::uint8_t>(suit > 4 ? 53 : (rank - 2) * 4 + suit);
     SetCardCode(code, state);
 }
 
 void TCard::UpdatePicture() {
-    if (FCardState == 0) {
+    if (FCardState == CardShows::Back) {
         FPicture = FBackPicture;
-    } else if (FCardState == 1) {
+    } else if (FCardState == CardShows::Face) {
         FPicture = FFacePicture;
     }
     PictureChanged();
 }
 
-void TCard::SetCardCode(std::uint8_t code, std::uint8_t state) {
+void TCard::SetCardCode(std::uint8_t code, CardShows state) {
     FCardCode = code;
     if (code == 0) {
         FSuit = 0;
@@ -189,7 +189,7 @@ void TCard::AnimationStep(int left, int top, int width, int height, int pause) {
 // A step length of 0 or less cannot divide the way into steps: the card is placed at once.
 void TCard::MoveTo(int left, int top, int pause, int step, bool turnOver) {
     if (turnOver) {
-        SetCardState(FCardState == 0 ? 1 : 0);
+        SetCardState(FCardState == CardShows::Back ? CardShows::Face : CardShows::Back);
     }
     const int dx = x() - left;
     const int dy = y() - top;
@@ -215,7 +215,7 @@ void TCard::FlipMoveTo(int left, int top, int pause, int step) {
     const int half = Rounded(std::sqrt(double(dx) * dx + double(dy) * dy) / 2);
     const int steps = step > 0 ? Rounded(double(half) / step) : 0;
     if (steps <= 1) {
-        SetCardState(FCardState == 0 ? 1 : 0);
+        SetCardState(FCardState == CardShows::Back ? CardShows::Face : CardShows::Back);
     } else {
         SetStretch(true);
         const int dw = width() / steps;
@@ -226,7 +226,7 @@ void TCard::FlipMoveTo(int left, int top, int pause, int step) {
             AnimationStep(x() - sx, y() - sy, width() - dw, height(), pause);
         }
         resize(1, height());
-        SetCardState(FCardState == 0 ? 1 : 0);
+        SetCardState(FCardState == CardShows::Back ? CardShows::Face : CardShows::Back);
         repaint();
         for (int i = 0; i < steps; ++i) {
             AnimationStep(x() - sx, y() - sy, width() + dw, height(), pause);
@@ -249,7 +249,7 @@ void TCard::FlipOver(int pause, bool horizontally) {
         for (int i = 0; i < FlipHalfSteps; ++i) {
             AnimationStep(x() + d, y(), width() - 2 * d, height(), pause);
         }
-        SetCardState(FCardState == 1 ? 0 : 1);
+        SetCardState(FCardState == CardShows::Face ? CardShows::Back : CardShows::Face);
         for (int i = 0; i < FlipHalfSteps; ++i) {
             AnimationStep(x() - d, y(), width() + 2 * d, height(), pause);
         }
@@ -261,7 +261,7 @@ void TCard::FlipOver(int pause, bool horizontally) {
         for (int i = 0; i < FlipHalfSteps; ++i) {
             AnimationStep(x(), y() + d, width(), height() - 2 * d, pause);
         }
-        SetCardState(FCardState == 1 ? 0 : 1);
+        SetCardState(FCardState == CardShows::Face ? CardShows::Back : CardShows::Face);
         for (int i = 0; i < FlipHalfSteps; ++i) {
             AnimationStep(x(), y() - d, width(), height() + 2 * d, pause);
         }
@@ -321,7 +321,7 @@ void THotCard::DrawBanner(const QString& text, TColor textColor, TColor bandColo
 }
 
 void THotCard::RestoreFace() {
-    if (CardState() == 1) {
+    if (CardState() == CardShows::Face) {
         FPicture = FacePicture();
         PictureChanged();
         SetBanner(QString());
@@ -359,7 +359,7 @@ void THotCard::SetBanner(const QString& text) {
 
 void THotCard::enterEvent(QEnterEvent* event) {
     TCard::enterEvent(event);
-    if (!FHotMouse || CardState() != 1) {
+    if (!FHotMouse || CardState() != CardShows::Face) {
         return;
     }
     // Tinting detaches FPicture from the stored face, which stays clean.

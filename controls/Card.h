@@ -65,6 +65,13 @@ private:
     bool leftButtonDown = false;
 };
 
+/// The side a card shows (TCard::CardState): its back or its face. Other values leave the shown picture
+/// alone.
+enum class CardShows : std::uint8_t {
+    Back = 0,
+    Face = 1,
+};
+
 class TCard : public TCustomCard {
     Q_OBJECT
 public:
@@ -80,16 +87,15 @@ public:
     const QImage& FacePicture() const { return FFacePicture; }
     /// The back as it is shown (already turned when the card lies sideways).
     const QImage& BackPicture() const { return FBackPicture; }
-    /// 0 shows the back, 1 the face; other values leave the shown picture alone.
-    std::uint8_t CardState() const { return FCardState; }
+    CardShows CardState() const { return FCardState; }
     bool Sideways() const { return FSideways; }
 
-    virtual void SetCardState(std::uint8_t state);
+    virtual void SetCardState(CardShows state);
     virtual void SetFacePicture(const QImage& bitmap);
     virtual void SetBackPicture(const QImage& bitmap);
-    virtual void SetSuitRank(std::uint8_t suit, std::uint8_t rank, std::uint8_t state);
+    virtual void SetSuitRank(std::uint8_t suit, std::uint8_t rank, CardShows state);
     virtual void UpdatePicture();
-    virtual void SetCardCode(std::uint8_t code, std::uint8_t state);
+    virtual void SetCardCode(std::uint8_t code, CardShows state);
     virtual void MoveTo(int left, int top, int pause, int step, bool turnOver);
     virtual void FlipMoveTo(int left, int top, int pause, int step);
     virtual void FlipOver(int pause, bool horizontally);
@@ -97,7 +103,7 @@ public:
 
     /// The names a screen reader gives the two sides of the card; the owner knows the game's words.
     void SetSideNames(const QString& faceName, const QString& backName);
-    /// The name of the side that shows now (the face's for a CardState of 1, else the back's).
+    /// The name of the side that shows now (the face's for a CardState of Face, else the back's).
     QString ShownSideName() const;
 
 private:
@@ -109,7 +115,7 @@ private:
     std::uint8_t FRank = 0;
     QImage FFacePicture;
     QImage FBackPicture;
-    std::uint8_t FCardState = 0;
+    CardShows FCardState = CardShows::Back;
     bool FSideways = false;
     QString faceName;
     QString backName;

@@ -71,7 +71,7 @@ BetAction PickByThresholds(const ThresholdTable& table, Random& random) {
     random.Reseed();
     const double r = random.NextReal();
     // Strict comparisons: a real equal to a threshold belongs to the lower band.
-    for (int raise = 5; raise >= 1; --raise) {
+    for (int raise = Raise25; raise >= Raise5; --raise) {
         if (r > table[raise]) {
             return static_cast<BetAction>(raise);
         }

@@ -12,8 +12,22 @@ namespace engine {
 using BetAction = std::uint8_t;
 
 constexpr BetAction NoMoveYet = 0;
+constexpr BetAction Raise5 = 1;
+constexpr BetAction Raise10 = 2;
+constexpr BetAction Raise15 = 3;
+constexpr BetAction Raise20 = 4;
+constexpr BetAction Raise25 = 5;
 constexpr BetAction CheckOrCall = 6;
 constexpr BetAction Fold = 7;
+
+/// Whether a move is one of the five raises.
+constexpr bool IsRaise(int move) {
+    return move >= Raise5 && move <= Raise25;
+}
+/// What a raise puts on top of the call.
+constexpr std::int32_t RaiseAmount(int move) {
+    return 5 * move;
+}
 
 // Ascending thresholds T0..T5 in [0, 1]: a real r up to T0 folds, up to T1 calls, up to T2 raises 5,
 // and so on; above T5 it raises 25.

@@ -162,11 +162,9 @@ void TForm1::SetBgAll(int back) {
     if (picture.isNull()) {
         return;
     }
-    for (int number = 1; number <= 10; ++number) {
-        if (THotCard* card = FindCardControl(number)) {
-            card->SetBackPicture(picture);
-            card->UpdatePicture();
-        }
+    for (THotCard* card : cards) {
+        card->SetBackPicture(picture);
+        card->UpdatePicture();
     }
 }
 
@@ -194,18 +192,14 @@ void TForm1::SetFacesFrom(const ResourceLibrary& library) {
         cardHeight = backSize.height();
         FormResize();
     }
-    for (int number = 1; number <= 10; ++number) {
-        THotCard* card = FindCardControl(number);
-        if (!card) {
-            continue;
-        }
+    for (THotCard* card : cards) {
         if (card->CardCode() >= 1 && card->CardCode() <= 54) {
             card->SetFacePicture(
                 CardPicture(library, QString::fromStdString(engine::CardResourceName(card->CardCode()))));
         }
         card->SetBackPicture(back);
         card->UpdatePicture();
-        if (card->Tag == 1) {
+        if (CardMarkOf(*card) == CardMark::ToExchange) {
             MarkCard(*card);
         }
     }

@@ -6,7 +6,6 @@
 #include "Canvas.h"
 #include "Computer.h"
 #include "Host.h"
-#include "Tag.h"
 
 #include <QAction>
 #include <QFrame>
@@ -14,64 +13,62 @@
 #include <QPainter>
 #include <QTimer>
 
-void TForm1::UpdateBank(std::int32_t amount, int mode) {
+void TForm1::UpdateBank(std::int32_t amount, BankMove mode) {
     switch (mode) {
-    case 0:
+    case BankMove::PlayerPays:
         state.Bank += amount;
         state.PlayerMoney -= amount;
         break;
-    case 1:
+    case BankMove::ComputerPays:
         state.Bank += amount;
         state.ComputerMoney -= amount;
         break;
-    case 2:
+    case BankMove::PlayerTakes:
         state.PlayerMoney += state.Bank;
         state.Bank = 0;
         break;
-    case 3:
+    case BankMove::ComputerTakes:
         state.ComputerMoney += state.Bank;
         state.Bank = 0;
         break;
-    case 4:
+    case BankMove::BothPay:
         state.Bank += 2 * amount;
         state.ComputerMoney -= amount;
         state.PlayerMoney -= amount;
-        break;
-    default:
         break;
     }
 }
 
 void TForm1::ShowMoney() {
-    MakeDigit(state.PlayerMoney, 2);
-    MakeDigit(state.ComputerMoney, 1);
-    MakeDigit(state.Bank, 3);
+    MakeDigit(state.PlayerMoney, Plate::Player);
+    MakeDigit(state.ComputerMoney, Plate::Computer);
+    MakeDigit(state.Bank, Plate::Bank);
 }
 
 void TForm1::ResetBetButtons() {
-    Button5->Tag = 1;
-    Button6->Tag = 2;
+    SetBetTag(*Button5, BetTag::Bet);
+    SetBetTag(*Button6, BetTag::Check);
     Button5->setText(texts.BetCaption);
     Button6->setText(texts.CheckCaption);
 }
 
 void TForm1::SwitchToStandingBet() {
-    if (Button6->Tag == 2) {
-        Button6->Tag = 5;
+    if (BetTagOf(Button6) == BetTag::Check) {
+        SetBetTag(*Button6, BetTag::Call);
         Button6->setText(texts.CallCaption);
     }
-    if (Button5->Tag == 1) {
-        Button5->Tag = 4;
+    if (BetTagOf(Button5) == BetTag::Bet) {
+        SetBetTag(*Button5, BetTag::Raise);
         Button5->setText(texts.RaiseCaption);
     }
 }
 
 void TForm1::OpenBettingPhase() {
     if (state.PlayerOpens) {
-        Brain(1);
+        Brain(Turn::Player);
         ShowButtons(false, false, true, true, true);
     } else {
-        Brain(2);
+        Brain(Turn::Computer);
         Timer1->start();
     }
 }
@@ -82,7 +79,7 @@ void TForm1::OpenDraw() {
 }
 
 void TForm1::HandTurnToComputer() {
-    Brain(2);
+    Brain(Turn::Computer);
     ShowButtons(false, false, false, false, false);
     Timer1->start();
 }
@@ -98,45 +95,45 @@ void TForm1::MyMove(int move) {
     ++state.PlayerMoves;
     ClearMessage();
     state.PlayerLastMove = move;
-    if (move >= 1 && move <= 5) {
-        UpdateBank(5 * move + state.LastRaise, 0);
-        state.LastRaise = 5 * move;
+    if (engine::IsRaise(move)) {
+        UpdateBank(engine::RaiseAmount(move) + state.LastRaise, BankMove::PlayerPays);
+        state.LastRaise = engine::RaiseAmount(move);
         ShowMoney();
         SwitchToStandingBet();
         HandTurnToComputer();
     } else if (move == engine::CheckOrCall) {
         if (state.ComputerLastMove == engine::NoMoveYet) {
-            ShowSpeech(4);
+            ShowSpeech(Speech::PlayerChecksFirst);
             HandTurnToComputer();
-        } else if (state.ComputerLastMove <= 5) {
-            UpdateBank(state.LastRaise, 0);
+        } else if (engine::IsRaise(state.ComputerLastMove)) {
+            UpdateBank(state.LastRaise, BankMove::PlayerPays);
             if (state.ExchangeCount != 0) {
-                ShowSpeech(15);
+                ShowSpeech(Speech::PlayerCallsShowdown);
                 Showdown();
             } else {
                 OpenDraw();
                 ShowMoney();
-                ShowSpeech(5);
-                Brain(0);
+                ShowSpeech(Speech::PlayerCallsBeforeDraw);
+                Brain(Turn::Nobody);
                 ShowButtons(false, true, false, false, false);
             }
         } else if (state.ComputerLastMove == engine::CheckOrCall) {
             if (state.ExchangeCount != 0) {
-                ShowSpeech(12);
+                ShowSpeech(Speech::PlayerChecksShowdown);
                 Showdown();
             } else {
-                ShowSpeech(11);
+                ShowSpeech(Speech::PlayerChecksBeforeDraw);
                 ShowButtons(true, false, false, false, false);
                 CountOutcome(RecordEvent::TwoChecks);
             }
         }
     } else if (move == engine::Fold) {
-        UpdateBank(0, 3);
+        UpdateBank(0, BankMove::ComputerTakes);
         state.LastRaise = 0;
-        ShowSpeech(16);
+        ShowSpeech(Speech::PlayerFolds);
         ShowMoney();
         ShowButtons(true, false, false, false, false);
-        Brain(0);
+        Brain(Turn::Nobody);
         CountOutcome(RecordEvent::PlayerFolded);
         CheckGameOver();
     }
@@ -148,52 +145,52 @@ void TForm1::CompMove(int move) {
     const engine::BetAction answer =
         engine::ChooseBet(state.ComputerCode, move, state.ExchangeCount, lastCircle, random);
     state.ComputerLastMove = answer;
-    if (answer >= 1 && answer <= 5) {
+    if (engine::IsRaise(answer)) {
         const std::int32_t oldRaise = state.LastRaise;
-        UpdateBank(5 * answer + state.LastRaise, 1);
-        state.LastRaise = 5 * answer;
+        UpdateBank(engine::RaiseAmount(answer) + state.LastRaise, BankMove::ComputerPays);
+        state.LastRaise = engine::RaiseAmount(answer);
         ShowButtons(false, false, state.PlayerMoves < static_cast<int>(settings.Cycles) - 1, true, true);
-        ShowSpeech(oldRaise > 0 ? 6 : 3);
+        ShowSpeech(oldRaise > 0 ? Speech::ComputerRaises : Speech::ComputerBets);
         ShowMoney();
         SwitchToStandingBet();
-        Brain(1);
+        Brain(Turn::Player);
     } else if (answer == engine::CheckOrCall) {
         if (move == engine::NoMoveYet) {
-            ShowSpeech(7);
+            ShowSpeech(Speech::ComputerChecksFirst);
             ShowButtons(false, false, true, true, true);
-            Brain(1);
-        } else if (move >= 1 && move <= 5) {
-            UpdateBank(state.LastRaise, 1);
+            Brain(Turn::Player);
+        } else if (engine::IsRaise(move)) {
+            UpdateBank(state.LastRaise, BankMove::ComputerPays);
             if (state.ExchangeCount != 0) {
-                ShowSpeech(13);
+                ShowSpeech(Speech::ComputerCallsShowdown);
                 Showdown();
             } else {
                 OpenDraw();
-                ShowSpeech(8);
+                ShowSpeech(Speech::ComputerCallsBeforeDraw);
                 ShowMoney();
                 ShowButtons(false, true, false, false, false);
-                Brain(0);
+                Brain(Turn::Nobody);
             }
         } else if (move == engine::CheckOrCall) {
             if (state.ExchangeCount != 0) {
-                ShowSpeech(10);
+                ShowSpeech(Speech::ComputerChecksShowdown);
                 Showdown();
             } else {
-                ShowSpeech(9);
-                Brain(1);
+                ShowSpeech(Speech::ComputerChecksBeforeDraw);
+                Brain(Turn::Player);
                 ShowButtons(true, false, false, false, false);
                 CountOutcome(RecordEvent::TwoChecks);
             }
         }
     } else if (answer == engine::Fold) {
         const std::int32_t bankTaken = state.Bank;
-        UpdateBank(0, 2);
+        UpdateBank(0, BankMove::PlayerTakes);
         state.Bank = 0;
         state.LastRaise = 0;
         ShowMoney();
-        ShowSpeech(14);
+        ShowSpeech(Speech::ComputerFolds);
         ShowButtons(true, false, false, false, false);
-        Brain(0);
+        Brain(Turn::Nobody);
         CountOutcome(RecordEvent::ComputerFolded, bankTaken);
         CheckGameOver();
     }
@@ -205,25 +202,23 @@ QPoint TForm1::RaiseMenuPoint(const QRect& windowFrame, int buttonPanelLeft, con
 }
 
 void TForm1::Button5Click(QObject* sender) {
-    switch (TagOf(sender)) {
-    case 1:
-    case 4:
+    switch (BetTagOf(sender)) {
+    case BetTag::Bet:
+    case BetTag::Raise:
         PopupMenu2->popup(RaiseMenuPoint(frameGeometry(), Panel1->x(), Button5->geometry()));
         break;
-    case 2:
-    case 5:
+    case BetTag::Check:
+    case BetTag::Call:
         TakeMove(engine::CheckOrCall);
         break;
-    case 3:
+    case BetTag::Fold:
         TakeMove(engine::Fold);
-        break;
-    default:
         break;
     }
 }
 
 void TForm1::UpClick(QObject* sender) {
-    TakeMove(TagOf(sender));
+    TakeMove(RaiseOf(sender));
 }
 
 void TForm1::Timer1Timer() {

@@ -21,21 +21,19 @@ constexpr int HandCodeLength = 6;
 } // namespace
 
 void TForm1::CardsOut() {
-    for (int number = 1; number <= 10; ++number) {
-        if (THotCard* card = FindCardControl(number)) {
-            card->move(Panel3->width() / 2, GatheredTop);
-            card->SetCardState(0);
-        }
+    for (THotCard* card : cards) {
+        card->move(Panel3->width() / 2, GatheredTop);
+        card->SetCardState(CardShows::Back);
     }
 }
 
-void TForm1::SetCard(THotCard& card, engine::HandCard& handCard, std::uint8_t cardState, bool handPointer,
+void TForm1::SetCard(THotCard& card, engine::HandCard& handCard, CardShows cardState, bool handPointer,
                      const ResourceLibrary& library) {
     card.SetFacePicture(
         CardPicture(library, QString::fromStdString(engine::CardResourceName(handCard.Code))));
     card.SetCardCode(handCard.Code, cardState);
     card.SetSideNames(CardName(handCard.Code, texts), texts.FaceDownText);
-    card.Tag = 0;
+    SetCardMark(card, CardMark::Kept);
     card.setCursor(handPointer ? Qt::PointingHandCursor : Qt::ArrowCursor);
     handCard.Suit = card.Suit();
     handCard.Rank = card.Rank();
@@ -43,27 +41,24 @@ void TForm1::SetCard(THotCard& card, engine::HandCard& handCard, std::uint8_t ca
 }
 
 void TForm1::SetHand(int block, engine::Hand& hand, bool handPointer, const ResourceLibrary& library) {
+    const std::span<THotCard* const, 5> blockCards = BlockCards(block);
     for (std::size_t i = 0; i < hand.size(); ++i) {
-        SetCard(*FindCardControl(block * 5 + static_cast<int>(i) + 1), hand[i], 0, handPointer, library);
+        SetCard(*blockCards[i], hand[i], CardShows::Back, handPointer, library);
     }
 }
 
 void TForm1::BlockRotor(int block, int pause, bool horizontally) {
-    for (int i = 0; i < 5; ++i) {
-        if (THotCard* card = FindCardControl(block * 5 + i + 1)) {
-            card->FlipOver(pause, horizontally);
-        }
+    for (THotCard* card : BlockCards(block)) {
+        card->FlipOver(pause, horizontally);
     }
 }
 
 void TForm1::SetMyCursor(Qt::CursorShape cursor) {
-    for (int number = 1; number <= 5; ++number) {
-        if (THotCard* card = FindCardControl(number)) {
-            card->setCursor(cursor);
-            // The hand pointer tells a sighted player that a click marks the card; a screen reader hears
-            // it as a check box.
-            card->SetCheckable(cursor == Qt::PointingHandCursor);
-        }
+    for (THotCard* card : BlockCards(0)) {
+        card->setCursor(cursor);
+        // The hand pointer tells a sighted player that a click marks the card; a screen reader hears it
+        // as a check box.
+        card->SetCheckable(cursor == Qt::PointingHandCursor);
     }
 }
 
@@ -136,9 +131,8 @@ void TForm1::Button2Click() {
     SetHand(0, state.PlayerHand, false, *library);
     SetHand(1, state.ComputerHand, false, *library);
 
-    for (int number = 1; number <= 10; ++number) {
-        const QPoint slot = cardSlots[static_cast<std::size_t>(number - 1)];
-        FindCardControl(number)->MoveTo(slot.x(), slot.y(), 0, 50, false);
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        cards[i]->MoveTo(cardSlots[i].x(), cardSlots[i].y(), 0, 50, false);
     }
     SetMyCursor(Qt::ArrowCursor);
     BlockRotor(0, 2, false);
@@ -149,7 +143,7 @@ void TForm1::Button2Click() {
     ShowCategory(*Label2, state.PlayerCode);
     state.PlayerMoves = 0;
     state.ComputerMoves = 0;
-    UpdateBank(5, 4);
+    UpdateBank(5, BankMove::BothPay);
     ShowMoney();
     if (!gameCounted) {
         gameCounted = true;
@@ -167,11 +161,11 @@ void TForm1::Card2Click(THotCard& card) {
     if (!state.MarkingAllowed) {
         return;
     }
-    if (card.Tag != 0) {
-        card.Tag = 0;
+    if (CardMarkOf(card) != CardMark::Kept) {
+        SetCardMark(card, CardMark::Kept);
         card.RestoreFace();
     } else {
-        card.Tag = 1;
+        SetCardMark(card, CardMark::ToExchange);
         MarkCard(card);
     }
 }
@@ -188,10 +182,11 @@ void TForm1::Button4Click() {
     if (!ComputerDraw()) {
         return;
     }
-    for (int i = 0; i < 5; ++i) {
-        THotCard* card = FindCardControl(i + 1);
-        state.PlayerHand[static_cast<std::size_t>(i)].Keep = card->Tag != 1 ? 1 : 0;
-        card->Tag = 0;
+    const std::span<THotCard* const, 5> playerCards = BlockCards(0);
+    for (std::size_t i = 0; i < playerCards.size(); ++i) {
+        THotCard* card = playerCards[i];
+        state.PlayerHand[i].Keep = CardMarkOf(*card) != CardMark::ToExchange ? 1 : 0;
+        SetCardMark(*card, CardMark::Kept);
     }
     BlockRotor(0, 1, true);
     for (engine::HandCard& card : state.PlayerHand) {
@@ -257,7 +252,7 @@ bool TForm1::ComputerDraw() {
 
 void TForm1::Showdown() {
     ShowMoney();
-    Brain(0);
+    Brain(Turn::Nobody);
     const int game = gamesStarted;
     CurrentHost().ProcessMessages();
     if (game != gamesStarted) {
@@ -268,23 +263,23 @@ void TForm1::Showdown() {
     state.ShowdownBank = state.Bank;
     switch (engine::CompareHands(state.PlayerCode, state.ComputerCode)) {
     case -1:
-        ShowSpeech(1);
-        UpdateBank(0, 3);
+        ShowSpeech(Speech::ComputerWinsShowdown);
+        UpdateBank(0, BankMove::ComputerTakes);
         CountOutcome(RecordEvent::ShowdownLost);
         break;
     case 0:
         // The tie text is written as it stands, with no variant to draw; its own message number lets a
         // language switch show it again in the new language.
         Label10->SetCaption(texts.TieText);
-        Label10->Tag = TieSlot;
+        SetSpeech(*Label10, Speech::Tie);
         state.PlayerMoney += state.Bank / 2;
         state.ComputerMoney += state.Bank / 2;
         state.Bank = 0;
         CountOutcome(RecordEvent::ShowdownTied);
         break;
     default:
-        ShowSpeech(2);
-        UpdateBank(0, 2);
+        ShowSpeech(Speech::PlayerWinsShowdown);
+        UpdateBank(0, BankMove::PlayerTakes);
         CountOutcome(RecordEvent::ShowdownWon, state.ShowdownBank);
         break;
     }

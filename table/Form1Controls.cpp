@@ -5,6 +5,7 @@
 #include "Btn3d.h"
 #include "Canvas.h"
 #include "Card.h"
+#include "Computer.h"
 #include "MenuIcons.h"
 #include "Place.h"
 #include "QelPanel.h"
@@ -124,6 +125,7 @@ void TForm1::CreateTable() {
     for (int number = 1; number <= 10; ++number) {
         auto* card = MakePlaced<THotCard>(Panel3, QStringLiteral("Card%1").arg(number),
                                           QRect(ParkedLeft, 0, cardWidth, cardHeight));
+        cards[static_cast<std::size_t>(number - 1)] = card;
         if (number <= 5) {
             connect(card, &TCustomCard::Click, this, [this, card] { Card2Click(*card); });
         }
@@ -147,18 +149,20 @@ void TForm1::CreateTable() {
 void TForm1::CreateButtons() {
     Panel1 = MakeSunkenPanel(this, "Panel1");
     Panel1->setFixedHeight(ButtonPanelHeight);
-    const auto makeButton = [this](const char* name, int left, int tag) {
+    const auto makeButton = [this](const char* name, int left) {
         auto* button = MakePlaced<TBtn3d>(Panel1, name, QRect(left, 5, 99, 32));
         button->setText(QString::fromLatin1(name));
         button->setFont(FontWithPixelHeight(QStringLiteral("Times New Roman"), 19));
-        button->Tag = tag;
         return button;
     };
-    Button2 = makeButton("Button2", 4, 0);
-    Button5 = makeButton("Button5", 104, 1);
-    Button6 = makeButton("Button6", 204, 2);
-    Button7 = makeButton("Button7", 303, 3);
-    Button4 = makeButton("Button4", 403, 0);
+    Button2 = makeButton("Button2", 4);
+    Button5 = makeButton("Button5", 104);
+    Button6 = makeButton("Button6", 204);
+    Button7 = makeButton("Button7", 303);
+    Button4 = makeButton("Button4", 403);
+    SetBetTag(*Button5, BetTag::Bet);
+    SetBetTag(*Button6, BetTag::Check);
+    SetBetTag(*Button7, BetTag::Fold);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     for (TBtn3d* button : {Button5, Button6, Button7}) {
@@ -195,8 +199,9 @@ void TForm1::CreateRaiseMenu() {
     PopupMenu2->installEventFilter(this);
     connect(PopupMenu2, &QMenu::aboutToShow, this, &TForm1::RaisePictures);
     const char* names[] = {"N52", "N14", "N151", "N201", "N251"};
-    for (int step = 1; step <= 5; ++step) {
-        QAction* item = AddItem(PopupMenu2, names[step - 1], QString(step, QLatin1Char('$')), step);
+    // Each item's tag is its raise.
+    for (int raise = engine::Raise5; raise <= engine::Raise25; ++raise) {
+        QAction* item = AddItem(PopupMenu2, names[raise - 1], QString(raise, QLatin1Char('$')), raise);
         connect(item, &QAction::triggered, this, [this, item] { UpClick(item); });
     }
 }

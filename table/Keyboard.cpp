@@ -7,7 +7,6 @@
 #include "Btn3d.h"
 #include "Card.h"
 #include "TableKeys.h"
-#include "Tag.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -31,8 +30,8 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
         break;
     case TableKey::Number:
         // The cards are marked while the draw button is offered, as they are by a click.
-        if (Button4->isVisible()) {
-            Card2Click(*FindCardControl(press.Number));
+        if (THotCard* card = FindCardControl(press.Number); card && Button4->isVisible()) {
+            Card2Click(*card);
         }
         break;
     case TableKey::BetOrRaise:
@@ -59,7 +58,7 @@ bool TForm1::RaiseMenuKey(QKeyEvent* event) {
         return true;
     }
     for (QAction* item : PopupMenu2->actions()) {
-        if (TagOf(item) == press.Number) {
+        if (RaiseOf(item) == press.Number) {
             // As a click on the item does: the menu closes, then the item acts.
             PopupMenu2->hide();
             item->trigger();
@@ -121,6 +120,6 @@ void TForm1::ShowKeys() {
     Button6->setToolTip(texts.CheckKeys);
     Button7->setToolTip(texts.FoldKeys);
     for (QAction* item : PopupMenu2->actions()) {
-        item->setToolTip(texts.KeyWord + QLatin1Char(' ') + QString::number(TagOf(item)));
+        item->setToolTip(texts.KeyWord + QLatin1Char(' ') + QString::number(RaiseOf(item)));
     }
 }

@@ -181,26 +181,29 @@ QString FillIn(const QString& text, const QString& value) {
     return place < 0 ? text : QString(text).replace(place, 2, value);
 }
 
-int SpeechFirstId(int slot) {
-    // The library keeps the opening bet (slot 3) after slot 7, and slot 17 has no texts.
+int SpeechFirstId(Speech slot) {
+    // The library keeps the opening bet after the computer's first check, and the messages from the
+    // computer's call before the draw to the player's fold one after the other.
     switch (slot) {
-    case 1:
+    case Speech::ComputerWinsShowdown:
         return 72;
-    case 2:
+    case Speech::PlayerWinsShowdown:
         return 77;
-    case 3:
+    case Speech::ComputerBets:
         return 102;
-    case 4:
+    case Speech::PlayerChecksFirst:
         return 82;
-    case 5:
+    case Speech::PlayerCallsBeforeDraw:
         return 87;
-    case 6:
+    case Speech::ComputerRaises:
         return 92;
-    case 7:
+    case Speech::ComputerChecksFirst:
         return 97;
-    case 18:
+    case Speech::NewGame:
         return 152;
-    default:
-        return slot >= 8 && slot <= 16 ? 107 + (slot - 8) * 5 : 0;
+    default: {
+        const int step = static_cast<int>(slot) - static_cast<int>(Speech::ComputerCallsBeforeDraw);
+        return step >= 0 && slot <= Speech::PlayerFolds ? 107 + step * 5 : 0;
+    }
     }
 }

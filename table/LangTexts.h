@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RecordDialog.h"
+#include "TableCodes.h"
 
 #include <QString>
 #include <array>
@@ -42,14 +43,11 @@ constexpr int TextLength = 49;
 constexpr int ShortSlotLength = 20;
 constexpr int LongSlotLength = 50;
 
-// The number the message line carries while it shows the tie of a showdown, which has no variants.
-constexpr int TieSlot = 19;
-
 /// The text cut to at most the given number of characters (and to its first NUL).
 QString CutText(const QString& text, int length);
 /// Keeps the text of a language id in its slot, cut to the slot's length; ids without a slot are ignored.
 void KeepText(LangTexts& texts, int id, const QString& text);
 /// The text with its first "%s" replaced by the value.
 QString FillIn(const QString& text, const QString& value);
-/// The id of the first of the five variants of a table message, 0 for a slot without texts.
-int SpeechFirstId(int slot);
+/// The id of the first of the five variants of a table message, 0 for a message without variants.
+int SpeechFirstId(Speech slot);

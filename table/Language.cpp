@@ -139,28 +139,25 @@ void TForm1::ChangeLanguage(int language) {
         ApplyCaptions(this, std::begin(MainWindowCaptions), std::end(MainWindowCaptions), id, text);
     }
     UseQtTranslations(language == 2 ? QStringLiteral("en") : QStringLiteral("ru"));
-    if (auto* rules = findChild<TGameDlg*>()) {
-        ApplyRulesDialogTexts(*rules, all);
+    ApplyRulesDialogTexts(*GameDlg, all);
+    for (int id = 52; id <= 65; ++id) {
+        ApplyCaptions(InterDlg, std::begin(InterDialogCaptions), std::end(InterDialogCaptions), id,
+                      all[static_cast<std::size_t>(id)]);
     }
-    if (auto* looks = findChild<TInterDlg*>()) {
-        for (int id = 52; id <= 65; ++id) {
-            ApplyCaptions(looks, std::begin(InterDialogCaptions), std::end(InterDialogCaptions), id,
-                          all[static_cast<std::size_t>(id)]);
-        }
-    }
-    Button5->setText(Button5->Tag == 1 ? texts.BetCaption : texts.RaiseCaption);
-    Button6->setText(Button6->Tag == 2 ? texts.CheckCaption : texts.CallCaption);
+    Button5->setText(BetTagOf(Button5) == BetTag::Bet ? texts.BetCaption : texts.RaiseCaption);
+    Button6->setText(BetTagOf(Button6) == BetTag::Check ? texts.CheckCaption : texts.CallCaption);
     if (!Label2->Caption().isEmpty()) {
         ShowCategory(*Label2, state.PlayerCode);
     }
     if (!Label1->Caption().isEmpty()) {
         ShowCategory(*Label1, state.ComputerCode);
     }
-    if (Label10->Tag > 0 && !Label10->Caption().isEmpty()) {
-        if (Label10->Tag == TieSlot) {
+    const Speech shown = SpeechOf(*Label10);
+    if (shown != Speech::None && !Label10->Caption().isEmpty()) {
+        if (shown == Speech::Tie) {
             Label10->SetCaption(texts.TieText);
         } else {
-            ShowSpeech(Label10->Tag);
+            ShowSpeech(shown);
         }
     }
     ShowKeys();

@@ -23,12 +23,11 @@ void TForm1::FormResize() {
     const int tableHeight = Panel3->height();
     playerRowTop = PlayerRowTopFor(tableHeight, cardHeight);
     cardSlots = CardSlotsFor(tableWidth, tableHeight, cardWidth, cardHeight);
-    for (int number = 1; number <= 10; ++number) {
-        THotCard* card = FindCardControl(number);
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        THotCard* card = cards[i];
         // Cards parked or gathered off the table wait there for the next deal to slide them in.
-        if (card && card->x() != ParkedLeft && card->y() != GatheredTop) {
-            const QPoint slot = cardSlots[static_cast<std::size_t>(number - 1)];
-            card->setGeometry(slot.x(), slot.y(), cardWidth, cardHeight);
+        if (card->x() != ParkedLeft && card->y() != GatheredTop) {
+            card->setGeometry(cardSlots[i].x(), cardSlots[i].y(), cardWidth, cardHeight);
         }
     }
     Label1->move(cardSlots[0].x(), 10);

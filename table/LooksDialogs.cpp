@@ -29,10 +29,7 @@ void TForm1::ShowLooks(const TableLooks& looks) {
 
 void TForm1::N9Click() {
     const auto resumeTurn = HoldComputerTurn();
-    auto* dialog = findChild<TInterDlg*>();
-    if (!dialog) {
-        return;
-    }
+    TInterDlg* dialog = InterDlg;
     InterValues before;
     before.BGround = settings.BGround;
     before.DTDLL = settings.DTDLL;

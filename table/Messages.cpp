@@ -57,41 +57,39 @@ const QImage& BankPicture() {
 }
 } // namespace
 
-void TForm1::ShowSpeech(int slot) {
+void TForm1::ShowSpeech(Speech slot) {
     // The variant comes from the running generator: reseeded from the clock in the millisecond of the
     // computer's decision, it would repeat that decision's draw and give the computer's hand away.
     const int variant = random.NextInt(5);
-    Label10->Tag = slot;
+    SetSpeech(*Label10, slot);
     const int firstId = SpeechFirstId(slot);
     if (firstId == 0) {
         return;
     }
     QString text = texts.SpeechTexts[static_cast<std::size_t>(firstId - 72 + variant)];
-    if (slot == 1 || slot == 2) {
+    if (slot == Speech::ComputerWinsShowdown || slot == Speech::PlayerWinsShowdown) {
         text += QStringLiteral(" %1 ").arg(state.ShowdownBank) + texts.MoneyUnit;
-    } else if (slot == 3 || slot == 6) {
+    } else if (slot == Speech::ComputerBets || slot == Speech::ComputerRaises) {
         text += QStringLiteral(" %1 ").arg(state.LastRaise) + texts.MoneyUnit;
     }
     Label10->SetCaption(text);
 }
 
-void TForm1::MakeDigit(std::int32_t value, int where) {
-    if (where >= 1 && where <= 3) {
-        shownMoney[static_cast<std::size_t>(where - 1)] = value;
-        NamePlate(where);
-    }
+void TForm1::MakeDigit(std::int32_t value, Plate where) {
+    shownMoney[static_cast<std::size_t>(where) - 1] = value;
+    NamePlate(where);
     const QImage plate = MoneyPlate(value, Panel2->width() - 6);
     const QImage& bank = BankPicture();
     switch (where) {
-    case 1:
+    case Plate::Computer:
         Image4->setGeometry(3, 2, plate.width(), plate.height());
         Image4->setPixmap(QPixmap::fromImage(plate));
         break;
-    case 2:
+    case Plate::Player:
         Image5->setGeometry(3, Panel2->height() - plate.height() - 2, plate.width(), plate.height());
         Image5->setPixmap(QPixmap::fromImage(plate));
         break;
-    case 3: {
+    case Plate::Bank: {
         // The bank box: the bank picture on its own ground in a light and a dark frame, the plate below.
         QImage box(plate.width(), bank.height() + plate.height() + 5, QImage::Format_RGB888);
         Image6->setGeometry(3, (Panel2->height() - box.height()) / 2, box.width(), box.height());
@@ -111,17 +109,15 @@ void TForm1::MakeDigit(std::int32_t value, int where) {
         Image6->setPixmap(QPixmap::fromImage(box));
         break;
     }
-    default:
-        break;
     }
 }
 
-void TForm1::Brain(int who) {
+void TForm1::Brain(Turn who) {
     Image2->hide();
     Image3->hide();
-    if (who == 1) {
+    if (who == Turn::Player) {
         Image3->show();
-    } else if (who == 2) {
+    } else if (who == Turn::Computer) {
         Image2->show();
     }
 }

@@ -8,10 +8,7 @@
 
 void TForm1::N3Click() {
     const auto resumeTurn = HoldComputerTurn();
-    auto* dialog = findChild<TGameDlg*>();
-    if (!dialog) {
-        return;
-    }
+    TGameDlg* dialog = GameDlg;
     const GameRules current{settings.MaxMoney, settings.Cycles, settings.Jokers, settings.Sort};
     const RulesSelection shown = dialog->ShowRules(current);
     if (!dialog->Execute()) {

@@ -10,28 +10,27 @@
 #include <QLabel>
 
 void TForm1::NameForScreenReaders() {
-    for (int number = 1; number <= 10; ++number) {
-        if (THotCard* card = FindCardControl(number)) {
-            card->SetSideNames(CardName(card->CardCode(), texts), texts.FaceDownText);
-        }
+    for (THotCard* card : cards) {
+        card->SetSideNames(CardName(card->CardCode(), texts), texts.FaceDownText);
     }
     Label2->SetHeading(texts.HandLineNames[0]);
     Label1->SetHeading(texts.HandLineNames[1]);
     Image3->setAccessibleName(texts.TurnNames[0]);
     Image2->setAccessibleName(texts.TurnNames[1]);
-    for (int where = 1; where <= 3; ++where) {
+    for (const Plate where : {Plate::Computer, Plate::Player, Plate::Bank}) {
         NamePlate(where);
     }
 }
 
-void TForm1::NamePlate(int where) {
-    // MakeDigit's places: 1 the computer's money, 2 the player's, 3 the bank.
-    struct Plate {
+void TForm1::NamePlate(Plate where) {
+    // The plates in MakeDigit's order, each with the entry of its name in PlateNames.
+    struct PlateName {
         QLabel* Image;
         std::size_t Name;
     };
-    const Plate plates[] = {{Image4, 2}, {Image5, 0}, {Image6, 1}};
-    const Plate& plate = plates[where - 1];
+    const std::size_t index = static_cast<std::size_t>(where) - 1;
+    const PlateName plates[] = {{Image4, 2}, {Image5, 0}, {Image6, 1}};
+    const PlateName& plate = plates[index];
     plate.Image->setAccessibleName(texts.PlateNames[plate.Name] + QStringLiteral(": ") +
-                                   QString::number(shownMoney[static_cast<std::size_t>(where - 1)]));
+                                   QString::number(shownMoney[index]));
 }

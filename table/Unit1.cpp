@@ -8,6 +8,8 @@
 #include "Host.h"
 #include "QelPanel.h"
 #include "TableLabel.h"
+#include "Unit2.h"
+#include "Unit5.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -20,6 +22,8 @@ TForm1::TForm1(engine::Random& randomSource, QWidget* parent) : QMainWindow(pare
     InstallAccessibleControls();
     TableLabel::InstallAccessibility();
     CreateControls();
+    GameDlg = new TGameDlg(this);
+    InterDlg = new TInterDlg(this);
     FormCreate();
 }
 
@@ -85,8 +89,8 @@ void TForm1::N8Click() {
     Label2->SetCaption(QString());
     Label1->SetCaption(QString());
     ClearMessage();
-    Brain(0);
-    ShowSpeech(18);
+    Brain(Turn::Nobody);
+    ShowSpeech(Speech::NewGame);
 }
 
 void TForm1::CheckGameOver() {
@@ -153,10 +157,16 @@ void TForm1::ShowButtons(bool deal, bool draw, bool betOrRaise, bool checkOrCall
 }
 
 THotCard* TForm1::FindCardControl(int number) const {
-    return findChild<THotCard*>(QStringLiteral("Card%1").arg(number));
+    return number >= 1 && number <= static_cast<int>(cards.size())
+               ? cards[static_cast<std::size_t>(number - 1)]
+               : nullptr;
+}
+
+std::span<THotCard* const, 5> TForm1::BlockCards(int block) const {
+    return std::span<THotCard* const, 10>(cards).subspan(static_cast<std::size_t>(block) * 5).first<5>();
 }
 
 void TForm1::ClearMessage() {
     Label10->SetCaption(QString());
-    Label10->Tag = 0;
+    SetSpeech(*Label10, Speech::None);
 }

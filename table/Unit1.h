@@ -6,6 +6,7 @@
 #include "PlayerRecord.h"
 #include "Random.h"
 #include "Settings.h"
+#include "TableCodes.h"
 #include "TableState.h"
 
 #include <QImage>
@@ -18,6 +19,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <span>
 
 class QAction;
 class QActionGroup;
@@ -28,9 +30,12 @@ class QMenu;
 class QTimer;
 class ResourceLibrary;
 class TBtn3d;
+class TGameDlg;
 class THotCard;
+class TInterDlg;
 class TQelPanel;
 class TableLabel;
+enum class CardShows : std::uint8_t;
 
 // The card table and the referee of the game: it holds the whole game state, and every step of a deal is
 // one of its handlers (the five buttons, a click on the player's cards, the menus, the timer of the
@@ -71,9 +76,9 @@ public:
 
     // Deal, draw and showdown.
     void CardsOut();
-    void SetCard(THotCard& card, engine::HandCard& handCard, std::uint8_t cardState, bool handPointer,
+    void SetCard(THotCard& card, engine::HandCard& handCard, CardShows cardState, bool handPointer,
                  const ResourceLibrary& library);
-    /// SetCard (state 0) for the five cards of a block (0 the player's, 1 the computer's) from the hand.
+    /// SetCard (the back up) for the five cards of a block (0 the player's, 1 the computer's) from the hand.
     void SetHand(int block, engine::Hand& hand, bool handPointer, const ResourceLibrary& library);
     void BlockRotor(int block, int pause, bool horizontally);
     void SetMyCursor(Qt::CursorShape cursor);
@@ -86,7 +91,7 @@ public:
     bool ComputerDraw();
 
     // Betting.
-    void UpdateBank(std::int32_t amount, int mode);
+    void UpdateBank(std::int32_t amount, BankMove mode);
     void ShowMoney();
     void MyMove(int move);
     void CompMove(int move);
@@ -96,9 +101,9 @@ public:
     void MakeRaisePictures();
 
     // Messages and money pictures.
-    void ShowSpeech(int slot);
-    void MakeDigit(std::int32_t value, int where);
-    void Brain(int who);
+    void ShowSpeech(Speech slot);
+    void MakeDigit(std::int32_t value, Plate where);
+    void Brain(Turn who);
 
     // Backgrounds and card decks.
     void N4Click(QAction* sender);
@@ -197,6 +202,8 @@ private:
     // Ranks a hand (marking the cards that count) into a code of at most six characters.
     engine::HandCode Evaluate(engine::Hand& hand);
     void CloseTable();
+    // The five cards of a block: 0 the player's (Card1..Card5), 1 the computer's (Card6..Card10).
+    std::span<THotCard* const, 5> BlockCards(int block) const;
 
     // Keys: the raise menu's amounts by 1..5; a button pressed only while shown; where Enter goes (the
     // focused button, else the default move: deal, draw, check or call); the focus kept off hidden buttons.
@@ -213,7 +220,7 @@ private:
     // The names a screen reader gives the cards, the plates, the turn markers and the hand lines, in the
     // language in use.
     void NameForScreenReaders();
-    void NamePlate(int where);
+    void NamePlate(Plate where);
 
     engine::Random& random;
     TableState state;
@@ -232,7 +239,7 @@ private:
     PlayerRecord record;
     bool gameCounted = false;  // the game under way has counted as played
     bool keyboardPlay = false; // a key of the table was used: the focus follows the default move
-    std::array<std::int32_t, 3> shownMoney{}; // the sums on the plates, by MakeDigit's place 1..3
+    std::array<std::int32_t, 3> shownMoney{}; // the sums on the plates: entry k - 1 is Plate k's
 
     // The window's controls, by the object names the handlers and the language switch use.
     QFrame* Panel1 = nullptr;
@@ -251,6 +258,7 @@ private:
     QLabel* Image4 = nullptr;
     QLabel* Image5 = nullptr;
     QLabel* Image6 = nullptr;
+    std::array<THotCard*, 10> cards{}; // Card1..Card10: entry k - 1 is Card k
     QTimer* Timer1 = nullptr;
     QMenu* PopupMenu1 = nullptr;
     MenuPictureList ImageList1;
@@ -260,4 +268,8 @@ private:
     QActionGroup* backgroundGroup = nullptr;
     QActionGroup* languageGroup = nullptr;
     QAction* FitCards1 = nullptr;
+    // The rules and interface dialogs live as long as the table, hidden until they are opened, so that the
+    // language switch can set their texts at any time.
+    TGameDlg* GameDlg = nullptr;
+    TInterDlg* InterDlg = nullptr;
 };

@@ -36,7 +36,7 @@ void CollectNames(QAccessibleInterface* face, QStringList& names) {
     }
 }
 
-QString Plate(int namesId, int index, int sum) {
+QString PlateName(int namesId, int index, int sum) {
     return Text(namesId).split(u'|')[index] + QStringLiteral(": ") + QString::number(sum);
 }
 
@@ -93,9 +93,9 @@ private slots:
         }
 
         // The plates with their sums, the turn marker, the hand lines.
-        QCOMPARE(ReadOf(table.Form, QStringLiteral("Image5")).Name, Plate(197 + offset, 0, 495));
-        QCOMPARE(ReadOf(table.Form, QStringLiteral("Image6")).Name, Plate(197 + offset, 1, 10));
-        QCOMPARE(ReadOf(table.Form, QStringLiteral("Image4")).Name, Plate(197 + offset, 2, 495));
+        QCOMPARE(ReadOf(table.Form, QStringLiteral("Image5")).Name, PlateName(197 + offset, 0, 495));
+        QCOMPARE(ReadOf(table.Form, QStringLiteral("Image6")).Name, PlateName(197 + offset, 1, 10));
+        QCOMPARE(ReadOf(table.Form, QStringLiteral("Image4")).Name, PlateName(197 + offset, 2, 495));
         const Read yourTurn = ReadOf(table.Form, QStringLiteral("Image3"));
         QCOMPARE(yourTurn.Name, Text(198 + offset).split(u'|')[0]);
         QVERIFY(!yourTurn.State.invisible);
@@ -111,7 +111,7 @@ private slots:
         // All of it is reached from the window down, as a screen reader walks the tree.
         QStringList names;
         CollectNames(QAccessible::queryAccessibleInterface(&table.Form), names);
-        for (const QString& name : hand + QStringList{check.Name, Plate(197 + offset, 1, 10)}) {
+        for (const QString& name : hand + QStringList{check.Name, PlateName(197 + offset, 1, 10)}) {
             QVERIFY2(names.contains(name), qPrintable(name));
         }
         QVERIFY(random.ScriptUsedUp());
@@ -124,7 +124,7 @@ private slots:
                               {0.65, 0.5, 0.1});
         Table table(random, QStringLiteral("[Settings]\nCycles=3\n"));
         table.Click("Button2");
-        Raise(table.Form, 2);
+        Raise(table.Form, engine::Raise10);
         QVERIFY(RunComputerTurn(table.Form));
         table.Click("Button6");
         THotCard& first = *table.Form.FindCardControl(1);
@@ -149,14 +149,14 @@ private slots:
         QCOMPARE(ReadOf(*table.Form.FindCardControl(9)).Name, ranks[11] + u' ' + suits[0]);
         QCOMPARE(ReadOf(table.Form, QStringLiteral("Label1")).Name,
                  Text(199).split(u'|')[1] + QStringLiteral(": ") + Text(9));
-        QCOMPARE(ReadOf(table.Form, QStringLiteral("Image5")).Name, Plate(197, 0, 520));
+        QCOMPARE(ReadOf(table.Form, QStringLiteral("Image5")).Name, PlateName(197, 0, 520));
 
         Find<QAction>(table.Form, QStringLiteral("L2")).trigger();
         const QStringList englishRanks = (Text(392) + u'|' + Text(393)).split(u'|');
         QCOMPARE(ReadOf(*table.Form.FindCardControl(9)).Name,
                  englishRanks[11] + QStringLiteral(" of spades"));
         QCOMPARE(ReadOf(*table.Form.FindCardControl(1)).Name, QStringLiteral("Two of clubs"));
-        QCOMPARE(ReadOf(table.Form, QStringLiteral("Image5")).Name, Plate(397, 0, 520));
+        QCOMPARE(ReadOf(table.Form, QStringLiteral("Image5")).Name, PlateName(397, 0, 520));
         QCOMPARE(ReadOf(table.Form, QStringLiteral("Button2")).Name, Text(201));
         QVERIFY(random.ScriptUsedUp());
     }

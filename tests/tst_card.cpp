@@ -14,6 +14,9 @@
 #include <memory>
 
 namespace {
+// A state that is neither side: the card keeps the picture it shows.
+constexpr CardShows OtherState{2};
+
 // A 24-bit picture whose pixels differ from each other and, with another seed, from another picture.
 QImage Pattern24(int width, int height, int seed) {
     QImage image(width, height, QImage::Format_RGB888);
@@ -135,7 +138,7 @@ private slots:
     void newCard() {
         THotCard card;
         QCOMPARE(card.size(), QSize(59, 80));
-        QCOMPARE(int(card.CardState()), 0);
+        QCOMPARE(card.CardState(), CardShows::Back);
         QCOMPARE(int(card.CardCode()), 0);
         QCOMPARE(int(card.Suit()), 0);
         QCOMPARE(int(card.Rank()), 0);
@@ -169,7 +172,7 @@ private slots:
         QFETCH(int, suit);
         QFETCH(int, rank);
         THotCard card;
-        card.SetCardCode(std::uint8_t(code), 0);
+        card.SetCardCode(std::uint8_t(code), CardShows::Back);
         QCOMPARE(int(card.CardCode()), code);
         QCOMPARE(int(card.Suit()), suit);
         QCOMPARE(int(card.Rank()), rank);
@@ -192,29 +195,29 @@ private slots:
         QFETCH(int, code);
         THotCard card;
         card.SetFacePicture(Pattern24(59, 80, 1));
-        card.SetSuitRank(std::uint8_t(suit), std::uint8_t(rank), 1);
+        card.SetSuitRank(std::uint8_t(suit), std::uint8_t(rank), CardShows::Face);
         QCOMPARE(int(card.CardCode()), code);
-        QCOMPARE(int(card.CardState()), 1);
+        QCOMPARE(card.CardState(), CardShows::Face);
         QCOMPARE(card.Picture(), card.FacePicture());
     }
 
     void stateChoosesPicture_data() {
-        QTest::addColumn<int>("shownBefore");
-        QTest::addColumn<int>("state");
+        QTest::addColumn<CardShows>("shownBefore");
+        QTest::addColumn<CardShows>("state");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("0 shows the back") << 1 << 0 << "back";
-        QTest::newRow("1 shows the face") << 0 << 1 << "face";
-        QTest::newRow("2 keeps the face") << 1 << 2 << "face";
-        QTest::newRow("2 keeps the back") << 0 << 2 << "back";
+        QTest::newRow("Back shows the back") << CardShows::Face << CardShows::Back << "back";
+        QTest::newRow("Face shows the face") << CardShows::Back << CardShows::Face << "face";
+        QTest::newRow("2 keeps the face") << CardShows::Face << OtherState << "face";
+        QTest::newRow("2 keeps the back") << CardShows::Back << OtherState << "back";
     }
     void stateChoosesPicture() {
-        QFETCH(int, shownBefore);
-        QFETCH(int, state);
+        QFETCH(CardShows, shownBefore);
+        QFETCH(CardShows, state);
         QFETCH(QString, shown);
         Table scene;
-        scene.card->SetCardState(std::uint8_t(shownBefore));
-        scene.card->SetCardState(std::uint8_t(state));
-        QCOMPARE(int(scene.card->CardState()), state);
+        scene.card->SetCardState(shownBefore);
+        scene.card->SetCardState(state);
+        QCOMPARE(scene.card->CardState(), state);
         QCOMPARE(scene.Side(), shown);
         // Invalidated only: nothing is painted until the event loop runs.
         QCOMPARE(scene.host.CallsOf("paint").size(), 0);
@@ -261,7 +264,7 @@ private slots:
         card.SetFacePicture(Pattern24(71, 96, 1));
         card.SetFacePicture(QImage());
         QCOMPARE(card.size(), QSize(71, 96));
-        card.SetCardState(1);
+        card.SetCardState(CardShows::Face);
         QVERIFY(card.Picture().isNull());
     }
 
@@ -320,23 +323,24 @@ private slots:
 
     void sideChanges_data() {
         QTest::addColumn<QString>("animation");
-        QTest::addColumn<int>("before");
-        QTest::addColumn<int>("after");
-        // The slides turn 0 into 1 and everything else into 0; the flip turns 1 into 0 and everything else
-        // into 1.
+        QTest::addColumn<CardShows>("before");
+        QTest::addColumn<CardShows>("after");
+        // The slides turn the back into the face and everything else into the back; the flip turns the face
+        // into the back and everything else into the face.
         for (const char* animation : {"MoveTo", "FlipMoveTo", "FlipOver"}) {
             const bool flip = QByteArray(animation) == "FlipOver";
-            QTest::addRow("%s from 0", animation) << animation << 0 << 1;
-            QTest::addRow("%s from 1", animation) << animation << 1 << 0;
-            QTest::addRow("%s from 2", animation) << animation << 2 << (flip ? 1 : 0);
+            QTest::addRow("%s from the back", animation) << animation << CardShows::Back << CardShows::Face;
+            QTest::addRow("%s from the face", animation) << animation << CardShows::Face << CardShows::Back;
+            QTest::addRow("%s from 2", animation)
+                << animation << OtherState << (flip ? CardShows::Face : CardShows::Back);
         }
     }
     void sideChanges() {
         QFETCH(QString, animation);
-        QFETCH(int, before);
-        QFETCH(int, after);
+        QFETCH(CardShows, before);
+        QFETCH(CardShows, after);
         Table scene;
-        scene.card->SetCardState(std::uint8_t(before));
+        scene.card->SetCardState(before);
         if (animation == "MoveTo") {
             scene.card->MoveTo(100, 0, 0, 50, true);
         } else if (animation == "FlipMoveTo") {
@@ -344,7 +348,7 @@ private slots:
         } else {
             scene.card->FlipOver(0, true);
         }
-        QCOMPARE(int(scene.card->CardState()), after);
+        QCOMPARE(scene.card->CardState(), after);
         QVERIFY(!scene.card->Stretch());
         QCOMPARE(scene.card->size(), QSize(59, 80));
     }
@@ -439,7 +443,7 @@ private slots:
         Table scene(size);
         const QPoint corner(100, 100);
         scene.card->move(corner);
-        scene.card->SetCardState(1);
+        scene.card->SetCardState(CardShows::Face);
         QCoreApplication::processEvents();
         scene.host.Calls.clear();
 
@@ -465,7 +469,7 @@ private slots:
         QCOMPARE(paintedSides, sides);
         QCOMPARE(scene.host.CallsOf("sleep"), QStringList(20, "sleep 4"));
         QCOMPARE(scene.card->geometry(), QRect(corner, size));
-        QCOMPARE(int(scene.card->CardState()), 0);
+        QCOMPARE(scene.card->CardState(), CardShows::Back);
         QVERIFY(!scene.card->Stretch());
         // The last placement and the end of stretching only invalidate; the event loop paints the result.
         QVERIFY(scene.host.Calls.last().startsWith("sleep"));
@@ -478,7 +482,7 @@ private slots:
         Table scene(QSize(71, 96));
         THotCard& card = *scene.card;
         card.move(10, 20);
-        card.SetCardState(1);
+        card.SetCardState(CardShows::Face);
         const QImage face = card.FacePicture();
         const QImage back = card.BackPicture();
 
@@ -526,7 +530,7 @@ private slots:
         THotCard card;
         const QImage face = Plain24(3, 2, pixel);
         card.SetFacePicture(face);
-        card.SetCardState(1);
+        card.SetCardState(CardShows::Face);
         card.SetHotMouse(true);
         card.SetHotMouseColor(color);
         QCOMPARE(card.Picture(), face); // the colour alone changes nothing
@@ -542,19 +546,19 @@ private slots:
 
     void highlightOnlyOnFaceUpHotCard_data() {
         QTest::addColumn<bool>("hotMouse");
-        QTest::addColumn<int>("state");
-        QTest::newRow("face down") << true << 0;
-        QTest::newRow("state 2 over the back") << true << 2;
-        QTest::newRow("hot mouse off") << false << 1;
+        QTest::addColumn<CardShows>("state");
+        QTest::newRow("face down") << true << CardShows::Back;
+        QTest::newRow("state 2 over the back") << true << OtherState;
+        QTest::newRow("hot mouse off") << false << CardShows::Face;
     }
     void highlightOnlyOnFaceUpHotCard() {
         QFETCH(bool, hotMouse);
-        QFETCH(int, state);
+        QFETCH(CardShows, state);
         THotCard card;
         card.SetFacePicture(Plain24(3, 2, qRgb(255, 255, 255)));
         card.SetBackPicture(Plain24(3, 2, qRgb(0, 0, 128)));
-        card.SetCardState(0);
-        card.SetCardState(std::uint8_t(state));
+        card.SetCardState(CardShows::Back);
+        card.SetCardState(state);
         card.SetHotMouse(hotMouse);
         const QImage shown = card.Picture();
         Enter(card);
@@ -567,7 +571,7 @@ private slots:
         THotCard card;
         const QImage face = Plain24(3, 2, qRgb(255, 255, 255));
         card.SetFacePicture(face);
-        card.SetCardState(1);
+        card.SetCardState(CardShows::Face);
         card.SetHotMouse(true);
         Enter(card);
         QVERIFY(card.Picture() != face);
@@ -589,7 +593,7 @@ private slots:
         auto banner = [](const QString& bannerText) {
             THotCard card;
             card.SetFacePicture(Plain24(260, 96, qRgb(255, 255, 255)));
-            card.SetCardState(1);
+            card.SetCardState(CardShows::Face);
             card.DrawBanner(bannerText, clNavy, clAqua, 12, true);
             return card.Picture();
         };
@@ -598,15 +602,15 @@ private slots:
     }
 
     void bannerBandAcrossTheMiddle_data() {
-        QTest::addColumn<int>("state");
+        QTest::addColumn<CardShows>("state");
         QTest::addColumn<int>("size");
         QTest::addColumn<bool>("bold");
-        QTest::newRow("face, 12 points bold") << 1 << 12 << true;
-        QTest::newRow("face, 10 points") << 1 << 10 << false;
-        QTest::newRow("back, 12 points bold") << 0 << 12 << true;
+        QTest::newRow("face, 12 points bold") << CardShows::Face << 12 << true;
+        QTest::newRow("face, 10 points") << CardShows::Face << 10 << false;
+        QTest::newRow("back, 12 points bold") << CardShows::Back << 12 << true;
     }
     void bannerBandAcrossTheMiddle() {
-        QFETCH(int, state);
+        QFETCH(CardShows, state);
         QFETCH(int, size);
         QFETCH(bool, bold);
         RecordingHost host; // 96 pixels per inch
@@ -615,7 +619,7 @@ private slots:
         const QImage back = Plain24(71, 96, qRgb(0, 0, 0));
         card.SetFacePicture(face);
         card.SetBackPicture(back);
-        card.SetCardState(std::uint8_t(state));
+        card.SetCardState(state);
         card.SetHotMouse(true);
         card.DrawBanner(QStringLiteral("Change"), clNavy, clAqua, size, bold);
 
@@ -624,7 +628,7 @@ private slots:
         QCOMPARE(card.BackPicture(), back);
         const QImage& shown = card.Picture();
         const QRgb aqua = qRgb(0, 255, 255);
-        const QRgb paper = state == 1 ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+        const QRgb paper = state == CardShows::Face ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
         QList<int> bandRows;
         for (int y = 0; y < shown.height(); ++y) {
             if (shown.pixel(1, y) == aqua) {
@@ -651,7 +655,7 @@ private slots:
         QVERIFY(written > 20);
 
         card.RestoreFace();
-        QCOMPARE(card.Picture(), state == 1 ? face : shown);
+        QCOMPARE(card.Picture(), state == CardShows::Face ? face : shown);
     }
 
     void bannerOnEmptyPicture() {
@@ -666,7 +670,7 @@ private slots:
         THotCard card;
         QImage face = Plain24(71, 96, qRgb(255, 255, 255)).convertToFormat(QImage::Format_Indexed8);
         card.SetFacePicture(face);
-        card.SetCardState(1);
+        card.SetCardState(CardShows::Face);
         card.DrawBanner(QStringLiteral("Change"), clNavy, clAqua, 12, true);
         QCOMPARE(card.Picture().pixel(1, 48), qRgb(0, 255, 255));
         QCOMPARE(card.FacePicture(), face);
@@ -676,7 +680,7 @@ private slots:
         THotCard card;
         QImage face = Plain24(4, 4, qRgb(10, 20, 30)).convertToFormat(QImage::Format_Indexed8);
         card.SetFacePicture(face);
-        card.SetCardState(1);
+        card.SetCardState(CardShows::Face);
         QCOMPARE(card.GetPalette(), face.colorTable());
         card.SetFacePicture(Plain24(4, 4, qRgb(10, 20, 30)));
         card.UpdatePicture();
@@ -738,16 +742,16 @@ private slots:
             return image;
         };
         const QList<std::function<void()>> changes = {
-            [&] { card.SetCardState(0); },
-            [&] { card.SetCardState(1); },
+            [&] { card.SetCardState(CardShows::Back); },
+            [&] { card.SetCardState(CardShows::Face); },
             [&] { Enter(card); },
             [&] { Leave(card); },
             [&] { card.DrawBanner(QStringLiteral("DRAW"), clNavy, clAqua, 10, true); },
             [&] { card.RestoreFace(); },
-            [&] { card.SetCardState(0); },
+            [&] { card.SetCardState(CardShows::Back); },
             [&] { card.SetBackPicture(LatticeBack(59, 80)); },
             [&] { card.UpdatePicture(); },
-            [&] { card.SetCardState(1); },
+            [&] { card.SetCardState(CardShows::Face); },
         };
         QImage before = painted();
         for (qsizetype k = 0; k < changes.size(); ++k) {
@@ -782,7 +786,7 @@ private slots:
         const int ratio = sharp ? 2 : 1;
         // Wide enough for the banner's text, whose cell would otherwise reach the edges.
         card.SetFacePicture(FineCheckerFace(80, 40, ratio));
-        card.SetCardState(1);
+        card.SetCardState(CardShows::Face);
         card.SetHotMouse(true);
         if (operation == "highlighted") {
             Enter(card);
@@ -877,11 +881,11 @@ TQelPanel* FeltTable(QWidget& window, QSize size) {
     return table;
 }
 
-THotCard* DealtCard(QWidget* table, QPoint place, int state) {
+THotCard* DealtCard(QWidget* table, QPoint place, CardShows state) {
     auto* card = new THotCard(table);
     card->SetFacePicture(AceOfHeartsFace());
     card->SetBackPicture(LatticeBack());
-    card->SetCardCode(52, std::uint8_t(state));
+    card->SetCardCode(52, state);
     card->move(place);
     return card;
 }
@@ -895,17 +899,17 @@ void TestCard::renderPictures() {
     {
         QWidget window;
         TQelPanel* table = FeltTable(window, QSize(590, 136));
-        DealtCard(table, QPoint(12, 20), 0);
-        DealtCard(table, QPoint(95, 20), 1);
-        THotCard* hot = DealtCard(table, QPoint(178, 20), 1);
+        DealtCard(table, QPoint(12, 20), CardShows::Back);
+        DealtCard(table, QPoint(95, 20), CardShows::Face);
+        THotCard* hot = DealtCard(table, QPoint(178, 20), CardShows::Face);
         hot->SetHotMouse(true);
         Enter(*hot);
-        THotCard* marked = DealtCard(table, QPoint(261, 20), 1);
+        THotCard* marked = DealtCard(table, QPoint(261, 20), CardShows::Face);
         RecordingHost dpi;
         marked->DrawBanner(QStringLiteral("Change"), clNavy, clAqua, 12, true);
-        THotCard* sidewaysFace = DealtCard(table, QPoint(344, 32), 1);
+        THotCard* sidewaysFace = DealtCard(table, QPoint(344, 32), CardShows::Face);
         sidewaysFace->Rotate();
-        THotCard* sidewaysBack = DealtCard(table, QPoint(452, 32), 0);
+        THotCard* sidewaysBack = DealtCard(table, QPoint(452, 32), CardShows::Back);
         sidewaysBack->Rotate();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -915,7 +919,7 @@ void TestCard::renderPictures() {
     for (const bool horizontally : {true, false}) {
         QWidget window;
         TQelPanel* table = FeltTable(window, QSize(120, 130));
-        THotCard* card = DealtCard(table, QPoint(24, 17), 0);
+        THotCard* card = DealtCard(table, QPoint(24, 17), CardShows::Back);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         CameraHost camera(window);
@@ -933,7 +937,7 @@ void TestCard::renderPictures() {
     {
         QWidget window;
         TQelPanel* table = FeltTable(window, QSize(420, 130));
-        THotCard* card = DealtCard(table, QPoint(10, 17), 0);
+        THotCard* card = DealtCard(table, QPoint(10, 17), CardShows::Back);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         CameraHost camera(window);

@@ -125,13 +125,14 @@ private slots:
         for (int key : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_3}) {
             Press(table.Form, key);
         }
-        QCOMPARE(table.Form.FindCardControl(1)->Tag, 1);
-        QCOMPARE(table.Form.FindCardControl(2)->Tag, 1);
-        QCOMPARE(table.Form.FindCardControl(3)->Tag, 0); // pressed twice: marked and unmarked
+        QCOMPARE(CardMarkOf(*table.Form.FindCardControl(1)), CardMark::ToExchange);
+        QCOMPARE(CardMarkOf(*table.Form.FindCardControl(2)), CardMark::ToExchange);
+        QCOMPARE(CardMarkOf(*table.Form.FindCardControl(3)),
+                 CardMark::Kept); // pressed twice: marked and unmarked
         Press(table.Form, Qt::Key_Return);
         QCOMPARE(table.Hand(state.PlayerHand), QStringLiteral("2 29 34 49 52"));
         Press(table.Form, Qt::Key_Return);
-        QCOMPARE(table.Message(), Speech(4));
+        QCOMPARE(table.Message(), SpeechText(Speech::PlayerChecksFirst));
         QVERIFY(RunComputerTurn(table.Form));
         QCOMPARE(state.PlayerMoney, 520);
         QCOMPARE(state.ComputerMoney, 480);
@@ -155,7 +156,7 @@ private slots:
         QVERIFY(!menu.isVisible());
         Press(table.Form, Qt::Key_Return);
         Press(table.Form, Qt::Key_1);
-        QCOMPARE(table.Form.FindCardControl(1)->Tag, 0);
+        QCOMPARE(CardMarkOf(*table.Form.FindCardControl(1)), CardMark::Kept);
         Press(table.Form, Qt::Key_B);
         PressInRaiseMenu(table.Form, Qt::Key_3);
         const TableState pending = state;
@@ -168,7 +169,7 @@ private slots:
         QCOMPARE(state.PlayerMoves, pending.PlayerMoves);
         QCOMPARE(state.PlayerMoney, pending.PlayerMoney);
         QCOMPARE(state.Bank, pending.Bank);
-        QCOMPARE(table.Form.FindCardControl(2)->Tag, 0);
+        QCOMPARE(CardMarkOf(*table.Form.FindCardControl(2)), CardMark::Kept);
         QVERIFY(random.ScriptUsedUp());
     }
 
@@ -211,7 +212,7 @@ private slots:
         // The player moves the focus on (as Tab does), and Enter goes where it is.
         fold.setFocus();
         Press(table.Form, Qt::Key_Return);
-        QCOMPARE(table.Message(), Speech(16));
+        QCOMPARE(table.Message(), SpeechText(Speech::PlayerFolds));
         QCOMPARE(table.Form.focusWidget(), &deal);
         QVERIFY(random.ScriptUsedUp());
     }

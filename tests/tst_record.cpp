@@ -68,7 +68,7 @@ const std::vector<int> WholeDealDeck = {Code(14, S), Code(14, H), Code(7, C),  C
                                         Code(3, S),  Code(6, S),  Code(11, D), Code(2, C), Code(10, C)};
 void PlayAWholeDeal(Table& table) {
     table.Click("Button2");
-    Raise(table.Form, 2);
+    Raise(table.Form, engine::Raise10);
     QVERIFY(RunComputerTurn(table.Form));
     table.Click("Button6");
     QTest::mouseClick(table.Form.FindCardControl(1), Qt::LeftButton);
@@ -223,7 +223,7 @@ private slots:
         table.Click("Button7");
         newGame.trigger();
         table.Click("Button2");
-        Raise(table.Form, 1);
+        Raise(table.Form, engine::Raise5);
         QVERIFY(RunComputerTurn(table.Form));
         newGame.trigger();
         table.Click("Button2");
@@ -282,7 +282,7 @@ private slots:
         if (playerFolds) {
             table.Click("Button7");
         } else {
-            Raise(table.Form, 1);
+            Raise(table.Form, engine::Raise5);
             QVERIFY(RunComputerTurn(table.Form));
         }
         QCOMPARE(table.Host.CallsOf(QStringLiteral("confirm")).size(), 1);

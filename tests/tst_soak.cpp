@@ -47,7 +47,6 @@ private slots:
         RecordingHost host;
         host.DefaultAnswer = true; // a new game whenever one side is broke
         TForm1 form(random);
-        new TGameDlg(&form); // the rules dialog lives beside the table, as the program makes it
         form.show();
         form.FormActivate();
         AutomatedPlayer player(form, host, 7);

@@ -113,8 +113,8 @@ void TestTable::startUpShowsANewGame() {
     QCOMPARE(table.State().Bank, 0);
     QVERIFY(table.State().NoDealYet);
     QCOMPARE(ShownButtons(table.Form), QStringLiteral("D...."));
-    QCOMPARE(table.Message(), Speech(18));
-    QCOMPARE(Find<TableLabel>(table.Form, QStringLiteral("Label10")).Tag, 18);
+    QCOMPARE(table.Message(), SpeechText(Speech::NewGame));
+    QCOMPARE(SpeechOf(Find<TableLabel>(table.Form, QStringLiteral("Label10"))), Speech::NewGame);
     QCOMPARE(table.Caption("Button2"), Text(1));
     QCOMPARE(table.Form.windowTitle(), Text(41));
     QCOMPARE(table.Form.RaisePictures().size(), 5);
@@ -249,19 +249,19 @@ void TestTable::dealAndDrawWithCardsFittingTheTable() {
     // Gaps of (1200 - 5 x 142) / 6 = 81: the last column starts after five gaps and four cards.
     QCOMPARE(table.Form.FindCardControl(10)->pos(), QPoint(5 * 81 + 4 * 142, ComputerRowTop));
     QVERIFY2(showsSharpFaces(1, 10).isEmpty(), qPrintable(showsSharpFaces(1, 10)));
-    QCOMPARE(table.Form.FindCardControl(1)->CardState(), 1);
-    QCOMPARE(table.Form.FindCardControl(6)->CardState(), 0);
+    QCOMPARE(table.Form.FindCardControl(1)->CardState(), CardShows::Face);
+    QCOMPARE(table.Form.FindCardControl(6)->CardState(), CardShows::Back);
     QCOMPARE(LogicalSize(table.Form.FindCardControl(6)->BackPicture()), QSize(142, 192));
     // Five cards turned face up, twenty frames each with a pause of 2 ms.
     QCOMPARE(table.Host.CallsOf(QStringLiteral("sleep 2")).size(), 100);
 
-    Raise(table.Form, 1);
+    Raise(table.Form, engine::Raise5);
     QVERIFY(RunComputerTurn(table.Form)); // the pair of kings calls
     QVERIFY(table.State().MarkingAllowed);
     // A click near the bottom right of the large card, outside where a card of the deck's size would end.
     THotCard* marked = table.Form.FindCardControl(2);
     QTest::mouseClick(marked, Qt::LeftButton, {}, QPoint(130, 180));
-    QCOMPARE(marked->Tag, 1);
+    QCOMPARE(CardMarkOf(*marked), CardMark::ToExchange);
     const int largeBanner = BannerHeight(marked->Picture());
 
     // Off and on again mid-draw: the cards take the deck's size and back at once, the mark stays.
@@ -270,7 +270,7 @@ void TestTable::dealAndDrawWithCardsFittingTheTable() {
     QCOMPARE(table.Form.CardScale(), 1.0);
     QCOMPARE(marked->size(), QSize(71, 96));
     QVERIFY2(CardOffItsPlace(table.Form).isEmpty(), qPrintable(CardOffItsPlace(table.Form)));
-    QCOMPARE(marked->Tag, 1);
+    QCOMPARE(CardMarkOf(*marked), CardMark::ToExchange);
     const int plainBanner = BannerHeight(marked->Picture());
     QVERIFY(plainBanner > 0);
     QVERIFY2(qAbs(largeBanner - 2 * plainBanner) <= 2,
@@ -284,7 +284,7 @@ void TestTable::dealAndDrawWithCardsFittingTheTable() {
     QCOMPARE(table.State().ExchangeCount, 1);
     QVERIFY2(CardOffItsPlace(table.Form).isEmpty(), qPrintable(CardOffItsPlace(table.Form)));
     QVERIFY2(showsSharpFaces(1, 5).isEmpty(), qPrintable(showsSharpFaces(1, 5)));
-    QCOMPARE(table.Form.FindCardControl(2)->CardState(), 1);
+    QCOMPARE(table.Form.FindCardControl(2)->CardState(), CardShows::Face);
     QCOMPARE(table.Host.CallsOf(QStringLiteral("sleep 1")).size(), 100);
     QCOMPARE(table.Host.CallsOf(QStringLiteral("sleep 2")).size(), 100);
     QCOMPARE(ShownButtons(table.Form), QStringLiteral("..BCF"));
@@ -349,7 +349,7 @@ void TestTable::wholeDealPlayedThrough() {
     QCOMPARE(Find<TableLabel>(table.Form, QStringLiteral("Label2")).Caption(), Text(9));
     QVERIFY(Find<TableLabel>(table.Form, QStringLiteral("Label1")).Caption().isEmpty());
 
-    Raise(table.Form, 2);
+    Raise(table.Form, engine::Raise10);
     QCOMPARE(state.PlayerMoney, 485);
     QCOMPARE(state.Bank, 20);
     QCOMPARE(state.LastRaise, 10);
@@ -361,7 +361,7 @@ void TestTable::wholeDealPlayedThrough() {
     QCOMPARE(state.ComputerMoney, 480);
     QCOMPARE(state.Bank, 35);
     QCOMPARE(state.LastRaise, 5);
-    QCOMPARE(table.Message(), Speech(6) + QStringLiteral(" 5 ") + Text(71));
+    QCOMPARE(table.Message(), SpeechText(Speech::ComputerRaises) + QStringLiteral(" 5 ") + Text(71));
     QCOMPARE(ShownButtons(table.Form), QStringLiteral("..BCF"));
     QCOMPARE(table.Caption("Button5"), Text(7));
     QCOMPARE(table.Caption("Button6"), Text(6));
@@ -370,14 +370,14 @@ void TestTable::wholeDealPlayedThrough() {
     table.Click("Button6");
     QCOMPARE(state.PlayerMoney, 480);
     QCOMPARE(state.Bank, 40);
-    QCOMPARE(table.Message(), Speech(5));
+    QCOMPARE(table.Message(), SpeechText(Speech::PlayerCallsBeforeDraw));
     QCOMPARE(ShownButtons(table.Form), QStringLiteral(".X..."));
     QVERIFY(state.MarkingAllowed);
     QVERIFY(!table.BrainShown("Image2") && !table.BrainShown("Image3"));
 
     QTest::mouseClick(table.Form.FindCardControl(1), Qt::LeftButton);
     QTest::mouseClick(table.Form.FindCardControl(2), Qt::LeftButton);
-    QCOMPARE(table.Form.FindCardControl(1)->Tag, 1);
+    QCOMPARE(CardMarkOf(*table.Form.FindCardControl(1)), CardMark::ToExchange);
     table.Host.Calls.clear();
     table.Click("Button4");
     // The computer reports and pauses before it changes its three unkept cards, first from the deck.
@@ -389,22 +389,22 @@ void TestTable::wholeDealPlayedThrough() {
     QCOMPARE(state.ExchangeCount, 1);
     QVERIFY(!state.MarkingAllowed);
     QCOMPARE(state.LastRaise, 0);
-    QCOMPARE(table.Form.FindCardControl(1)->Tag, 0);
+    QCOMPARE(CardMarkOf(*table.Form.FindCardControl(1)), CardMark::Kept);
     QCOMPARE(ShownButtons(table.Form), QStringLiteral("..BCF"));
     QCOMPARE(table.Caption("Button5"), Text(2));
 
     table.Click("Button6");
-    QCOMPARE(table.Message(), Speech(4));
+    QCOMPARE(table.Message(), SpeechText(Speech::PlayerChecksFirst));
     QVERIFY(RunComputerTurn(table.Form));
     QCOMPARE(state.ShowdownBank, 40);
     QCOMPARE(state.PlayerMoney, 520);
     QCOMPARE(state.ComputerMoney, 480);
     QCOMPARE(state.Bank, 0);
-    QCOMPARE(table.Message(), Speech(2) + QStringLiteral(" 40 ") + Text(71));
+    QCOMPARE(table.Message(), SpeechText(Speech::PlayerWinsShowdown) + QStringLiteral(" 40 ") + Text(71));
     QCOMPARE(Find<TableLabel>(table.Form, QStringLiteral("Label1")).Caption(), Text(9));
     QCOMPARE(ShownButtons(table.Form), QStringLiteral("D...."));
     for (int number = 6; number <= 10; ++number) {
-        QCOMPARE(table.Form.FindCardControl(number)->CardState(), 1);
+        QCOMPARE(table.Form.FindCardControl(number)->CardState(), CardShows::Face);
     }
     QVERIFY(random.ScriptUsedUp());
 }
@@ -417,9 +417,9 @@ void TestTable::firstPhaseEndsWithTwoChecks() {
     Table table(random);
     table.Click("Button2");
     table.Click("Button6");
-    QCOMPARE(table.Message(), Speech(4));
+    QCOMPARE(table.Message(), SpeechText(Speech::PlayerChecksFirst));
     QVERIFY(RunComputerTurn(table.Form));
-    QCOMPARE(table.Message(), Speech(9));
+    QCOMPARE(table.Message(), SpeechText(Speech::ComputerChecksBeforeDraw));
     QCOMPARE(ShownButtons(table.Form), QStringLiteral("D...."));
     QCOMPARE(table.State().Bank, 10);
     QCOMPARE(table.State().PlayerMoney, 495);
@@ -437,18 +437,18 @@ void TestTable::foldGivesTheBankToTheOtherSide_data() {
     QTest::addColumn<bool>("playerFolds");
     QTest::addColumn<int>("playerMoney");
     QTest::addColumn<int>("computerMoney");
-    QTest::addColumn<int>("slot");
+    QTest::addColumn<Speech>("slot");
     // The player folds at once: the antes go to the computer.
-    QTest::newRow("player folds") << true << 495 << 505 << 16;
+    QTest::newRow("player folds") << true << 495 << 505 << Speech::PlayerFolds;
     // The player bets 5 and the computer, with a pair of kings, folds (0.05): the player takes 15.
-    QTest::newRow("computer folds") << false << 505 << 495 << 14;
+    QTest::newRow("computer folds") << false << 505 << 495 << Speech::ComputerFolds;
 }
 
 void TestTable::foldGivesTheBankToTheOtherSide() {
     QFETCH(bool, playerFolds);
     QFETCH(int, playerMoney);
     QFETCH(int, computerMoney);
-    QFETCH(int, slot);
+    QFETCH(Speech, slot);
     const std::vector<int> deck = {Code(14, S), Code(14, H), Code(7, C), Code(4, D), Code(9, S),
                                    Code(13, S), Code(13, C), Code(2, H), Code(5, D), Code(8, C)};
     ScriptedRandom random(Concat({{0}, StackedDeck(deck), {0}}),
@@ -458,17 +458,17 @@ void TestTable::foldGivesTheBankToTheOtherSide() {
     if (playerFolds) {
         table.Click("Button7");
     } else {
-        Raise(table.Form, 1);
+        Raise(table.Form, engine::Raise5);
         QVERIFY(RunComputerTurn(table.Form));
     }
     QCOMPARE(table.State().PlayerMoney, playerMoney);
     QCOMPARE(table.State().ComputerMoney, computerMoney);
     QCOMPARE(table.State().Bank, 0);
-    QCOMPARE(table.Message(), Speech(slot));
+    QCOMPARE(table.Message(), SpeechText(slot));
     QCOMPARE(ShownButtons(table.Form), QStringLiteral("D...."));
     // Nobody is broke, so nothing is asked; the computer's cards stay face down after a fold.
     QVERIFY(table.Host.CallsOf(QStringLiteral("confirm")).isEmpty());
-    QCOMPARE(table.Form.FindCardControl(6)->CardState(), 0);
+    QCOMPARE(table.Form.FindCardControl(6)->CardState(), CardShows::Back);
     QVERIFY(random.ScriptUsedUp());
 }
 
@@ -491,7 +491,7 @@ void TestTable::circleLimitOffersRaisesWhileMovesRemain() {
     Table table(random, QStringLiteral("[Settings]\nCycles=%1\n").arg(cycles));
     table.Click("Button2");
     for (int move = 1; move <= computerRaises; ++move) {
-        Raise(table.Form, 1);
+        Raise(table.Form, engine::Raise5);
         QVERIFY(RunComputerTurn(table.Form));
         QCOMPARE(table.State().ComputerLastMove, 5);
         // The player may raise again only while he has made fewer than cycles - 1 moves.
@@ -513,9 +513,9 @@ void TestTable::tieSplitsTheBank() {
     ScriptedRandom random(Concat({{0}, StackedDeck(deck), {0, 0, 0}}), {0.05, 0.5, 0.05});
     Table table(random);
     table.Click("Button2");
-    Raise(table.Form, 1);
+    Raise(table.Form, engine::Raise5);
     QVERIFY(RunComputerTurn(table.Form));
-    QCOMPARE(table.Message(), Speech(8));
+    QCOMPARE(table.Message(), SpeechText(Speech::ComputerCallsBeforeDraw));
     table.Click("Button4");
     table.Click("Button6");
     QVERIFY(RunComputerTurn(table.Form));
@@ -536,7 +536,7 @@ void TestTable::drawWithoutSortingOrJokers() {
     Table table(random, QStringLiteral("[Settings]\nJokers=0\nSort=0\n"));
     table.Click("Button2");
     QCOMPARE(table.Hand(table.State().PlayerHand), QStringLiteral("29 7 49 42 52"));
-    Raise(table.Form, 1);
+    Raise(table.Form, engine::Raise5);
     QVERIFY(RunComputerTurn(table.Form)); // the pair of kings calls
     QTest::mouseClick(table.Form.FindCardControl(2), Qt::LeftButton);
     table.Click("Button4");
@@ -554,20 +554,20 @@ void TestTable::markingOnlyDuringTheDraw() {
     table.Click("Button2");
     THotCard* card = table.Form.FindCardControl(3);
     QTest::mouseClick(card, Qt::LeftButton);
-    QCOMPARE(card->Tag, 0);
-    Raise(table.Form, 1);
+    QCOMPARE(CardMarkOf(*card), CardMark::Kept);
+    Raise(table.Form, engine::Raise5);
     QVERIFY(RunComputerTurn(table.Form));
     QVERIFY(table.State().MarkingAllowed);
     QCOMPARE(card->cursor().shape(), Qt::PointingHandCursor);
     const QImage plain = card->Picture();
     QTest::mouseClick(card, Qt::LeftButton);
-    QCOMPARE(card->Tag, 1);
+    QCOMPARE(CardMarkOf(*card), CardMark::ToExchange);
     QVERIFY(card->Picture() != plain);
     // A double click is one click and one double click: the card stays marked.
     QTest::mouseDClick(card, Qt::LeftButton);
-    QCOMPARE(card->Tag, 1);
+    QCOMPARE(CardMarkOf(*card), CardMark::ToExchange);
     QTest::mouseClick(card, Qt::LeftButton);
-    QCOMPARE(card->Tag, 0);
+    QCOMPARE(CardMarkOf(*card), CardMark::Kept);
     QCOMPARE(card->Picture(), plain);
 }
 
@@ -608,14 +608,14 @@ void TestTable::newGameCancelsThePendingTurn() {
     ScriptedRandom random(Concat({{0}, StackedDeck(deck), {0}}));
     Table table(random);
     table.Click("Button2");
-    Raise(table.Form, 3);
+    Raise(table.Form, engine::Raise15);
     QVERIFY(Find<QTimer>(table.Form, QStringLiteral("Timer1")).isActive());
     Find<QAction>(table.Form, QStringLiteral("N8")).trigger();
     QVERIFY(!Find<QTimer>(table.Form, QStringLiteral("Timer1")).isActive());
     QCOMPARE(table.State().PlayerMoney, 500);
     QCOMPARE(table.State().Bank, 0);
     QCOMPARE(ShownButtons(table.Form), QStringLiteral("D...."));
-    QVERIFY(table.Message() == Speech(18));
+    QVERIFY(table.Message() == SpeechText(Speech::NewGame));
     // The cards of the interrupted deal stay where they were until the next deal.
     QCOMPARE(table.Form.FindCardControl(1)->pos(), table.Form.CardSlots()[0]);
     QVERIFY(random.ScriptUsedUp());
@@ -627,7 +627,7 @@ void TestTable::languageSwitchChangesOnlyTexts() {
     ScriptedRandom random(Concat({{0}, StackedDeck(deck), {0, 0}}), {0.65});
     Table table(random);
     table.Click("Button2");
-    Raise(table.Form, 1);
+    Raise(table.Form, engine::Raise5);
     QVERIFY(RunComputerTurn(table.Form));
     const TableState before = table.State();
     Find<QAction>(table.Form, QStringLiteral("L2")).trigger();
@@ -639,7 +639,8 @@ void TestTable::languageSwitchChangesOnlyTexts() {
     QCOMPARE(table.Caption("Button6"), Text(206));
     QCOMPARE(table.Caption("Button2"), Text(201));
     QCOMPARE(Find<TableLabel>(table.Form, QStringLiteral("Label2")).Caption(), Text(209));
-    QCOMPARE(table.Message(), Text(SpeechFirstId(6) + 200) + QStringLiteral(" 5 ") + Text(271));
+    QCOMPARE(table.Message(),
+             Text(SpeechFirstId(Speech::ComputerRaises) + 200) + QStringLiteral(" 5 ") + Text(271));
     QCOMPARE(ShownButtons(table.Form), QStringLiteral("...CF"));
     QVERIFY(random.ScriptUsedUp());
 }
@@ -649,8 +650,8 @@ void TestTable::languageSwitchSetsEveryCaption() {
     // The new game's message, and again at each switch.
     ScriptedRandom random({0, 0, 0});
     Table table(random);
-    auto* rules = new TGameDlg(&table.Form);
-    auto* looks = new TInterDlg(&table.Form);
+    auto* rules = &Find<TGameDlg>(table.Form, QStringLiteral("GameDlg"));
+    auto* looks = &Find<TInterDlg>(table.Form, QStringLiteral("InterDlg"));
     // Menus and their items of the main window, the table's pop-up, the window's title.
     QList<std::pair<QObject*, int>> captions;
     const std::pair<const char*, int> mainWindow[] = {
@@ -729,7 +730,7 @@ void TestTable::languageSwitchShowsTheShowdownAgain() {
     ScriptedRandom random(Concat({{0}, StackedDeck(deck), {0, 0, 0}}), {0.05, 0.5, 0.05});
     Table table(random);
     table.Click("Button2");
-    Raise(table.Form, 1);
+    Raise(table.Form, engine::Raise5);
     QVERIFY(RunComputerTurn(table.Form));
     table.Click("Button4");
     table.Click("Button6");
@@ -795,11 +796,11 @@ void TestTable::buttonClickedAgainAfterItHidItself() {
     table.Click("Button2");
     auto& check = Find<TBtn3d>(table.Form, QStringLiteral("Button6"));
     QTest::mouseClick(&check, Qt::LeftButton, {}, QPoint(50, 16));
-    QCOMPARE(table.Message(), Speech(4));
+    QCOMPARE(table.Message(), SpeechText(Speech::PlayerChecksFirst));
     QVERIFY(RunComputerTurn(table.Form)); // the pair of kings bets after the check (0.5)
     QCOMPARE(ShownButtons(table.Form), QStringLiteral("...CF"));
     QTest::mouseClick(&check, Qt::LeftButton, {}, QPoint(50, 16));
-    QCOMPARE(table.Message(), Speech(5));
+    QCOMPARE(table.Message(), SpeechText(Speech::PlayerCallsBeforeDraw));
     QCOMPARE(ShownButtons(table.Form), QStringLiteral(".X..."));
 }
 
@@ -837,40 +838,56 @@ void TestTable::dealEndings_data() {
     // The moves: b1..b5 the player bets, c checks or calls, f folds, x draws, t the computer's turn.
     QTest::addColumn<QString>("moves");
     QTest::addColumn<QList<double>>("reals");
-    QTest::addColumn<QString>("shown");       // the buttons after each move
-    QTest::addColumn<QList<int>>("messages"); // the slots of the messages shown
-    QTest::addColumn<QList<int>>("money");    // player, computer, bank at the end
-    QTest::addColumn<int>("showdownBank");    // 0: no showdown
+    QTest::addColumn<QString>("shown");          // the buttons after each move
+    QTest::addColumn<QList<Speech>>("messages"); // the messages shown
+    QTest::addColumn<QList<int>>("money");       // player, computer, bank at the end
+    QTest::addColumn<int>("showdownBank");       // 0: no showdown
 
     QTest::newRow("player checks, computer checks back")
-        << QString() << false << true << "c t" << QList<double>{0.1} << "..... D...." << QList<int>{4, 9}
+        << QString() << false << true << "c t" << QList<double>{0.1} << "..... D...."
+        << QList<Speech>{Speech::PlayerChecksFirst, Speech::ComputerChecksBeforeDraw}
         << QList<int>{495, 495, 10} << 0;
     QTest::newRow("player bets, computer calls, both check after the draw, computer wins")
         << QString() << false << false << "b1 t x c t" << QList<double>{0.5, 0.5, 0.2}
-        << "..... .X... ..BCF ..... D...." << QList<int>{8, 4, 10, 1} << QList<int>{490, 510, 0} << 20;
+        << "..... .X... ..BCF ..... D...."
+        << QList<Speech>{Speech::ComputerCallsBeforeDraw, Speech::PlayerChecksFirst,
+                         Speech::ComputerChecksShowdown, Speech::ComputerWinsShowdown}
+        << QList<int>{490, 510, 0} << 20;
     QTest::newRow("computer raises, player calls, bets after the draw, computer calls, player wins")
         << QString() << false << true << "b1 t c x b1 t" << QList<double>{0.65, 0.5, 0.3}
-        << "..... ...CF .X... ..BCF ..... D...." << QList<int>{6, 5, 13, 2} << QList<int>{520, 480, 0} << 40;
+        << "..... ...CF .X... ..BCF ..... D...."
+        << QList<Speech>{Speech::ComputerRaises, Speech::PlayerCallsBeforeDraw, Speech::ComputerCallsShowdown,
+                         Speech::PlayerWinsShowdown}
+        << QList<int>{520, 480, 0} << 40;
     QTest::newRow("computer raises, player folds")
         << QString() << false << true << "b1 t f" << QList<double>{0.65} << "..... ...CF D...."
-        << QList<int>{6, 16} << QList<int>{490, 510, 0} << 0;
+        << QList<Speech>{Speech::ComputerRaises, Speech::PlayerFolds} << QList<int>{490, 510, 0} << 0;
     QTest::newRow("computer folds") << QString() << false << true << "b1 t" << QList<double>{0.05}
-                                    << "..... D...." << QList<int>{14} << QList<int>{505, 495, 0} << 0;
+                                    << "..... D...." << QList<Speech>{Speech::ComputerFolds}
+                                    << QList<int>{505, 495, 0} << 0;
     QTest::newRow("computer checks, player checks back")
-        << QString() << true << true << "t c" << QList<double>{0.1} << "..BCF D...." << QList<int>{7, 11}
+        << QString() << true << true << "t c" << QList<double>{0.1} << "..BCF D...."
+        << QList<Speech>{Speech::ComputerChecksFirst, Speech::PlayerChecksBeforeDraw}
         << QList<int>{490, 500, 10} << 0;
     // With the default two circles the computer's second move is its last: it calls without a draw.
     QTest::newRow("computer checks, calls at its last circle, opens after the draw with a check, player wins")
         << QString() << true << true << "t b1 t x t c" << QList<double>{0.1, 0.5, 0.3}
-        << "..BCF ..... .X... ..... ..BCF D...." << QList<int>{7, 8, 7, 12, 2} << QList<int>{505, 495, 0}
-        << 20;
+        << "..BCF ..... .X... ..... ..BCF D...."
+        << QList<Speech>{Speech::ComputerChecksFirst, Speech::ComputerCallsBeforeDraw,
+                         Speech::ComputerChecksFirst, Speech::PlayerChecksShowdown,
+                         Speech::PlayerWinsShowdown}
+        << QList<int>{505, 495, 0} << 20;
     QTest::newRow("computer bets in both phases, player calls, computer wins")
         << QString() << true << false << "t c x t c" << QList<double>{0.4, 0.5, 0.6}
-        << "..BCF .X... ..... ..BCF D...." << QList<int>{3, 5, 3, 15, 1} << QList<int>{480, 520, 0} << 30;
+        << "..BCF .X... ..... ..BCF D...."
+        << QList<Speech>{Speech::ComputerBets, Speech::PlayerCallsBeforeDraw, Speech::ComputerBets,
+                         Speech::PlayerCallsShowdown, Speech::ComputerWinsShowdown}
+        << QList<int>{480, 520, 0} << 30;
     // Its third move is the computer's last circle: it calls at once, drawing nothing.
     QTest::newRow("computer opens with 3 circles, calls at its last circle")
         << QStringLiteral("[Settings]\nCycles=3\n") << true << true << "t b1 t b1 t"
-        << QList<double>{0.4, 0.65} << "..BCF ..... ..BCF ..... .X..." << QList<int>{3, 6, 8}
+        << QList<double>{0.4, 0.65} << "..BCF ..... ..BCF ..... .X..."
+        << QList<Speech>{Speech::ComputerBets, Speech::ComputerRaises, Speech::ComputerCallsBeforeDraw}
         << QList<int>{470, 480, 50} << 0;
 }
 
@@ -881,7 +898,7 @@ void TestTable::dealEndings() {
     QFETCH(QString, moves);
     QFETCH(QList<double>, reals);
     QFETCH(QString, shown);
-    QFETCH(QList<int>, messages);
+    QFETCH(QList<Speech>, messages);
     QFETCH(QList<int>, money);
     QFETCH(int, showdownBank);
     const std::deque<int> deck = StackedDeck(playerWins ? PlayerWins : ComputerWins);
@@ -898,10 +915,10 @@ void TestTable::dealEndings() {
         table.Click("Button2");
         QVERIFY(!table.State().PlayerOpens);
     }
-    QList<int> seen;
+    QList<Speech> seen;
     const auto readSlot = [&] {
-        const int slot = Find<TableLabel>(table.Form, QStringLiteral("Label10")).Tag;
-        if (slot != 0 && (seen.isEmpty() || seen.last() != slot)) {
+        const Speech slot = SpeechOf(Find<TableLabel>(table.Form, QStringLiteral("Label10")));
+        if (slot != Speech::None && (seen.isEmpty() || seen.last() != slot)) {
             seen << slot;
         }
     };
@@ -909,7 +926,7 @@ void TestTable::dealEndings() {
     QStringList shownAfter;
     for (const QString& move : moves.split(QLatin1Char(' '))) {
         if (move.startsWith(QLatin1Char('b'))) {
-            Raise(table.Form, move.mid(1).toInt());
+            Raise(table.Form, static_cast<engine::BetAction>(move.mid(1).toInt()));
         } else if (move == QStringLiteral("c")) {
             table.Click("Button6");
         } else if (move == QStringLiteral("f")) {
@@ -927,11 +944,11 @@ void TestTable::dealEndings() {
     const TableState& state = table.State();
     QCOMPARE((QList<int>{state.PlayerMoney, state.ComputerMoney, state.Bank}), money);
     const bool showdown = showdownBank > 0;
-    QCOMPARE(table.Form.FindCardControl(6)->CardState(), showdown ? 1 : 0);
+    QCOMPARE(table.Form.FindCardControl(6)->CardState(), showdown ? CardShows::Face : CardShows::Back);
     if (showdown) {
         QCOMPARE(state.ShowdownBank, showdownBank);
         QCOMPARE(table.Message(),
-                 Speech(messages.last()) + QStringLiteral(" %1 ").arg(showdownBank) + Text(71));
+                 SpeechText(messages.last()) + QStringLiteral(" %1 ").arg(showdownBank) + Text(71));
     }
     QVERIFY(random.ScriptUsedUp());
 }
@@ -971,7 +988,7 @@ void TestTable::drawReportAtThePump() {
     ScriptedRandom random(Concat({{0}, StackedDeck(deck), {0}}), {straight ? 0.05 : 0.5, drawReal});
     Table table(random, QStringLiteral("[Settings]\nLanguage=%1\n").arg(language));
     table.Click("Button2");
-    Raise(table.Form, 1);
+    Raise(table.Form, engine::Raise5);
     QVERIFY(RunComputerTurn(table.Form));
     QStringList read;
     table.Host.OnProcessMessages = [&] { read << table.Message(); };
@@ -991,7 +1008,7 @@ void TestTable::secondClickQueuedBehindTheLastCall() {
     ScriptedRandom random(Concat({{0}, StackedDeck(PlayerWins), {0, 0, 0, 0, 0}}), {0.5, 0.5, 0.9});
     Table table(random);
     table.Click("Button2");
-    Raise(table.Form, 1);
+    Raise(table.Form, engine::Raise5);
     QVERIFY(RunComputerTurn(table.Form));
     table.Click("Button4");
     table.Click("Button6");
@@ -1009,10 +1026,10 @@ void TestTable::secondClickQueuedBehindTheLastCall() {
     QCOMPARE(table.State().ShowdownBank, 50);
     QCOMPARE((QList<int>{table.State().PlayerMoney, table.State().ComputerMoney, table.State().Bank}),
              (QList<int>{525, 475, 0}));
-    QCOMPARE(table.Message(), Speech(2) + QStringLiteral(" 50 ") + Text(71));
+    QCOMPARE(table.Message(), SpeechText(Speech::PlayerWinsShowdown) + QStringLiteral(" 50 ") + Text(71));
     QCOMPARE(ShownButtons(table.Form), QStringLiteral("D...."));
     for (int number = 6; number <= 10; ++number) {
-        QCOMPARE(table.Form.FindCardControl(number)->CardState(), 1);
+        QCOMPARE(table.Form.FindCardControl(number)->CardState(), CardShows::Face);
     }
     QVERIFY(random.ScriptUsedUp());
 }
@@ -1034,7 +1051,7 @@ void TestTable::newGameQueuedIntoTheDrawReport() {
     ScriptedRandom random(integers, {0.5, 0.5});
     Table table(random);
     table.Click("Button2");
-    Raise(table.Form, 1);
+    Raise(table.Form, engine::Raise5);
     QVERIFY(RunComputerTurn(table.Form));
     QVERIFY(table.State().MarkingAllowed);
     table.Host.OnProcessMessages = [&] {
@@ -1070,7 +1087,7 @@ void TestTable::newGameQueuedIntoTheDrawReport() {
     } else {
         QCOMPARE((QList<int>{state.PlayerMoney, state.ComputerMoney, state.Bank}), (QList<int>{500, 500, 0}));
         QCOMPARE(ShownButtons(table.Form), QStringLiteral("D...."));
-        QCOMPARE(table.Message(), Speech(18));
+        QCOMPARE(table.Message(), SpeechText(Speech::NewGame));
     }
     QVERIFY(random.ScriptUsedUp());
 }
@@ -1083,7 +1100,7 @@ void TestTable::speechVariantIsNotTheDecisionsDraw() {
     Table table(*random);
     QStringList variants;
     for (int variant = 0; variant < 5; ++variant) {
-        variants << Text(SpeechFirstId(7) + variant);
+        variants << Text(SpeechFirstId(Speech::ComputerChecksFirst) + variant);
     }
     std::set<int> shown;
     int checks = 0;
@@ -1092,7 +1109,7 @@ void TestTable::speechVariantIsNotTheDecisionsDraw() {
             continue;
         }
         ++checks;
-        table.Form.ShowSpeech(7);
+        table.Form.ShowSpeech(Speech::ComputerChecksFirst);
         shown.insert(static_cast<int>(variants.indexOf(table.Message())));
     }
     QVERIFY(checks > 100);
@@ -1148,7 +1165,7 @@ void TestTable::platesShowEveryDigit() {
     Table table(random);
     const auto& plate = Find<QLabel>(table.Form, QStringLiteral("Image4"));
     const QSize ordinary = plate.size();
-    table.Form.MakeDigit(value, 1);
+    table.Form.MakeDigit(value, Plate::Computer);
     QCOMPARE(plate.size(), ordinary);
     const QImage shown = plate.pixmap().toImage();
     const auto [first, last] = DigitColumns(shown);

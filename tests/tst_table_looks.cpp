@@ -41,7 +41,7 @@ struct Table {
                 file.write(settingsFile.toUtf8());
             }
         }
-        Rules = new TGameDlg(&Form);
+        Rules = &Find<TGameDlg>(Form, QStringLiteral("GameDlg"));
         Form.show();
         Form.FormActivate();
     }
@@ -58,7 +58,7 @@ struct Table {
 
 // Another deck, chosen in the interface settings as the file chooser leaves it, and OK.
 void ChooseDeck(Table& table, const QString& deck) {
-    auto* looks = new TInterDlg(&table.Form);
+    auto* looks = &Find<TInterDlg>(table.Form, QStringLiteral("InterDlg"));
     const ModalAnswers answers([looks, deck](QWidget*) {
         Find<QLabel>(*looks, QStringLiteral("Label2")).setText(deck);
         Find<QPushButton>(*looks, QStringLiteral("OKBtn")).click();
@@ -282,7 +282,7 @@ void TestTableLooks::anotherDeckChangesTheCardSizeAndKeepsMarks() {
     QVERIFY(table.Form.State().MarkingAllowed);
     THotCard* card = table.Form.FindCardControl(2);
     QTest::mouseClick(card, Qt::LeftButton);
-    QCOMPARE(card->Tag, 1);
+    QCOMPARE(CardMarkOf(*card), CardMark::ToExchange);
     const QSize oldSize(table.Form.CardWidth(), table.Form.CardHeight());
     const QImage oldPicture = card->Picture();
 
@@ -295,7 +295,7 @@ void TestTableLooks::anotherDeckChangesTheCardSizeAndKeepsMarks() {
     QCOMPARE(QSize(table.Form.CardWidth(), table.Form.CardHeight()), newSize);
     QCOMPARE(card->size(), newSize);
     QCOMPARE(card->pos(), table.Form.CardSlots()[1]);
-    QCOMPARE(card->Tag, 1);
+    QCOMPARE(CardMarkOf(*card), CardMark::ToExchange);
     // Still the banner: the band's colour runs across the middle of the new picture.
     const QImage picture = card->Picture();
     QCOMPARE(picture.pixelColor(3, picture.height() / 2).rgb() & 0xFFFFFF, 0x00FFFFu);
@@ -336,7 +336,7 @@ void TestTableLooks::interfaceSettingsApplied() {
     QFETCH(QList<int>, redrawn);
     SeededRandom random(5);
     Table table(random, QStringLiteral("[Settings]\nDeskTop=2\n"));
-    auto* looks = new TInterDlg(&table.Form);
+    auto* looks = &Find<TInterDlg>(table.Form, QStringLiteral("InterDlg"));
     const QList<QImage> picturesBefore = table.Form.MenuPictures();
     const QImage backBefore = table.Form.FindCardControl(1)->BackPicture();
     auto& panel = Find<TQelPanel>(table.Form, QStringLiteral("Panel3"));
@@ -393,7 +393,7 @@ void TestTableLooks::interfaceSettingsApplied() {
 void TestTableLooks::editsSurviveLosingActivation() {
     SeededRandom random(5);
     Table table(random);
-    auto* looks = new TInterDlg(&table.Form);
+    auto* looks = &Find<TInterDlg>(table.Form, QStringLiteral("InterDlg"));
     bool answered = false;
     // Runs in the dialog's own event loop, once it shows.
     QTimer::singleShot(0, looks, [looks, &answered] {
@@ -510,9 +510,8 @@ void TestTableLooks::computerWaitsBehindADialog() {
     QFETCH(bool, newGame);
     SeededRandom random(5);
     Table table(random);
-    new TInterDlg(&table.Form);
     Find<TBtn3d>(table.Form, QStringLiteral("Button2")).click();
-    Raise(table.Form, 1);
+    Raise(table.Form, engine::Raise5);
     auto& timer = Find<QTimer>(table.Form, QStringLiteral("Timer1"));
     QVERIFY(timer.isActive());
     table.Host.ConfirmAnswers = {true};

@@ -70,7 +70,7 @@ private:
             }
             Press(QStringLiteral("Button4"));
         } else if (choice == QLatin1Char('B')) {
-            Raise(form, static_cast<int>(Pick(5)) + 1);
+            Raise(form, static_cast<engine::BetAction>(engine::Raise5 + Pick(5)));
         } else if (choice == QLatin1Char('C')) {
             Press(QStringLiteral("Button6"));
         } else {
@@ -199,12 +199,13 @@ private:
     // and the bank the showdown found with the better hand, or half of it with each side on a tie.
     QString ShowdownFault(const TableState& before, bool playerMoved) {
         const TableState& state = form.State();
-        const int message = Find<TableLabel>(form, QStringLiteral("Label10")).Tag;
-        if (message != 1 && message != 2 && message != TieSlot) {
+        const Speech message = SpeechOf(Find<TableLabel>(form, QStringLiteral("Label10")));
+        if (message != Speech::ComputerWinsShowdown && message != Speech::PlayerWinsShowdown &&
+            message != Speech::Tie) {
             return {};
         }
         for (int number = 6; number <= 10; ++number) {
-            if (form.FindCardControl(number)->CardState() != 1) {
+            if (form.FindCardControl(number)->CardState() != CardShows::Face) {
                 return QStringLiteral("the computer's card %1 face down after the showdown").arg(number);
             }
         }

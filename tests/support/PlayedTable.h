@@ -40,8 +40,8 @@ constexpr int S = 1, C = 2, D = 3, H = 4;
 inline QString Text(int id) {
     return ResourceLibrary::Open(QStringLiteral("langlib.dll"))->LoadString(id);
 }
-// The first variant of a message slot, as ShowSpeech shows it when the variant drawn is 0.
-inline QString Speech(int slot) {
+// The first variant of a message, as ShowSpeech shows it when the variant drawn is 0.
+inline QString SpeechText(Speech slot) {
     return Text(SpeechFirstId(slot));
 }
 

@@ -5,6 +5,7 @@
 // the table's handlers receive them.
 #include "Btn3d.h"
 #include "Card.h"
+#include "Computer.h"
 #include "Random.h"
 #include "TableLayout.h"
 #include "Unit1.h"
@@ -116,12 +117,12 @@ inline void ClickWhere(TForm1& form, const QString& name) {
     QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, control.mapTo(&form, control.rect().center()));
 }
 
-/// Picks a raise of 1..5 steps from the raise menu that the bet button opens.
-inline void Raise(TForm1& form, int steps) {
+/// Picks a raise from the raise menu that the bet button opens.
+inline void Raise(TForm1& form, engine::BetAction raise) {
     Find<TBtn3d>(form, QStringLiteral("Button5")).click();
     auto& menu = Find<QMenu>(form, QStringLiteral("PopupMenu2"));
     for (QAction* item : menu.actions()) {
-        if (item->property("Tag").toInt() == steps) {
+        if (RaiseOf(item) == raise) {
             item->trigger();
         }
     }
