@@ -87,7 +87,7 @@ QList<QObject*> ObjectsNamed(QObject* root, const QString& name) {
 
 // The rules dialog: its caption, its group captions and the items of the circles, jokers and sort groups
 // (the start-money items and the two buttons keep their texts).
-void ApplyRulesDialogTexts(TGameDlg& dialog, const std::array<QString, LanguageTextCount + 1>& text) {
+void SetRulesDialogTexts(TGameDlg& dialog, const std::array<QString, LanguageTextCount + 1>& text) {
     dialog.setWindowTitle(text[42]);
     dialog.RadioGroup1->setTitle(text[43]);
     for (int item = 0; item < 3; ++item) {
@@ -131,19 +131,16 @@ void TForm1::ChangeLanguage(int language) {
         CloseTable();
         return;
     }
-    std::array<QString, LanguageTextCount + 1> all;
     for (int id = 1; id <= LanguageTextCount; ++id) {
         const QString text = CutText(library->LoadString(id + offset), TextLength);
-        all[static_cast<std::size_t>(id)] = text;
+        dialogTexts[static_cast<std::size_t>(id)] = text;
         KeepText(texts, id, text);
         ApplyCaptions(this, std::begin(MainWindowCaptions), std::end(MainWindowCaptions), id, text);
     }
+    dialogTextsRead = true;
     UseQtTranslations(language == 2 ? QStringLiteral("en") : QStringLiteral("ru"));
-    ApplyRulesDialogTexts(*GameDlg, all);
-    for (int id = 52; id <= 65; ++id) {
-        ApplyCaptions(InterDlg, std::begin(InterDialogCaptions), std::end(InterDialogCaptions), id,
-                      all[static_cast<std::size_t>(id)]);
-    }
+    ApplyRulesDialogTexts();
+    ApplyInterDialogTexts();
     Button5->setText(BetTagOf(Button5) == BetTag::Bet ? texts.BetCaption : texts.RaiseCaption);
     Button6->setText(BetTagOf(Button6) == BetTag::Check ? texts.CheckCaption : texts.CallCaption);
     if (!Label2->Caption().isEmpty()) {
@@ -167,5 +164,38 @@ void TForm1::ChangeLanguage(int language) {
 void TForm1::CategoryName(char letter, QString& text) const {
     if (letter >= 'A' && letter <= 'J') {
         text = texts.CategoryNames[static_cast<std::size_t>(letter - 'A')];
+    }
+}
+
+TGameDlg& TForm1::GameDialog() {
+    if (!GameDlg) {
+        GameDlg = new TGameDlg(this);
+        ApplyRulesDialogTexts();
+    }
+    return *GameDlg;
+}
+
+TInterDlg& TForm1::InterDialog() {
+    if (!InterDlg) {
+        InterDlg = new TInterDlg(this);
+        ApplyInterDialogTexts();
+    }
+    return *InterDlg;
+}
+
+// Before the first language is read there is nothing to set: the dialog keeps the texts it was made with.
+void TForm1::ApplyRulesDialogTexts() {
+    if (GameDlg && dialogTextsRead) {
+        SetRulesDialogTexts(*GameDlg, dialogTexts);
+    }
+}
+
+void TForm1::ApplyInterDialogTexts() {
+    if (!InterDlg || !dialogTextsRead) {
+        return;
+    }
+    for (int id = 52; id <= 65; ++id) {
+        ApplyCaptions(InterDlg, std::begin(InterDialogCaptions), std::end(InterDialogCaptions), id,
+                      dialogTexts[static_cast<std::size_t>(id)]);
     }
 }

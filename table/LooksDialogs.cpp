@@ -29,7 +29,7 @@ void TForm1::ShowLooks(const TableLooks& looks) {
 
 void TForm1::N9Click() {
     const auto resumeTurn = HoldComputerTurn();
-    TInterDlg* dialog = InterDlg;
+    TInterDlg* dialog = &InterDialog();
     InterValues before;
     before.BGround = settings.BGround;
     before.DTDLL = settings.DTDLL;

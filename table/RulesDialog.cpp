@@ -8,7 +8,7 @@
 
 void TForm1::N3Click() {
     const auto resumeTurn = HoldComputerTurn();
-    TGameDlg* dialog = GameDlg;
+    TGameDlg* dialog = &GameDialog();
     const GameRules current{settings.MaxMoney, settings.Cycles, settings.Jokers, settings.Sort};
     const RulesSelection shown = dialog->ShowRules(current);
     if (!dialog->Execute()) {

@@ -22,8 +22,6 @@ TForm1::TForm1(engine::Random& randomSource, QWidget* parent) : QMainWindow(pare
     InstallAccessibleControls();
     TableLabel::InstallAccessibility();
     CreateControls();
-    GameDlg = new TGameDlg(this);
-    InterDlg = new TInterDlg(this);
     FormCreate();
 }
 

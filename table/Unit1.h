@@ -129,6 +129,9 @@ public:
     // Language.
     void L1Click(QAction* sender);
     void ChangeLanguage(int language);
+    /// The rules dialog and the interface dialog, made at the first call, in the language in use.
+    TGameDlg& GameDialog();
+    TInterDlg& InterDialog();
     /// The name of a hand category letter "A".."J" in the language in use; other letters leave text alone.
     void CategoryName(char letter, QString& text) const;
 
@@ -268,8 +271,13 @@ private:
     QActionGroup* backgroundGroup = nullptr;
     QActionGroup* languageGroup = nullptr;
     QAction* FitCards1 = nullptr;
-    // The rules and interface dialogs live as long as the table, hidden until they are opened, so that the
-    // language switch can set their texts at any time.
+    // The rules and interface dialogs: made the first time they are wanted (the table's first frame does not
+    // show them), then kept, hidden between their openings, as long as the table. A dialog made later takes
+    // the texts of the language in use from dialogTexts; the language switch sets the texts of those made.
     TGameDlg* GameDlg = nullptr;
     TInterDlg* InterDlg = nullptr;
+    std::array<QString, LanguageTextCount + 1> dialogTexts;
+    bool dialogTextsRead = false;
+    void ApplyRulesDialogTexts();
+    void ApplyInterDialogTexts();
 };

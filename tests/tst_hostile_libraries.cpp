@@ -294,7 +294,7 @@ private slots:
         HostileTable table(CardLibrary, RealLibrary(CardLibrary), "[Settings]\nBGround=3\n");
         const QString ownDeck = QStringLiteral("coloda05.col");
         QVERIFY(WriteFile(table.Folder.FilePath(ownDeck), DeckWithOneBack(QSize(50, 70))));
-        auto* looks = &Find<TInterDlg>(table.Form, QStringLiteral("InterDlg"));
+        auto* looks = &table.Form.InterDialog();
         QString startFolder;
         QSize previewSize;
         int choosers = 0;

@@ -85,6 +85,7 @@ private slots:
     void newGameCancelsThePendingTurn();
     void languageSwitchChangesOnlyTexts();
     void languageSwitchSetsEveryCaption();
+    void dialogsMadeLaterSpeakTheLanguageInUse();
     void languageSwitchShowsTheShowdownAgain();
     void questionButtonsInTheLanguage();
     void missingCardLibraryClosesTheTable();
@@ -650,8 +651,8 @@ void TestTable::languageSwitchSetsEveryCaption() {
     // The new game's message, and again at each switch.
     ScriptedRandom random({0, 0, 0});
     Table table(random);
-    auto* rules = &Find<TGameDlg>(table.Form, QStringLiteral("GameDlg"));
-    auto* looks = &Find<TInterDlg>(table.Form, QStringLiteral("InterDlg"));
+    auto* rules = &table.Form.GameDialog();
+    auto* looks = &table.Form.InterDialog();
     // Menus and their items of the main window, the table's pop-up, the window's title.
     QList<std::pair<QObject*, int>> captions;
     const std::pair<const char*, int> mainWindow[] = {
@@ -720,6 +721,25 @@ void TestTable::languageSwitchSetsEveryCaption() {
         QVERIFY2(wrong.isEmpty(),
                  qPrintable(QString::fromLatin1(item) + QStringLiteral(": ") + wrong.join(u", ")));
     }
+}
+
+// The dialogs are made when first opened: one made after a switch to English comes in English, and a later
+// switch back reaches it.
+void TestTable::dialogsMadeLaterSpeakTheLanguageInUse() {
+    ScriptedRandom random({0, 0, 0});
+    Table table(random);
+    QVERIFY(!table.Form.findChild<TGameDlg*>());
+    QVERIFY(!table.Form.findChild<TInterDlg*>());
+    Find<QAction>(table.Form, QStringLiteral("L2")).trigger();
+    TGameDlg& rules = table.Form.GameDialog();
+    TInterDlg& looks = table.Form.InterDialog();
+    QCOMPARE(rules.windowTitle(), Text(242));
+    QCOMPARE(rules.RadioGroup1->title(), Text(243));
+    QCOMPARE(looks.windowTitle(), Text(252));
+    QCOMPARE(&table.Form.GameDialog(), &rules);
+    Find<QAction>(table.Form, QStringLiteral("L1")).trigger();
+    QCOMPARE(rules.windowTitle(), Text(42));
+    QCOMPARE(looks.windowTitle(), Text(52));
 }
 
 // After a showdown the computer's hand name and the tie text come again in the language switched to.

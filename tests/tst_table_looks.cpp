@@ -41,7 +41,7 @@ struct Table {
                 file.write(settingsFile.toUtf8());
             }
         }
-        Rules = &Find<TGameDlg>(Form, QStringLiteral("GameDlg"));
+        Rules = &Form.GameDialog();
         Form.show();
         Form.FormActivate();
     }
@@ -58,7 +58,7 @@ struct Table {
 
 // Another deck, chosen in the interface settings as the file chooser leaves it, and OK.
 void ChooseDeck(Table& table, const QString& deck) {
-    auto* looks = &Find<TInterDlg>(table.Form, QStringLiteral("InterDlg"));
+    auto* looks = &table.Form.InterDialog();
     const ModalAnswers answers([looks, deck](QWidget*) {
         Find<QLabel>(*looks, QStringLiteral("Label2")).setText(deck);
         Find<QPushButton>(*looks, QStringLiteral("OKBtn")).click();
@@ -336,7 +336,7 @@ void TestTableLooks::interfaceSettingsApplied() {
     QFETCH(QList<int>, redrawn);
     SeededRandom random(5);
     Table table(random, QStringLiteral("[Settings]\nDeskTop=2\n"));
-    auto* looks = &Find<TInterDlg>(table.Form, QStringLiteral("InterDlg"));
+    auto* looks = &table.Form.InterDialog();
     const QList<QImage> picturesBefore = table.Form.MenuPictures();
     const QImage backBefore = table.Form.FindCardControl(1)->BackPicture();
     auto& panel = Find<TQelPanel>(table.Form, QStringLiteral("Panel3"));
@@ -393,7 +393,7 @@ void TestTableLooks::interfaceSettingsApplied() {
 void TestTableLooks::editsSurviveLosingActivation() {
     SeededRandom random(5);
     Table table(random);
-    auto* looks = &Find<TInterDlg>(table.Form, QStringLiteral("InterDlg"));
+    auto* looks = &table.Form.InterDialog();
     bool answered = false;
     // Runs in the dialog's own event loop, once it shows.
     QTimer::singleShot(0, looks, [looks, &answered] {
