@@ -61,9 +61,7 @@ int main(int argc, char* argv[]) {
     application.setWindowIcon(icon);
 
     TForm1 form;
+    // The table sets itself up as it is shown (TForm1::event); the desktop gives it the focus.
     form.show();
-    // Without a window manager the window is not activated by itself, and the first activation is what
-    // starts the game.
-    form.activateWindow();
     return application.exec();
 }

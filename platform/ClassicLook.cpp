@@ -22,6 +22,14 @@ QPalette ClassicPalette() {
     for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
         palette.setColor(QPalette::Disabled, role, shadow);
     }
+    // A window looks the same whether it has the focus or not, as in the classic look; it also spares
+    // every control a repaint each time the window gains or loses the focus.
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto colorRole = static_cast<QPalette::ColorRole>(role);
+        const QColor color = palette.color(QPalette::Active, colorRole);
+        palette.setColor(QPalette::Active, colorRole, color);
+        palette.setColor(QPalette::Inactive, colorRole, color);
+    }
     return palette;
 }
 

@@ -17,4 +17,7 @@ void UseQtTranslations(const QString& language) {
     } else {
         delete translator;
     }
+    // Qt posts the change to every window, each of which then repaints whole: delivered now, the repaint
+    // joins the one that the caller's own changes ask for, rather than coming as a second one after it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }

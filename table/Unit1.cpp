@@ -36,6 +36,13 @@ bool TForm1::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate) {
         FormActivate();
     }
+    // The start-up runs as soon as the window is on its way to the screen, not only at the first
+    // activation: a window that is not activated (a desktop that keeps the focus elsewhere) would show an
+    // empty table until then, and one that is would be painted twice, empty and then set up. Queued, so
+    // that a message it shows, or the table closing, comes from the event loop as at an activation.
+    if (event->type() == QEvent::Show && state.StartupDone == 0) {
+        QMetaObject::invokeMethod(this, &TForm1::FormActivate, Qt::QueuedConnection);
+    }
     return QMainWindow::event(event);
 }
 

@@ -79,6 +79,17 @@ class TestBtn3d : public QObject {
 private slots:
     // The program's own look: the captions are drawn for the classic desktop greys.
     void initTestCase() { ApplyClassicLook(*qApp); }
+    // Active and inactive windows look alike; otherwise every control would repaint at each change of focus.
+    // Whatever the desktop's own palette leaves different (here every role) is set alike.
+    void samePaletteWithAndWithoutTheFocus() {
+        QPalette desktop;
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            desktop.setColor(QPalette::Active, static_cast<QPalette::ColorRole>(role), Qt::red);
+            desktop.setColor(QPalette::Inactive, static_cast<QPalette::ColorRole>(role), Qt::blue);
+        }
+        QVERIFY(ClassicPalette().resolve(desktop).isEqual(QPalette::Active, QPalette::Inactive));
+        QVERIFY(QApplication::palette().isEqual(QPalette::Active, QPalette::Inactive));
+    }
     void captionGeometry_data() {
         QTest::addColumn<QSize>("button");
         QTest::addColumn<QSize>("caption");
