@@ -4,6 +4,7 @@
 #include "Canvas.h"
 #include "Rounding.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -218,7 +219,7 @@ void TQelPanel::RetilePicture(int stripHeight) {
 // picture's is 1 MB and more) would be read again from memory at every copy. On a screen of ratio 2 the
 // column is painted from a copy already enlarged to device pixels, so that painting copies rather than
 // scales.
-void TQelPanel::TileAcross(QPainter& painter) {
+void TQelPanel::TileAcross(QPainter& painter, const QRect& dirty) {
     const int innerWidth = width() - 2 * FrameWidth;
     const int innerHeight = height() - 2 * FrameWidth;
     const int columnWidth = LogicalSize(FStrip).width();
@@ -231,17 +232,24 @@ void TQelPanel::TileAcross(QPainter& painter) {
     // could meet a device row off from where the whole column puts it.
     const int bandRows =
         ratio == deviceRatio ? std::max(1, int(BandBytes / (column.bytesPerLine() * ratio))) : innerHeight;
+    // Only the copies that meet the area to paint: an animation step repaints a card's worth of the table.
     for (int top = 0; top < innerHeight; top += bandRows) {
         const int rows = std::min(bandRows, innerHeight - top);
+        if (FrameWidth + top > dirty.bottom() || FrameWidth + top + rows <= dirty.top()) {
+            continue;
+        }
         for (int left = 0; left < innerWidth; left += columnWidth) {
             const int columns = std::min(columnWidth, innerWidth - left);
+            if (FrameWidth + left > dirty.right() || FrameWidth + left + columns <= dirty.left()) {
+                continue;
+            }
             painter.drawImage(QPointF(FrameWidth + left, FrameWidth + top), column,
                               QRectF(0, qRound(top * ratio), qRound(columns * ratio), qRound(rows * ratio)));
         }
     }
 }
 
-void TQelPanel::paintEvent(QPaintEvent*) {
+void TQelPanel::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     TCanvas canvas(painter);
     const int w = width();
@@ -266,7 +274,7 @@ void TQelPanel::paintEvent(QPaintEvent*) {
         if (FDirty) {
             RetilePicture(innerHeight);
         }
-        TileAcross(painter);
+        TileAcross(painter, event->rect());
     } else if (FFillMode == pfGradient || (FFillMode == pfRainbow && innerHeight >= RainbowBands)) {
         if (FDirty) {
             FStrip = QImage(std::min(MaxColumnWidth, innerWidth), innerHeight, QImage::Format_RGB888);
@@ -277,7 +285,7 @@ void TQelPanel::paintEvent(QPaintEvent*) {
             }
             FDirty = false;
         }
-        TileAcross(painter);
+        TileAcross(painter, event->rect());
     } else {
         // The solid colour, also for a picture that a library lacked and a panel too low for a rainbow.
         canvas.Brush = {FColor, TCanvas::BrushStyle::Solid};

@@ -57,7 +57,7 @@ protected:
 
 private:
     void RetilePicture(int stripHeight);
-    void TileAcross(QPainter& painter);
+    void TileAcross(QPainter& painter, const QRect& dirty);
 
     TPanelFill FFillMode = pfSolid;
     TColor FGStart = clBtnFace;

@@ -624,24 +624,37 @@ void TestQelPanel::everyDevicePixelAsPlainTiling() {
     }
     QImage screen(size * screenRatio, QImage::Format_RGB32);
     screen.setDevicePixelRatio(screenRatio);
-    screen.fill(Unpainted);
-    panel.render(&screen);
     const int inside = 2 * screenRatio;
-    for (int y = inside; y < screen.height() - inside; ++y) {
-        for (int x = inside; x < screen.width() - inside; ++x) {
-            QRgb expected = gradient.pixel(0, (y - inside) / screenRatio);
-            if (pictureRatio > 0) {
-                // The picture's own pixel under this device pixel.
-                expected = Coordinates((x - inside) * pictureRatio / screenRatio % pictureSize.width(),
-                                       (y - inside) * pictureRatio / screenRatio % pictureSize.height());
-            }
-            if (screen.pixel(x, y) != expected) {
-                QFAIL(qPrintable(QStringLiteral("device pixel %1,%2").arg(x).arg(y)));
+    // Every device pixel of the inside that falls in AREA (logical), as the plain tiling has it.
+    const auto check = [&](const QRect& area) {
+        const QRect device(area.topLeft() * screenRatio, area.size() * screenRatio);
+        for (int y = std::max(inside, device.top()); y < screen.height() - inside && y <= device.bottom();
+             ++y) {
+            for (int x = std::max(inside, device.left()); x < screen.width() - inside && x <= device.right();
+                 ++x) {
+                QRgb expected = gradient.pixel(0, (y - inside) / screenRatio);
+                if (pictureRatio > 0) {
+                    // The picture's own pixel under this device pixel.
+                    expected = Coordinates((x - inside) * pictureRatio / screenRatio % pictureSize.width(),
+                                           (y - inside) * pictureRatio / screenRatio % pictureSize.height());
+                }
+                if (screen.pixel(x, y) != expected) {
+                    return QStringLiteral("device pixel %1,%2").arg(x).arg(y);
+                }
             }
         }
-    }
+        return QString();
+    };
+    screen.fill(Unpainted);
+    panel.render(&screen);
+    QCOMPARE(check(panel.rect()), QString());
     QCOMPARE(screen.pixel(0, 0), qRgb(255, 0, 0));
     QCOMPARE(screen.pixel(screen.width() - 1, screen.height() - 1), qRgb(255, 0, 0));
+    // A repaint of a part alone, as an animation step asks, across copies and bands.
+    const QRect part(250, 30, 300, 100);
+    screen.fill(Unpainted);
+    panel.render(&screen, part.topLeft(), QRegion(part));
+    QCOMPARE(check(part), QString());
 }
 
 QTEST_MAIN(TestQelPanel)
