@@ -6,9 +6,11 @@
 #include <algorithm>
 
 namespace {
-// Each language holds the texts 1..165 and those added later, 170..199; English is 200 further on.
+// Each language holds the texts 1..165, those added later in 166..199 and, once that block was full,
+// 401..599; English is 200 further on in both blocks.
 bool IsTextId(int id) {
-    return (id >= 1 && id <= 199) || (id >= 201 && id <= 399);
+    const int russian = id > 600 || (id > 200 && id < 400) ? id - 200 : id;
+    return (russian >= 1 && russian <= 199) || (russian >= 401 && russian <= 599);
 }
 } // namespace
 
@@ -43,7 +45,9 @@ bool ParseStringTable(const QByteArray& source, QList<StringEntry>* entries, QSt
         const int id = idText.toInt(&isNumber);
         if (!isNumber || !std::all_of(idText.begin(), idText.end(), [](QChar c) { return c.isDigit(); }) ||
             !IsTextId(id)) {
-            *error = where + QStringLiteral("\"%1\" is not an id of 1..199 or 201..399").arg(idText);
+            *error =
+                where +
+                QStringLiteral("\"%1\" is not an id of 1..199, 201..399, 401..599 or 601..799").arg(idText);
             return false;
         }
         if (lineOfId.contains(id)) {

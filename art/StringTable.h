@@ -4,9 +4,9 @@
 #include <QList>
 #include <QString>
 
-// The string table of the string library: texts in UTF-8, one a line, "id<TAB>text". Ids 1..199 hold
-// the Russian texts and 201..399 the English ones. The source file may also hold blank lines and
-// comment lines starting with '#'; the library gets the texts alone, sorted by id.
+// The string table of the string library: texts in UTF-8, one a line, "id<TAB>text". Ids 1..199 and
+// 401..599 hold the Russian texts, 201..399 and 601..799 the English ones. The source file may also hold
+// blank lines and comment lines starting with '#'; the library gets the texts alone, sorted by id.
 
 struct StringEntry {
     int Id = 0;

@@ -33,9 +33,13 @@ struct LangTexts {
     std::array<QString, 2> HandLineNames; // the player's hand, the computer's hand
 };
 
-// Every text of a language has an id of 1..199: 1..165 and, after them, the texts added since. The English
-// ones are stored 200 further on. The keys, the record and the names for screen readers start at 170.
-constexpr int LanguageTextCount = 199;
+// Every text of a language has an id of 1..199 or 401..599: 1..165 and, after them, the texts added since
+// (166..199, then 401..599). The English ones are stored 200 further on. The keys, the record and the names
+// for screen readers start at 170.
+constexpr int LanguageTextCount = 599;
+constexpr bool IsLanguageTextId(int id) {
+    return (id >= 1 && id <= 199) || (id >= 401 && id <= LanguageTextCount);
+}
 constexpr int FirstAddedTextId = 170;
 constexpr int EnglishIdOffset = 200;
 // A text is at most 49 characters; the short slots keep 20 of them, the long ones all.

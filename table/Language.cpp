@@ -132,6 +132,9 @@ void TForm1::ChangeLanguage(int language) {
         return;
     }
     for (int id = 1; id <= LanguageTextCount; ++id) {
+        if (!IsLanguageTextId(id)) {
+            continue;
+        }
         const QString text = CutText(library->LoadString(id + offset), TextLength);
         dialogTexts[static_cast<std::size_t>(id)] = text;
         KeepText(texts, id, text);

@@ -10,8 +10,11 @@
 namespace {
 
 constexpr int TextCount = 165;
-// Texts added after the first 165 take the ids up to this one, in both languages.
+// Texts added after the first 165 take the ids up to this one, in both languages, and once that block was
+// full, the ids of a second block.
 constexpr int LastAddedId = 199;
+constexpr int SecondBlockFirst = 401;
+constexpr int SecondBlockLast = 599;
 constexpr int EnglishOffset = 200;
 constexpr int TextLimit = 49;
 constexpr int ShortSlotLimit = 20;
@@ -23,6 +26,19 @@ constexpr int MoneyUnitId = 71;
 constexpr int FirstMessageId = 72;
 constexpr int LastMessageId = 156;
 constexpr int VariantCount = 5;
+
+bool IsAddedOrDesignedId(int id) {
+    return (id >= 1 && id <= LastAddedId) || (id >= SecondBlockFirst && id <= SecondBlockLast);
+}
+
+// The Russian ids of the added texts, both blocks.
+QList<int> AddedIds() {
+    QList<int> ids;
+    for (int id = TextCount + 1; id <= SecondBlockLast; ++id)
+        if (IsAddedOrDesignedId(id))
+            ids << id;
+    return ids;
+}
 
 // Texts the game keeps in 20-character slots: captions, hand names, short labels, the money word.
 bool IsShortSlot(int id) {
@@ -58,8 +74,10 @@ StringTable ReadStringTable(const QString& fileName) {
         const qsizetype tab = line.indexOf(QLatin1Char('\t'));
         bool isNumber = false;
         const int id = tab > 0 ? line.left(tab).toInt(&isNumber) : 0;
-        const bool known =
-            (id >= 1 && id <= LastAddedId) || (id > EnglishOffset && id <= EnglishOffset + LastAddedId);
+        const bool english =
+            (id > EnglishOffset && id <= EnglishOffset + LastAddedId) ||
+            (id >= EnglishOffset + SecondBlockFirst && id <= EnglishOffset + SecondBlockLast);
+        const bool known = IsAddedOrDesignedId(english ? id - EnglishOffset : id);
         if (!isNumber)
             table.Problems << where + QStringLiteral(": not 'id<TAB>text'");
         else if (!known)
@@ -100,7 +118,7 @@ private slots:
     // An added text is there in both languages or in neither.
     void addedIdsComeInPairs() {
         QStringList unpaired;
-        for (int id = TextCount + 1; id <= LastAddedId; ++id)
+        for (const int id : AddedIds())
             if (Table.Texts.contains(id) != Table.Texts.contains(id + EnglishOffset))
                 unpaired << QString::number(id);
         QVERIFY2(unpaired.isEmpty(),
@@ -110,16 +128,16 @@ private slots:
     void textFitsItsSlot_data() {
         QTest::addColumn<int>("id");
         QTest::addColumn<int>("limit");
-        for (int id = 1; id <= LastAddedId; ++id) {
-            if (id > TextCount && !Table.Texts.contains(id))
+        for (int id = 1; id <= SecondBlockLast; ++id) {
+            if (!IsAddedOrDesignedId(id) || (id > TextCount && !Table.Texts.contains(id)))
                 continue;
             const int limit = id == BannerId ? BannerLimit : IsShortSlot(id) ? ShortSlotLimit : TextLimit;
             QTest::addRow("ru %d", id) << id << limit;
             QTest::addRow("en %d", id + EnglishOffset) << id + EnglishOffset << limit;
         }
         // An added text given in one language only shows as missing in the other.
-        for (int id = TextCount + 1; id <= LastAddedId; ++id) {
-            if (Table.Texts.contains(id) || Table.Texts.contains(id + EnglishOffset)) {
+        for (const int id : AddedIds()) {
+            if (Table.Texts.contains(id) != Table.Texts.contains(id + EnglishOffset)) {
                 QTest::addRow("ru %d", id) << id << TextLimit;
                 QTest::addRow("en %d", id + EnglishOffset) << id + EnglishOffset << TextLimit;
             }
