@@ -92,9 +92,10 @@ void TForm1::CreateMenus() {
     languageGroup = new QActionGroup(this);
     const char* languageNames[] = {"L1", "L2"};
     const QString languageCaptions[] = {QStringLiteral("Russian"), QStringLiteral("English")};
-    for (int language = 1; language <= 2; ++language) {
+    for (const Language language : {Language::Russian, Language::English}) {
+        const auto place = static_cast<std::size_t>(language) - 1;
         QAction* item =
-            AddItem(languages, languageNames[language - 1], languageCaptions[language - 1], language);
+            AddItem(languages, languageNames[place], languageCaptions[place], static_cast<int>(language));
         item->setCheckable(true);
         languageGroup->addAction(item);
         connect(item, &QAction::triggered, this, [this, item] { L1Click(item); });

@@ -8,7 +8,6 @@
 #include "RadioGroup.h"
 #include "ResourceLibrary.h"
 #include "TableLabel.h"
-#include "Tag.h"
 #include "Unit2.h"
 #include "Unit5.h"
 
@@ -119,12 +118,12 @@ void ApplyCaptions(QObject* root, const CaptionTarget* begin, const CaptionTarge
 
 void TForm1::L1Click(QAction* sender) {
     sender->setChecked(true);
-    settings.Language = TagOf(sender);
+    settings.Language = LanguageOf(sender);
     ChangeLanguage(settings.Language);
 }
 
-void TForm1::ChangeLanguage(int language) {
-    const int offset = language == 2 ? EnglishIdOffset : 0;
+void TForm1::ChangeLanguage(Language language) {
+    const int offset = language == Language::English ? EnglishIdOffset : 0;
     const std::unique_ptr<ResourceLibrary> library = ResourceLibrary::Open(StringLibraryName);
     if (!library) {
         CurrentHost().ShowMessage(FillIn(texts.LibraryMissingText, StringLibraryName));
@@ -141,7 +140,7 @@ void TForm1::ChangeLanguage(int language) {
         ApplyCaptions(this, std::begin(MainWindowCaptions), std::end(MainWindowCaptions), id, text);
     }
     dialogTextsRead = true;
-    UseQtTranslations(language == 2 ? QStringLiteral("en") : QStringLiteral("ru"));
+    UseQtTranslations(language == Language::English ? QStringLiteral("en") : QStringLiteral("ru"));
     ApplyRulesDialogTexts();
     ApplyInterDialogTexts();
     Button5->setText(BetTagOf(Button5) == BetTag::Bet ? texts.BetCaption : texts.RaiseCaption);

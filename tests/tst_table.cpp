@@ -635,7 +635,7 @@ void TestTable::languageSwitchChangesOnlyTexts() {
     QCOMPARE(table.State().PlayerMoney, before.PlayerMoney);
     QCOMPARE(table.State().Bank, before.Bank);
     QCOMPARE(table.State().LastRaise, before.LastRaise);
-    QCOMPARE(table.Form.CurrentSettings().Language, 2);
+    QCOMPARE(table.Form.CurrentSettings().Language, Language::English);
     QCOMPARE(table.Caption("Button5"), Text(207));
     QCOMPARE(table.Caption("Button6"), Text(206));
     QCOMPARE(table.Caption("Button2"), Text(201));
