@@ -87,17 +87,18 @@ QList<QObject*> ObjectsNamed(QObject* root, const QString& name) {
 // The rules dialog: its caption, its group captions and the items of the circles, jokers and sort groups
 // (the start-money items and the two buttons keep their texts).
 void SetRulesDialogTexts(TGameDlg& dialog, const std::array<QString, LanguageTextCount + 1>& text) {
-    dialog.setWindowTitle(text[42]);
-    dialog.RadioGroup1->setTitle(text[43]);
+    const auto of = [&text](int id) { return text[static_cast<std::size_t>(id)]; };
+    dialog.setWindowTitle(of(TextId::RulesCaption));
+    dialog.RadioGroup1->setTitle(of(TextId::CirclesGroup));
     for (int item = 0; item < 3; ++item) {
-        dialog.RadioGroup1->SetItemCaption(item, text[static_cast<std::size_t>(44 + item)]);
+        dialog.RadioGroup1->SetItemCaption(item, of(TextId::FirstCirclesItem + item));
     }
-    dialog.RadioGroup2->setTitle(text[47]);
-    dialog.RadioGroup3->setTitle(text[48]);
-    dialog.RadioGroup4->setTitle(text[51]);
+    dialog.RadioGroup2->setTitle(of(TextId::StartMoneyGroup));
+    dialog.RadioGroup3->setTitle(of(TextId::JokersGroup));
+    dialog.RadioGroup4->setTitle(of(TextId::SortGroup));
     for (TRadioGroup* group : {dialog.RadioGroup3, dialog.RadioGroup4}) {
-        group->SetItemCaption(0, text[49]);
-        group->SetItemCaption(1, text[50]);
+        group->SetItemCaption(0, of(TextId::Yes));
+        group->SetItemCaption(1, of(TextId::No));
     }
 }
 
