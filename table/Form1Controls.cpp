@@ -61,6 +61,7 @@ void TForm1::CreateControls() {
 
     CreateMenus();
     CreateRaiseMenu();
+    FindMainCaptions();
 }
 
 void TForm1::CreateMenus() {
@@ -90,12 +91,13 @@ void TForm1::CreateMenus() {
     }
     QMenu* languages = AddSubmenu(options, "Language1", QStringLiteral("Language"));
     languageGroup = new QActionGroup(this);
+    const Language languageOrder[] = {Language::Russian, Language::English};
     const char* languageNames[] = {"L1", "L2"};
     const QString languageCaptions[] = {QStringLiteral("Russian"), QStringLiteral("English")};
-    for (const Language language : {Language::Russian, Language::English}) {
-        const auto place = static_cast<std::size_t>(language) - 1;
-        QAction* item =
-            AddItem(languages, languageNames[place], languageCaptions[place], static_cast<int>(language));
+    for (std::size_t place = 0; place < languageItems.size(); ++place) {
+        QAction* item = AddItem(languages, languageNames[place], languageCaptions[place],
+                                static_cast<int>(languageOrder[place]));
+        languageItems[place] = item;
         item->setCheckable(true);
         languageGroup->addAction(item);
         connect(item, &QAction::triggered, this, [this, item] { L1Click(item); });

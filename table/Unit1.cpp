@@ -67,10 +67,7 @@ void TForm1::FormActivate() {
     MakeMenuPictures(100);
     MenuClick(settings.DeskTop);
     SetFacesAll();
-    const QString languageItem = QStringLiteral("L%1").arg(static_cast<int>(settings.Language));
-    if (auto* item = findChild<QAction*>(languageItem)) {
-        item->trigger();
-    }
+    LanguageItem(settings.Language)->trigger();
     if (closing) {
         return; // no string library: the table is closing
     }

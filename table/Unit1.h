@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CaptionTable.h"
 #include "Color.h"
 #include "LangTexts.h"
 #include "MenuPictureList.h"
@@ -280,4 +281,13 @@ private:
     bool dialogTextsRead = false;
     void ApplyRulesDialogTexts();
     void ApplyInterDialogTexts();
+
+    // The language items, L1 Russian and L2 English, and the controls that show a text of the language as
+    // their caption: those of the window, found once its controls are made, and those of the interface
+    // dialog, found once it is made.
+    std::array<QAction*, 2> languageItems{};
+    QAction* LanguageItem(Language language) const;
+    CaptionTable mainCaptions;
+    CaptionTable interCaptions;
+    void FindMainCaptions();
 };
