@@ -1,5 +1,6 @@
 #include "AnimationTuning.h"
 #include "ClassicLook.h"
+#include "ProgramVersion.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -12,7 +13,7 @@
 namespace {
 void SetIdentity() {
     QCoreApplication::setApplicationName(QStringLiteral("Poker"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(POKER_VERSION));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(ProgramVersion));
 }
 
 // --help and --version answer before the window system is opened, so that they work without a screen too.

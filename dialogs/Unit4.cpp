@@ -21,7 +21,6 @@
 
 namespace {
 const QString CardLibraryName = QStringLiteral("c53.dll");
-const QString Version = QStringLiteral(" v.1.2");
 
 // The cards in the order they are blended, each at its place as fractions of the picture's size.
 struct CardPlace {
@@ -102,7 +101,7 @@ TOKDlg::TOKDlg(QWidget& mainWindow, const AboutTexts& texts)
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
 
     setWindowTitle(texts.Caption);
-    Label1->setText(texts.ProgramTitle + Version);
+    Label1->setText(texts.ProgramTitle + QStringLiteral(" v.") + texts.Version);
     Label1->adjustSize();
     Label3->setText(texts.Author);
     Label3->adjustSize();

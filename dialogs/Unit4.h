@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Color.h"
+#include "ProgramVersion.h"
 
 #include <QDialog>
 #include <QImage>
@@ -18,11 +19,12 @@ class TQelLabel;
 
 // The texts of the about box, from the language in use.
 struct AboutTexts {
-    QString Caption;      // the dialog's caption
-    QString ProgramTitle; // the program's name; the box adds the version
-    QString Author;       // the author line
-    QString MailAddress;  // address and hint of the "Mail" link
-    QString HomeAddress;  // address and hint of the "Home page" link
+    QString Caption;                                 // the dialog's caption
+    QString ProgramTitle;                            // the program's name
+    QString Author;                                  // the author line
+    QString MailAddress;                             // address and hint of the "Mail" link
+    QString HomeAddress;                             // address and hint of the "Home page" link
+    QString Version = QLatin1String(ProgramVersion); // the box shows " v." and it after the name
 };
 
 // The about box: the program's name and version, the author and two links, over a picture of its own that

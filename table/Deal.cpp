@@ -40,21 +40,21 @@ void TForm1::SetCard(THotCard& card, engine::HandCard& handCard, CardShows cardS
     handCard.Keep = 0;
 }
 
-void TForm1::SetHand(int block, engine::Hand& hand, bool handPointer, const ResourceLibrary& library) {
+void TForm1::SetHand(CardRow block, engine::Hand& hand, bool handPointer, const ResourceLibrary& library) {
     const std::span<THotCard* const, 5> blockCards = BlockCards(block);
     for (std::size_t i = 0; i < hand.size(); ++i) {
         SetCard(*blockCards[i], hand[i], CardShows::Back, handPointer, library);
     }
 }
 
-void TForm1::BlockRotor(int block, int pause, bool horizontally) {
+void TForm1::BlockRotor(CardRow block, int pause, bool horizontally) {
     for (THotCard* card : BlockCards(block)) {
         card->FlipOver(pause, horizontally);
     }
 }
 
 void TForm1::SetMyCursor(Qt::CursorShape cursor) {
-    for (THotCard* card : BlockCards(0)) {
+    for (THotCard* card : BlockCards(CardRow::Player)) {
         card->setCursor(cursor);
         // The hand pointer tells a sighted player that a click marks the card; a screen reader hears it
         // as a check box.
@@ -128,14 +128,14 @@ void TForm1::Button2Click() {
     if (!library) {
         return;
     }
-    SetHand(0, state.PlayerHand, false, *library);
-    SetHand(1, state.ComputerHand, false, *library);
+    SetHand(CardRow::Player, state.PlayerHand, false, *library);
+    SetHand(CardRow::Computer, state.ComputerHand, false, *library);
 
     for (std::size_t i = 0; i < cards.size(); ++i) {
         cards[i]->MoveTo(cardSlots[i].x(), cardSlots[i].y(), 0, 50, false);
     }
     SetMyCursor(Qt::ArrowCursor);
-    BlockRotor(0, 2, false);
+    BlockRotor(CardRow::Player, 2, false);
 
     state.ExchangeCount = 0;
     state.PlayerCode = Evaluate(state.PlayerHand);
@@ -182,13 +182,13 @@ void TForm1::Button4Click() {
     if (!ComputerDraw()) {
         return;
     }
-    const std::span<THotCard* const, 5> playerCards = BlockCards(0);
+    const std::span<THotCard* const, 5> playerCards = BlockCards(CardRow::Player);
     for (std::size_t i = 0; i < playerCards.size(); ++i) {
         THotCard* card = playerCards[i];
         state.PlayerHand[i].Keep = CardMarkOf(*card) != CardMark::ToExchange ? 1 : 0;
         SetCardMark(*card, CardMark::Kept);
     }
-    BlockRotor(0, 1, true);
+    BlockRotor(CardRow::Player, 1, true);
     for (engine::HandCard& card : state.PlayerHand) {
         if (card.Keep == 0) {
             card.Code = engine::DrawCard(state.Deck, state.DeckPos, settings.Jokers);
@@ -201,10 +201,10 @@ void TForm1::Button4Click() {
     if (!library) {
         return;
     }
-    SetHand(0, state.PlayerHand, true, *library);
+    SetHand(CardRow::Player, state.PlayerHand, true, *library);
     state.MarkingAllowed = false;
     SetMyCursor(Qt::ArrowCursor);
-    BlockRotor(0, 2, true);
+    BlockRotor(CardRow::Player, 2, true);
     state.PlayerCode = Evaluate(state.PlayerHand);
     ShowCategory(*Label2, state.PlayerCode);
     ClearMessage();
@@ -223,7 +223,7 @@ bool TForm1::ComputerDraw() {
     const int count = engine::ComputerDrawCount(unmarked, random.NextReal());
     QString report = texts.DrawReportHead + QLatin1Char(' ') + QString::number(count) + QLatin1Char(' ') +
                      texts.DrawReportTail;
-    if (settings.Language == 1) {
+    if (settings.Language == Language::Russian) {
         // Russian counts one card, and two to four cards, with endings of their own.
         if (count == 1) {
             report += QStringLiteral("у");
@@ -245,7 +245,7 @@ bool TForm1::ComputerDraw() {
     if (!library) {
         return false;
     }
-    SetHand(1, state.ComputerHand, false, *library);
+    SetHand(CardRow::Computer, state.ComputerHand, false, *library);
     state.ComputerCode = Evaluate(state.ComputerHand);
     return true;
 }
@@ -258,7 +258,7 @@ void TForm1::Showdown() {
     if (game != gamesStarted) {
         return; // a New game let through with the messages ended this deal: nothing is left to show or pay
     }
-    BlockRotor(1, 4, true);
+    BlockRotor(CardRow::Computer, 4, true);
     ShowCategory(*Label1, state.ComputerCode);
     state.ShowdownBank = state.Bank;
     switch (engine::CompareHands(state.PlayerCode, state.ComputerCode)) {

@@ -61,6 +61,7 @@ void TForm1::CreateControls() {
 
     CreateMenus();
     CreateRaiseMenu();
+    FindMainCaptions();
 }
 
 void TForm1::CreateMenus() {
@@ -90,11 +91,13 @@ void TForm1::CreateMenus() {
     }
     QMenu* languages = AddSubmenu(options, "Language1", QStringLiteral("Language"));
     languageGroup = new QActionGroup(this);
+    const Language languageOrder[] = {Language::Russian, Language::English};
     const char* languageNames[] = {"L1", "L2"};
     const QString languageCaptions[] = {QStringLiteral("Russian"), QStringLiteral("English")};
-    for (int language = 1; language <= 2; ++language) {
-        QAction* item =
-            AddItem(languages, languageNames[language - 1], languageCaptions[language - 1], language);
+    for (std::size_t place = 0; place < languageItems.size(); ++place) {
+        QAction* item = AddItem(languages, languageNames[place], languageCaptions[place],
+                                static_cast<int>(languageOrder[place]));
+        languageItems[place] = item;
         item->setCheckable(true);
         languageGroup->addAction(item);
         connect(item, &QAction::triggered, this, [this, item] { L1Click(item); });

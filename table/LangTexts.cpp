@@ -3,10 +3,35 @@
 #include <QStringList>
 
 namespace {
-constexpr int FirstSpeechId = 72;
-constexpr int FirstCategoryId = 8;
 constexpr int RanksTwoToSevenId = 192;
 constexpr int RanksEightToAceId = 193;
+constexpr int SuitNamesId = 194;
+constexpr int JokerNameId = 195;
+constexpr int FaceDownTextId = 196;
+constexpr int PlateNamesId = 197;
+constexpr int TurnNamesId = 198;
+constexpr int HandLineNamesId = 199;
+
+// The texts of the first ids that LangTexts keeps one to a slot, short (20 characters) or long (50).
+struct TextSlot {
+    int Id;
+    QString LangTexts::*Text;
+    bool Long;
+};
+constexpr TextSlot TextSlots[] = {
+    {2, &LangTexts::BetCaption, false},       {3, &LangTexts::CheckCaption, false},
+    {6, &LangTexts::CallCaption, false},      {7, &LangTexts::RaiseCaption, false},
+    {41, &LangTexts::ProgramTitle, true},     {56, &LangTexts::BrightnessText, false},
+    {66, &LangTexts::AboutCaption, true},     {67, &LangTexts::DrawReportHead, false},
+    {68, &LangTexts::DrawReportTail, false},  {69, &LangTexts::NotFoundText, false},
+    {70, &LangTexts::BadLibraryText, false},  {71, &LangTexts::MoneyUnit, false},
+    {157, &LangTexts::PlayerBrokeText, true}, {158, &LangTexts::ComputerBrokeText, true},
+    {159, &LangTexts::TieText, true},         {160, &LangTexts::RulesChangeText, true},
+    {162, &LangTexts::MarkBanner, false},     {163, &LangTexts::AuthorText, true},
+    {164, &LangTexts::MailLinkText, true},    {165, &LangTexts::HomeLinkText, true},
+};
+constexpr int WriteFailedTextId = 166;
+constexpr int LibraryMissingTextId = 167;
 
 // A list text ("Your turn|Computer's turn") into count slots from the first one on; a slot without a name
 // is left empty.
@@ -62,22 +87,22 @@ void KeepAddedText(LangTexts& texts, int id, const QString& text) {
     case RanksEightToAceId:
         KeepList(texts.RankNames, 6, 7, text);
         break;
-    case 194:
+    case SuitNamesId:
         KeepList(texts.SuitNames, text);
         break;
-    case 195:
+    case JokerNameId:
         texts.JokerName = text;
         break;
-    case 196:
+    case FaceDownTextId:
         texts.FaceDownText = text;
         break;
-    case 197:
+    case PlateNamesId:
         KeepList(texts.PlateNames, text);
         break;
-    case 198:
+    case TurnNamesId:
         KeepList(texts.TurnNames, text);
         break;
-    case 199:
+    case HandLineNamesId:
         KeepList(texts.HandLineNames, text);
         break;
     default:
@@ -98,81 +123,24 @@ void KeepText(LangTexts& texts, int id, const QString& text) {
     }
     const QString shortText = CutText(text, ShortSlotLength);
     const QString longText = CutText(text, LongSlotLength);
-    if (id >= FirstCategoryId && id < FirstCategoryId + 10) {
-        texts.CategoryNames[static_cast<std::size_t>(id - FirstCategoryId)] = shortText;
+    const int category = id - TextId::FirstCategory;
+    if (category >= 0 && category < static_cast<int>(texts.CategoryNames.size())) {
+        texts.CategoryNames[static_cast<std::size_t>(category)] = shortText;
     }
-    if (id >= FirstSpeechId && id < FirstSpeechId + 90) {
-        texts.SpeechTexts[static_cast<std::size_t>(id - FirstSpeechId)] = longText;
+    const int speech = id - TextId::FirstSpeech;
+    if (speech >= 0 && speech < TextId::SpeechCount) {
+        texts.SpeechTexts[static_cast<std::size_t>(speech)] = longText;
     }
-    switch (id) {
-    case 2:
-        texts.BetCaption = shortText;
-        break;
-    case 3:
-        texts.CheckCaption = shortText;
-        break;
-    case 6:
-        texts.CallCaption = shortText;
-        break;
-    case 7:
-        texts.RaiseCaption = shortText;
-        break;
-    case 41:
-        texts.ProgramTitle = longText;
-        break;
-    case 56:
-        texts.BrightnessText = shortText;
-        break;
-    case 66:
-        texts.AboutCaption = longText;
-        break;
-    case 67:
-        texts.DrawReportHead = shortText;
-        break;
-    case 68:
-        texts.DrawReportTail = shortText;
-        break;
-    case 69:
-        texts.NotFoundText = shortText;
-        break;
-    case 70:
-        texts.BadLibraryText = shortText;
-        break;
-    case 71:
-        texts.MoneyUnit = shortText;
-        break;
-    case 157:
-        texts.PlayerBrokeText = longText;
-        break;
-    case 158:
-        texts.ComputerBrokeText = longText;
-        break;
-    case 159:
-        texts.TieText = longText;
-        break;
-    case 160:
-        texts.RulesChangeText = longText;
-        break;
-    case 162:
-        texts.MarkBanner = shortText;
-        break;
-    case 163:
-        texts.AuthorText = longText;
-        break;
-    case 164:
-        texts.MailLinkText = longText;
-        break;
-    case 165:
-        texts.HomeLinkText = longText;
-        break;
-    case 166:
+    for (const TextSlot& slot : TextSlots) {
+        if (slot.Id == id) {
+            texts.*slot.Text = slot.Long ? longText : shortText;
+        }
+    }
+    // Until the string library has them, these two keep the English they start with.
+    if (id == WriteFailedTextId) {
         texts.WriteFailedText = text.isEmpty() ? LangTexts().WriteFailedText : longText;
-        break;
-    case 167:
+    } else if (id == LibraryMissingTextId) {
         texts.LibraryMissingText = text.isEmpty() ? LangTexts().LibraryMissingText : longText;
-        break;
-    default:
-        break;
     }
 }
 

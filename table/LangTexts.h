@@ -6,13 +6,30 @@
 #include <QString>
 #include <array>
 
+// The texts that the program takes by their id (the Russian one). The captions of the controls are listed
+// with their ids where the language switch puts them, the slots of LangTexts where KeepText fills them.
+namespace TextId {
+constexpr int FirstCategory = 8; // the names of the hand categories A..J, one after the other
+constexpr int FirstSpeech = 72;  // the table's messages and questions, SpeechCount of them
+constexpr int SpeechCount = 90;
+// The rules dialog.
+constexpr int RulesCaption = 42;
+constexpr int CirclesGroup = 43;
+constexpr int FirstCirclesItem = 44; // 3 circles, 5 circles, no limit
+constexpr int StartMoneyGroup = 47;
+constexpr int JokersGroup = 48;
+constexpr int Yes = 49; // the first item of the jokers and the sort groups
+constexpr int No = 50;  // their second item
+constexpr int SortGroup = 51;
+} // namespace TextId
+
 // The texts of the string library that the game keeps after a language switch, each cut to its slot.
 struct LangTexts {
     QString BetCaption, CheckCaption, CallCaption, RaiseCaption;
     std::array<QString, 10> CategoryNames; // categories A..J
     QString ProgramTitle, BrightnessText, AboutCaption;
     QString DrawReportHead, DrawReportTail, NotFoundText, BadLibraryText, MoneyUnit;
-    std::array<QString, 90> SpeechTexts; // ids 72..161: five variants of each message, and the questions
+    std::array<QString, TextId::SpeechCount> SpeechTexts; // five variants of each message, and the questions
     QString PlayerBrokeText, ComputerBrokeText, TieText, RulesChangeText;
     QString MarkBanner, AuthorText, MailLinkText, HomeLinkText;
     // Messages with a file's name in place of "%s". Until a language is read, or when the string library

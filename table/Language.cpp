@@ -3,30 +3,21 @@
 #include "Unit1.h"
 
 #include "Btn3d.h"
+#include "CaptionTable.h"
 #include "Host.h"
 #include "QtTranslations.h"
 #include "RadioGroup.h"
 #include "ResourceLibrary.h"
 #include "TableLabel.h"
-#include "Tag.h"
 #include "Unit2.h"
 #include "Unit5.h"
 
-#include <QAbstractButton>
 #include <QAction>
-#include <QDialog>
-#include <QGroupBox>
-#include <QLabel>
-#include <QMenu>
 
 namespace {
 const QString StringLibraryName = QStringLiteral("langlib.dll");
 
 // Which controls of the main window show a text of the language as their caption.
-struct CaptionTarget {
-    int Id;
-    const char* Names; // object names, separated by spaces
-};
 constexpr CaptionTarget MainWindowCaptions[] = {
     {1, "Button2"},    {4, "Button7"},   {5, "Button4"},     {18, "File1"},       {19, "N8"},
     {20, "N2"},        {21, "Options1"}, {22, "N3"},         {23, "N9"},          {24, "N4"},
@@ -43,88 +34,58 @@ constexpr CaptionTarget InterDialogCaptions[] = {
     {65, "ColodaBox"},
 };
 
-// Whether the object belongs to one of the dialogs the window owns rather than to the window itself.
-bool InsideDialog(const QObject* object, const QObject* root) {
-    for (const QObject* up = object; up && up != root; up = up->parent()) {
-        if (qobject_cast<const QDialog*>(up)) {
-            return true;
-        }
+// A control renamed without its entry above would keep its caption in every language, unseen: the table
+// stops at once instead, naming it, so that the first test run shows it.
+CaptionTable FindCaptionControlsOrStop(QObject& root, std::span<const CaptionTarget> targets) {
+    CaptionTable table = FindCaptionControls(root, targets);
+    if (!table.Unmatched.isEmpty()) {
+        qFatal("No single control answers to the caption names %s of %s",
+               qPrintable(table.Unmatched.join(QLatin1Char(' '))), qPrintable(root.objectName()));
     }
-    return false;
+    return table;
 }
 
-// Puts a caption on whatever kind of control or menu item carries it.
-void SetCaption(QObject* target, const QString& text) {
-    if (auto* action = qobject_cast<QAction*>(target)) {
-        action->setText(text);
-    } else if (auto* menu = qobject_cast<QMenu*>(target)) {
-        menu->setTitle(text);
-    } else if (auto* button = qobject_cast<QAbstractButton*>(target)) {
-        button->setText(text);
-    } else if (auto* group = qobject_cast<QGroupBox*>(target)) {
-        group->setTitle(text);
-    } else if (auto* label = qobject_cast<QLabel*>(target)) {
-        label->setText(text);
-    } else if (auto* widget = qobject_cast<QWidget*>(target); widget && widget->isWindow()) {
-        widget->setWindowTitle(text);
+void SetCaptions(const CaptionTable& table, const std::array<QString, LanguageTextCount + 1>& text) {
+    for (const auto& [id, control] : table.Controls) {
+        SetCaption(*control, text[static_cast<std::size_t>(id)]);
     }
-}
-
-// Every object of the root (the root included) with that object name, leaving out those of the dialogs
-// under it, which have names of their own.
-QList<QObject*> ObjectsNamed(QObject* root, const QString& name) {
-    QList<QObject*> found;
-    if (root->objectName() == name) {
-        found << root;
-    }
-    for (QObject* object : root->findChildren<QObject*>(name)) {
-        if (!InsideDialog(object, root)) {
-            found << object;
-        }
-    }
-    return found;
 }
 
 // The rules dialog: its caption, its group captions and the items of the circles, jokers and sort groups
 // (the start-money items and the two buttons keep their texts).
 void SetRulesDialogTexts(TGameDlg& dialog, const std::array<QString, LanguageTextCount + 1>& text) {
-    dialog.setWindowTitle(text[42]);
-    dialog.RadioGroup1->setTitle(text[43]);
+    const auto of = [&text](int id) { return text[static_cast<std::size_t>(id)]; };
+    dialog.setWindowTitle(of(TextId::RulesCaption));
+    dialog.RadioGroup1->setTitle(of(TextId::CirclesGroup));
     for (int item = 0; item < 3; ++item) {
-        dialog.RadioGroup1->SetItemCaption(item, text[static_cast<std::size_t>(44 + item)]);
+        dialog.RadioGroup1->SetItemCaption(item, of(TextId::FirstCirclesItem + item));
     }
-    dialog.RadioGroup2->setTitle(text[47]);
-    dialog.RadioGroup3->setTitle(text[48]);
-    dialog.RadioGroup4->setTitle(text[51]);
+    dialog.RadioGroup2->setTitle(of(TextId::StartMoneyGroup));
+    dialog.RadioGroup3->setTitle(of(TextId::JokersGroup));
+    dialog.RadioGroup4->setTitle(of(TextId::SortGroup));
     for (TRadioGroup* group : {dialog.RadioGroup3, dialog.RadioGroup4}) {
-        group->SetItemCaption(0, text[49]);
-        group->SetItemCaption(1, text[50]);
-    }
-}
-
-void ApplyCaptions(QObject* root, const CaptionTarget* begin, const CaptionTarget* end, int id,
-                   const QString& text) {
-    for (const CaptionTarget* target = begin; target != end; ++target) {
-        if (target->Id != id) {
-            continue;
-        }
-        for (const QString& name : QString::fromLatin1(target->Names).split(QLatin1Char(' '))) {
-            for (QObject* object : ObjectsNamed(root, name)) {
-                SetCaption(object, text);
-            }
-        }
+        group->SetItemCaption(0, of(TextId::Yes));
+        group->SetItemCaption(1, of(TextId::No));
     }
 }
 } // namespace
 
+void TForm1::FindMainCaptions() {
+    mainCaptions = FindCaptionControlsOrStop(*this, MainWindowCaptions);
+}
+
+QAction* TForm1::LanguageItem(Language language) const {
+    return languageItems[language == Language::English ? 1 : 0];
+}
+
 void TForm1::L1Click(QAction* sender) {
     sender->setChecked(true);
-    settings.Language = TagOf(sender);
+    settings.Language = LanguageOf(sender);
     ChangeLanguage(settings.Language);
 }
 
-void TForm1::ChangeLanguage(int language) {
-    const int offset = language == 2 ? EnglishIdOffset : 0;
+void TForm1::ChangeLanguage(Language language) {
+    const int offset = language == Language::English ? EnglishIdOffset : 0;
     const std::unique_ptr<ResourceLibrary> library = ResourceLibrary::Open(StringLibraryName);
     if (!library) {
         CurrentHost().ShowMessage(FillIn(texts.LibraryMissingText, StringLibraryName));
@@ -138,10 +99,10 @@ void TForm1::ChangeLanguage(int language) {
         const QString text = CutText(library->LoadString(id + offset), TextLength);
         dialogTexts[static_cast<std::size_t>(id)] = text;
         KeepText(texts, id, text);
-        ApplyCaptions(this, std::begin(MainWindowCaptions), std::end(MainWindowCaptions), id, text);
     }
     dialogTextsRead = true;
-    UseQtTranslations(language == 2 ? QStringLiteral("en") : QStringLiteral("ru"));
+    SetCaptions(mainCaptions, dialogTexts);
+    UseQtTranslations(language == Language::English ? QStringLiteral("en") : QStringLiteral("ru"));
     ApplyRulesDialogTexts();
     ApplyInterDialogTexts();
     Button5->setText(BetTagOf(Button5) == BetTag::Bet ? texts.BetCaption : texts.RaiseCaption);
@@ -181,6 +142,7 @@ TGameDlg& TForm1::GameDialog() {
 TInterDlg& TForm1::InterDialog() {
     if (!InterDlg) {
         InterDlg = new TInterDlg(this);
+        interCaptions = FindCaptionControlsOrStop(*InterDlg, InterDialogCaptions);
         ApplyInterDialogTexts();
     }
     return *InterDlg;
@@ -194,11 +156,7 @@ void TForm1::ApplyRulesDialogTexts() {
 }
 
 void TForm1::ApplyInterDialogTexts() {
-    if (!InterDlg || !dialogTextsRead) {
-        return;
-    }
-    for (int id = 52; id <= 65; ++id) {
-        ApplyCaptions(InterDlg, std::begin(InterDialogCaptions), std::end(InterDialogCaptions), id,
-                      dialogTexts[static_cast<std::size_t>(id)]);
+    if (InterDlg && dialogTextsRead) {
+        SetCaptions(interCaptions, dialogTexts);
     }
 }

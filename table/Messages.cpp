@@ -66,7 +66,7 @@ void TForm1::ShowSpeech(Speech slot) {
     if (firstId == 0) {
         return;
     }
-    QString text = texts.SpeechTexts[static_cast<std::size_t>(firstId - 72 + variant)];
+    QString text = texts.SpeechTexts[static_cast<std::size_t>(firstId - TextId::FirstSpeech + variant)];
     if (slot == Speech::ComputerWinsShowdown || slot == Speech::PlayerWinsShowdown) {
         text += QStringLiteral(" %1 ").arg(state.ShowdownBank) + texts.MoneyUnit;
     } else if (slot == Speech::ComputerBets || slot == Speech::ComputerRaises) {

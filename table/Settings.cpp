@@ -37,10 +37,8 @@ Settings ReadSettings(const TIniFile& file) {
     if (settings.MaxMoney < Ante || settings.MaxMoney > MaximumStartMoney) {
         settings.MaxMoney = defaults.MaxMoney;
     }
-    settings.Language = read(SettingsSection, "Language", defaults.Language);
-    if (settings.Language != 1 && settings.Language != 2) {
-        settings.Language = 1;
-    }
+    settings.Language =
+        LanguageNumbered(read(SettingsSection, "Language", static_cast<int>(defaults.Language)));
     settings.Jokers = file.ReadBool(SettingsSection, QStringLiteral("Jokers"), defaults.Jokers);
     settings.Sort = file.ReadBool(SettingsSection, QStringLiteral("Sort"), defaults.Sort);
     settings.Cycles = LowByte(read(SettingsSection, "Cycles", defaults.Cycles));
@@ -77,7 +75,7 @@ void WriteSettings(const Settings& settings, TIniFile& file) {
 
     write(SettingsSection, "BGround", settings.BGround);
     write(SettingsSection, "MaxMoney", settings.MaxMoney);
-    write(SettingsSection, "Language", settings.Language);
+    write(SettingsSection, "Language", static_cast<int>(settings.Language));
     file.WriteBool(SettingsSection, QStringLiteral("Jokers"), settings.Jokers);
     file.WriteBool(SettingsSection, QStringLiteral("Sort"), settings.Sort);
     write(SettingsSection, "Cycles", settings.Cycles);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Rules.h"
+#include "TableCodes.h"
 #include "TableLooks.h"
 
 #include <QString>
@@ -20,7 +21,7 @@ struct Settings {
     // Section "Settings".
     std::uint8_t BGround = 1; // the card back, "BK1" .. "BK5" of the card-face library
     int MaxMoney = 500;       // the money each side starts with
-    int Language = 1;         // 1 Russian, 2 English
+    ::Language Language = ::Language::Russian;
     bool Jokers = true;       // the two jokers are dealt
     bool Sort = true;         // hands are shown sorted
     std::uint8_t Cycles = 2;  // the limit of betting circles; the rules dialog offers 3, 5 and 99 (none)

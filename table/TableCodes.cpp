@@ -9,6 +9,10 @@ engine::BetAction RaiseOf(const QObject* item) {
     return static_cast<engine::BetAction>(TagOf(item));
 }
 
+Language LanguageOf(const QObject* item) {
+    return LanguageNumbered(TagOf(item));
+}
+
 BetTag BetTagOf(const QObject* button) {
     return static_cast<BetTag>(TagOf(button));
 }

@@ -27,6 +27,23 @@ enum class Turn {
     Computer = 2,
 };
 
+/// The language of the table's texts, by the number that the settings file and the language items' Tags
+/// keep.
+enum class Language {
+    Russian = 1,
+    English = 2,
+};
+/// The language a stored number names: 2 English, any other number Russian.
+constexpr Language LanguageNumbered(int number) {
+    return number == static_cast<int>(Language::English) ? Language::English : Language::Russian;
+}
+
+/// The table's two rows of five cards: the player's (Card1..Card5) and the computer's (Card6..Card10).
+enum class CardRow {
+    Player = 0,
+    Computer = 1,
+};
+
 /// The money plates of the panel beside the table (MakeDigit): the computer's money at the top, the
 /// player's at the bottom, the bank between them.
 enum class Plate {
@@ -77,6 +94,8 @@ enum class CardMark {
 
 /// The raise a raise menu item stands for.
 engine::BetAction RaiseOf(const QObject* item);
+/// The language a language item stands for.
+Language LanguageOf(const QObject* item);
 /// The offer of a betting button.
 BetTag BetTagOf(const QObject* button);
 void SetBetTag(TBtn3d& button, BetTag tag);

@@ -67,10 +67,7 @@ void TForm1::FormActivate() {
     MakeMenuPictures(100);
     MenuClick(settings.DeskTop);
     SetFacesAll();
-    const QString languageItem = QStringLiteral("L%1").arg(settings.Language);
-    if (auto* item = findChild<QAction*>(languageItem)) {
-        item->trigger();
-    }
+    LanguageItem(settings.Language)->trigger();
     if (closing) {
         return; // no string library: the table is closing
     }
@@ -167,7 +164,7 @@ THotCard* TForm1::FindCardControl(int number) const {
                : nullptr;
 }
 
-std::span<THotCard* const, 5> TForm1::BlockCards(int block) const {
+std::span<THotCard* const, 5> TForm1::BlockCards(CardRow block) const {
     return std::span<THotCard* const, 10>(cards).subspan(static_cast<std::size_t>(block) * 5).first<5>();
 }
 

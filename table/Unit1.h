@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CaptionTable.h"
 #include "Color.h"
 #include "LangTexts.h"
 #include "MenuPictureList.h"
@@ -78,9 +79,9 @@ public:
     void CardsOut();
     void SetCard(THotCard& card, engine::HandCard& handCard, CardShows cardState, bool handPointer,
                  const ResourceLibrary& library);
-    /// SetCard (the back up) for the five cards of a block (0 the player's, 1 the computer's) from the hand.
-    void SetHand(int block, engine::Hand& hand, bool handPointer, const ResourceLibrary& library);
-    void BlockRotor(int block, int pause, bool horizontally);
+    /// SetCard (the back up) for the five cards of a row from the hand.
+    void SetHand(CardRow block, engine::Hand& hand, bool handPointer, const ResourceLibrary& library);
+    void BlockRotor(CardRow block, int pause, bool horizontally);
     void SetMyCursor(Qt::CursorShape cursor);
     void Button2Click();
     void Card2Click(THotCard& card);
@@ -128,7 +129,7 @@ public:
 
     // Language.
     void L1Click(QAction* sender);
-    void ChangeLanguage(int language);
+    void ChangeLanguage(Language language);
     /// The rules dialog and the interface dialog, made at the first call, in the language in use.
     TGameDlg& GameDialog();
     TInterDlg& InterDialog();
@@ -205,8 +206,8 @@ private:
     // Ranks a hand (marking the cards that count) into a code of at most six characters.
     engine::HandCode Evaluate(engine::Hand& hand);
     void CloseTable();
-    // The five cards of a block: 0 the player's (Card1..Card5), 1 the computer's (Card6..Card10).
-    std::span<THotCard* const, 5> BlockCards(int block) const;
+    // The five cards of a row.
+    std::span<THotCard* const, 5> BlockCards(CardRow block) const;
 
     // Keys: the raise menu's amounts by 1..5; a button pressed only while shown; where Enter goes (the
     // focused button, else the default move: deal, draw, check or call); the focus kept off hidden buttons.
@@ -280,4 +281,13 @@ private:
     bool dialogTextsRead = false;
     void ApplyRulesDialogTexts();
     void ApplyInterDialogTexts();
+
+    // The language items, L1 Russian and L2 English, and the controls that show a text of the language as
+    // their caption: those of the window, found once its controls are made, and those of the interface
+    // dialog, found once it is made.
+    std::array<QAction*, 2> languageItems{};
+    QAction* LanguageItem(Language language) const;
+    CaptionTable mainCaptions;
+    CaptionTable interCaptions;
+    void FindMainCaptions();
 };

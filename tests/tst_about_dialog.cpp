@@ -311,19 +311,32 @@ private slots:
         QCOMPARE(Host->CallsOf("open"), calls);
     }
 
+    // The name, then the version: the project's unless another is given.
     void texts_data() {
         QTest::addColumn<QString>("title");
-        QTest::newRow("short") << "Poker";
-        QTest::newRow("full 50 characters") << QString(50, QLatin1Char('P'));
+        QTest::addColumn<QString>("version"); // null: the texts' own
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("the project's version")
+            << "Poker" << QString() << QStringLiteral("Poker v.") + QLatin1String(ProgramVersion);
+        QTest::newRow("another version") << "Poker"
+                                         << "2.10"
+                                         << "Poker v.2.10";
+        QTest::newRow("full 50 characters")
+            << QString(50, QLatin1Char('P')) << "1.2" << QString(50, QLatin1Char('P')) + " v.1.2";
     }
     void texts() {
         QFETCH(QString, title);
+        QFETCH(QString, version);
+        QFETCH(QString, shown);
         MainWindow main;
         AboutTexts texts = Texts();
         texts.ProgramTitle = title;
+        if (!version.isNull()) {
+            texts.Version = version;
+        }
         TOKDlg dialog(main.window, texts);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("About Poker"));
-        QCOMPARE(dialog.findChild<QLabel*>("Label1")->text(), title + " v.1.2");
+        QCOMPARE(dialog.findChild<QLabel*>("Label1")->text(), shown);
         QCOMPARE(dialog.findChild<QLabel*>("Label3")->text(), QStringLiteral("The Poker developers"));
         // The link captions stay the same in every language.
         QCOMPARE(dialog.findChild<TQelLabel*>("QelLabel1")->text(), QStringLiteral("Mail"));

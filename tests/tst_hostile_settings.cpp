@@ -174,7 +174,7 @@ private slots:
         QVERIFY(WriteBytes(folder.FilePath(FileName), bytes));
         {
             StartedTable table;
-            QCOMPARE(table.Form.CurrentSettings().Language, language);
+            QCOMPARE(static_cast<int>(table.Form.CurrentSettings().Language), language);
             QCOMPARE(table.Form.size(), size);
             table.Form.close();
             QCOMPARE(table.Host.CallsOf(QStringLiteral("message")), QStringList());
@@ -229,7 +229,7 @@ private slots:
                 release.emplace(path);
             }
             StartedTable table;
-            QCOMPARE(table.Form.CurrentSettings().Language, 1);
+            QCOMPARE(table.Form.CurrentSettings().Language, Language::Russian);
             QCOMPARE(table.Form.size(), QSize(600, 450));
             table.Form.close();
             QVERIFY(!table.Form.isVisible());

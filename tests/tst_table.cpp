@@ -1,6 +1,7 @@
 // The card table played through its real handlers: every wait and question goes to a recording host,
 // every random draw comes from a script, so each test states what happened in order.
 #include "Bitmap.h"
+#include "CaptionTable.h"
 #include "Cards.h"
 #include "ClassicLook.h"
 #include "Computer.h"
@@ -25,7 +26,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLoggingCategory>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QtTest>
 
 #include <memory>
@@ -85,6 +88,8 @@ private slots:
     void newGameCancelsThePendingTurn();
     void languageSwitchChangesOnlyTexts();
     void languageSwitchSetsEveryCaption();
+    void captionControlsAreFoundOnceByName_data();
+    void captionControlsAreFoundOnceByName();
     void dialogsMadeLaterSpeakTheLanguageInUse();
     void languageSwitchShowsTheShowdownAgain();
     void questionButtonsInTheLanguage();
@@ -635,7 +640,7 @@ void TestTable::languageSwitchChangesOnlyTexts() {
     QCOMPARE(table.State().PlayerMoney, before.PlayerMoney);
     QCOMPARE(table.State().Bank, before.Bank);
     QCOMPARE(table.State().LastRaise, before.LastRaise);
-    QCOMPARE(table.Form.CurrentSettings().Language, 2);
+    QCOMPARE(table.Form.CurrentSettings().Language, Language::English);
     QCOMPARE(table.Caption("Button5"), Text(207));
     QCOMPARE(table.Caption("Button6"), Text(206));
     QCOMPARE(table.Caption("Button2"), Text(201));
@@ -656,14 +661,20 @@ void TestTable::languageSwitchSetsEveryCaption() {
     // Menus and their items of the main window, the table's pop-up, the window's title.
     QList<std::pair<QObject*, int>> captions;
     const std::pair<const char*, int> mainWindow[] = {
-        {"File1", 18}, {"N8", 19}, {"N2", 20},   {"Options1", 21},  {"N3", 22},  {"N9", 23},
-        {"N4", 24},    {"F0", 25}, {"N10", 25},  {"F1", 26},        {"N11", 26}, {"F2", 27},
-        {"N21", 27},   {"F3", 28}, {"N31", 28},  {"F4", 29},        {"N41", 29}, {"F5", 30},
-        {"N51", 30},   {"F6", 31}, {"N61", 31},  {"F7", 32},        {"N71", 32}, {"F8", 33},
-        {"N12", 33},   {"F9", 34}, {"N13", 34},  {"Language1", 35}, {"L1", 36},  {"L2", 37},
-        {"N6", 38},    {"N5", 39}, {"Exit1", 40}};
+        {"File1", 18}, {"N8", 19}, {"N2", 20},    {"Options1", 21},   {"N3", 22},         {"N9", 23},
+        {"N4", 24},    {"F0", 25}, {"N10", 25},   {"F1", 26},         {"N11", 26},        {"F2", 27},
+        {"N21", 27},   {"F3", 28}, {"N31", 28},   {"F4", 29},         {"N41", 29},        {"F5", 30},
+        {"N51", 30},   {"F6", 31}, {"N61", 31},   {"F7", 32},         {"N71", 32},        {"F8", 33},
+        {"N12", 33},   {"F9", 34}, {"N13", 34},   {"Language1", 35},  {"L1", 36},         {"L2", 37},
+        {"N6", 38},    {"N5", 39}, {"Exit1", 40}, {"FitCards1", 168}, {"RecordItem", 176}};
     for (const auto& [name, id] : mainWindow) {
         captions.append({&Find(table.Form, QString::fromLatin1(name)), id});
+    }
+    // The buttons of the window's own button panel (the interface dialog has a Button2 of its own).
+    const auto& buttonPanel = Find(table.Form, QStringLiteral("Panel1"));
+    for (const auto& [name, id] :
+         {std::pair{"Button2", 1}, std::pair{"Button7", 4}, std::pair{"Button4", 5}}) {
+        captions.append({&Find(buttonPanel, QString::fromLatin1(name)), id});
     }
     captions.append({&table.Form, 41});
     captions.append({rules, 42});
@@ -720,6 +731,58 @@ void TestTable::languageSwitchSetsEveryCaption() {
         }
         QVERIFY2(wrong.isEmpty(),
                  qPrintable(QString::fromLatin1(item) + QStringLiteral(": ") + wrong.join(u", ")));
+    }
+}
+
+// The switch finds the controls of its captions when they are made: a name must stand for exactly one
+// control, and one that does not is listed, not skipped, so that a renamed control cannot lose its caption
+// unseen.
+void TestTable::captionControlsAreFoundOnceByName_data() {
+    QTest::addColumn<QString>("names");
+    QTest::addColumn<QStringList>("found");
+    QTest::addColumn<QStringList>("unmatched");
+    QTest::newRow("each once") << "Item Button" << QStringList{"Item", "Button"} << QStringList();
+    QTest::newRow("the root itself") << "Root Item" << QStringList{"Root", "Item"} << QStringList();
+    QTest::newRow("renamed") << "Item Renamed Button" << QStringList{"Item", "Button"}
+                             << QStringList{"Renamed"};
+    QTest::newRow("two of a name") << "Twice Item" << QStringList{"Item"} << QStringList{"Twice"};
+    QTest::newRow("deep in a menu") << "Deep" << QStringList{"Deep"} << QStringList();
+}
+
+void TestTable::captionControlsAreFoundOnceByName() {
+    QFETCH(QString, names);
+    QFETCH(QStringList, found);
+    QFETCH(QStringList, unmatched);
+    QWidget root;
+    root.setObjectName(QStringLiteral("Root"));
+    auto* menu = new QMenu(&root);
+    for (const char* name : {"Item", "Twice", "Twice"}) {
+        menu->addAction(QStringLiteral("-"))->setObjectName(QString::fromLatin1(name));
+    }
+    menu->addMenu(QStringLiteral("-"))->addAction(QStringLiteral("-"))->setObjectName(QStringLiteral("Deep"));
+    (new QPushButton(&root))->setObjectName(QStringLiteral("Button"));
+    const QByteArray targetNames = names.toLatin1();
+    const CaptionTarget targets[] = {{7, targetNames.constData()}};
+    const CaptionTable table = FindCaptionControls(root, targets);
+    QStringList foundNames;
+    for (const auto& [id, control] : table.Controls) {
+        QCOMPARE(id, 7);
+        foundNames << control->objectName();
+    }
+    QCOMPARE(foundNames, found);
+    QCOMPARE(table.Unmatched, unmatched);
+    // What is found takes its caption of whatever kind it is.
+    for (const auto& [id, control] : table.Controls) {
+        SetCaption(*control, QStringLiteral("text %1").arg(id));
+    }
+    if (found.contains(QStringLiteral("Root"))) {
+        QCOMPARE(root.windowTitle(), QStringLiteral("text 7"));
+    }
+    if (found.contains(QStringLiteral("Button"))) {
+        QCOMPARE(root.findChild<QPushButton*>(QStringLiteral("Button"))->text(), QStringLiteral("text 7"));
+    }
+    if (found.contains(QStringLiteral("Item"))) {
+        QCOMPARE(root.findChild<QAction*>(QStringLiteral("Item"))->text(), QStringLiteral("text 7"));
     }
 }
 

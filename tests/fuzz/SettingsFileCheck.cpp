@@ -24,7 +24,7 @@ const QStringList OwnKeys = {
 QList<std::pair<QString, QString>> Values(const Settings& settings) {
     const QList<QString> values = {QString::number(settings.BGround),
                                    QString::number(settings.MaxMoney),
-                                   QString::number(settings.Language),
+                                   QString::number(static_cast<int>(settings.Language)),
                                    QString::number(settings.Jokers),
                                    QString::number(settings.Sort),
                                    QString::number(settings.Cycles),
