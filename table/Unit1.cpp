@@ -85,10 +85,7 @@ void TForm1::N8Click() {
     SetMyCursor(Qt::ArrowCursor);
 
     gameCounted = false;
-    state.PlayerOpens = false;
-    state.Bank = 0;
-    state.ComputerMoney = settings.MaxMoney;
-    state.PlayerMoney = settings.MaxMoney;
+    state.NewGame(settings.MaxMoney);
     ShowButtons(true, false, false, false, false);
     ShowMoney();
     Label2->SetCaption(QString());
@@ -158,6 +155,7 @@ void TForm1::ShowButtons(bool deal, bool draw, bool betOrRaise, bool checkOrCall
     Button5->setVisible(betOrRaise);
     Button6->setVisible(checkOrCall);
     Button7->setVisible(fold);
+    CloseStaleRaiseMenu();
     KeepFocusOnShownButtons();
 }
 
@@ -173,5 +171,5 @@ std::span<THotCard* const, 5> TForm1::BlockCards(int block) const {
 
 void TForm1::ClearMessage() {
     Label10->SetCaption(QString());
-    SetSpeech(*Label10, Speech::None);
+    state.Shown = Speech::None;
 }

@@ -19,6 +19,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 
 class QAction;
@@ -76,10 +77,10 @@ public:
 
     // Deal, draw and showdown.
     void CardsOut();
-    void SetCard(THotCard& card, engine::HandCard& handCard, CardShows cardState, bool handPointer,
+    void SetCard(THotCard& card, const engine::HandCard& handCard, CardShows cardState, bool handPointer,
                  const ResourceLibrary& library);
     /// SetCard (the back up) for the five cards of a block (0 the player's, 1 the computer's) from the hand.
-    void SetHand(int block, engine::Hand& hand, bool handPointer, const ResourceLibrary& library);
+    void SetHand(int block, const engine::Hand& hand, bool handPointer, const ResourceLibrary& library);
     void BlockRotor(int block, int pause, bool horizontally);
     void SetMyCursor(Qt::CursorShape cursor);
     void Button2Click();
@@ -91,10 +92,9 @@ public:
     bool ComputerDraw();
 
     // Betting.
-    void UpdateBank(std::int32_t amount, BankMove mode);
     void ShowMoney();
-    void MyMove(int move);
-    void CompMove(int move);
+    void MyMove(engine::BetAction move);
+    void CompMove(engine::BetAction playerMove);
     void Button5Click(QObject* sender);
     void UpClick(QObject* sender);
     void Timer1Timer();
@@ -180,7 +180,7 @@ private:
     // The computer is to answer: its turn comes through Timer1 a second later.
     void HandTurnToComputer();
     // A move of the player from the betting buttons or the raise menu.
-    void TakeMove(int move);
+    void TakeMove(engine::BetAction move);
     // Keeps the computer's pending turn from running behind a dialog; it comes when the guard goes.
     QScopeGuard<std::function<void()>> HoldComputerTurn();
     void ClearMessage();
@@ -280,4 +280,12 @@ private:
     bool dialogTextsRead = false;
     void ApplyRulesDialogTexts();
     void ApplyInterDialogTexts();
+
+    // The betting buttons and the raise menu drawn from the state: the captions of what Button5 and Button6
+    // offer; whether the raise menu still belongs to the state it was opened in (its Changes), and closing it
+    // once that state is gone.
+    void ShowBetOffers();
+    bool RaiseMenuCurrent() const;
+    void CloseStaleRaiseMenu();
+    std::optional<std::uint32_t> raiseMenuOpenedAt;
 };

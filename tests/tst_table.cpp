@@ -494,7 +494,7 @@ void TestTable::circleLimitOffersRaisesWhileMovesRemain() {
     for (int move = 1; move <= computerRaises; ++move) {
         Raise(table.Form, engine::Raise5);
         QVERIFY(RunComputerTurn(table.Form));
-        QCOMPARE(table.State().ComputerLastMove, 5);
+        QCOMPARE(table.State().ComputerLastMove, engine::Raise25);
         // The player may raise again only while he has made fewer than cycles - 1 moves.
         const bool raiseOffered = move < cycles - 1;
         QCOMPARE(ShownButtons(table.Form), raiseOffered ? QStringLiteral("..BCF") : QStringLiteral("...CF"));
@@ -946,7 +946,7 @@ void TestTable::dealEndings() {
     QStringList shownAfter;
     for (const QString& move : moves.split(QLatin1Char(' '))) {
         if (move.startsWith(QLatin1Char('b'))) {
-            Raise(table.Form, static_cast<engine::BetAction>(move.mid(1).toInt()));
+            Raise(table.Form, engine::RaiseOfSteps(move.mid(1).toInt()));
         } else if (move == QStringLiteral("c")) {
             table.Click("Button6");
         } else if (move == QStringLiteral("f")) {

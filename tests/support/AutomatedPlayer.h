@@ -70,7 +70,7 @@ private:
             }
             Press(QStringLiteral("Button4"));
         } else if (choice == QLatin1Char('B')) {
-            Raise(form, static_cast<engine::BetAction>(engine::Raise5 + Pick(5)));
+            Raise(form, engine::RaiseOfSteps(1 + static_cast<int>(Pick(5))));
         } else if (choice == QLatin1Char('C')) {
             Press(QStringLiteral("Button6"));
         } else {
