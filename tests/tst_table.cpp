@@ -83,6 +83,8 @@ private slots:
     void gameOverAsksToPlayAgain_data();
     void gameOverAsksToPlayAgain();
     void newGameCancelsThePendingTurn();
+    void raiseMenuEndsWithItsDeal_data();
+    void raiseMenuEndsWithItsDeal();
     void languageSwitchChangesOnlyTexts();
     void languageSwitchSetsEveryCaption();
     void dialogsMadeLaterSpeakTheLanguageInUse();
@@ -619,6 +621,47 @@ void TestTable::newGameCancelsThePendingTurn() {
     QVERIFY(table.Message() == SpeechText(Speech::NewGame));
     // The cards of the interrupted deal stay where they were until the next deal.
     QCOMPARE(table.Form.FindCardControl(1)->pos(), table.Form.CardSlots()[0]);
+    QVERIFY(random.ScriptUsedUp());
+}
+
+void TestTable::raiseMenuEndsWithItsDeal_data() {
+    QTest::addColumn<bool>("fold");
+    QTest::addColumn<int>("playerMoney");
+    QTest::addColumn<int>("computerMoney");
+    // With the menu open, the player's fold (a screen reader presses a button the menu does not cover) or a
+    // New game ends the deal: the menu closes, and an amount from it afterwards bets nothing.
+    QTest::newRow("a fold") << true << 495 << 505;
+    QTest::newRow("a New game") << false << 500 << 500;
+}
+
+void TestTable::raiseMenuEndsWithItsDeal() {
+    QFETCH(bool, fold);
+    const std::vector<int> deck = {Code(14, S), Code(14, H), Code(7, C), Code(4, D), Code(9, S),
+                                   Code(13, S), Code(13, C), Code(2, H), Code(5, D), Code(8, C)};
+    ScriptedRandom random(Concat({{0}, StackedDeck(deck), {0}}));
+    Table table(random);
+    table.Click("Button2");
+    table.Click("Button5");
+    auto& menu = Find<QMenu>(table.Form, QStringLiteral("PopupMenu2"));
+    QVERIFY(menu.isVisible());
+    if (fold) {
+        table.Click("Button7");
+    } else {
+        Find<QAction>(table.Form, QStringLiteral("N8")).trigger();
+    }
+    QVERIFY(!menu.isVisible());
+    const QString message = table.Message();
+
+    for (QAction* item : menu.actions()) {
+        item->trigger();
+    }
+
+    QTEST(table.State().PlayerMoney, "playerMoney");
+    QTEST(table.State().ComputerMoney, "computerMoney");
+    QCOMPARE(table.State().Bank, 0);
+    QCOMPARE(ShownButtons(table.Form), QStringLiteral("D...."));
+    QVERIFY(!Find<QTimer>(table.Form, QStringLiteral("Timer1")).isActive());
+    QCOMPARE(table.Message(), message);
     QVERIFY(random.ScriptUsedUp());
 }
 
