@@ -105,11 +105,11 @@ void TForm1::CheckGameOver() {
             CloseTable();
         }
     };
-    if (state.PlayerMoney <= 0) {
+    if (state.PlayerBroke()) {
         CountOutcome(RecordEvent::GameLost);
         askForNewGame(texts.PlayerBrokeText);
     }
-    if (state.ComputerMoney <= 0 && !closing) {
+    if (state.ComputerBroke() && !closing) {
         CountOutcome(RecordEvent::GameWon);
         askForNewGame(texts.ComputerBrokeText);
     }
