@@ -646,10 +646,8 @@ void TestTable::raiseMenuEndsWithItsDeal_data() {
 
 void TestTable::raiseMenuEndsWithItsDeal() {
     QFETCH(bool, fold);
-    const std::vector<int> deck = {Code(14, S), Code(14, H), Code(7, C), Code(4, D), Code(9, S),
-                                   Code(13, S), Code(13, C), Code(2, H), Code(5, D), Code(8, C)};
     ScriptedRandom random({0, 0});
-    random.StackDeck(deck);
+    random.StackDeck(PlayerWins);
     Table table(random);
     table.Click("Button2");
     table.Click("Button5");
