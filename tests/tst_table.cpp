@@ -392,6 +392,13 @@ void TestTable::wholeDealPlayedThrough() {
     QCOMPARE(calls.at(calls.indexOf(QStringLiteral("process")) + 1), QStringLiteral("sleep 500"));
     QCOMPARE(table.Hand(state.ComputerHand), QStringLiteral("5 17 39 45 46"));
     QCOMPARE(table.Hand(state.PlayerHand), QStringLiteral("2 29 34 49 52"));
+    // The records of the cards drawn know their suit and rank, whatever the cards on the table show.
+    for (const engine::Hand* hand : {&state.PlayerHand, &state.ComputerHand}) {
+        for (const engine::HandCard& card : *hand) {
+            QCOMPARE(card.Suit, engine::CardSuit(card.Code));
+            QCOMPARE(card.Rank, engine::CardRank(card.Code));
+        }
+    }
     QCOMPARE(state.ExchangeCount, 1);
     QVERIFY(!state.MarkingAllowed);
     QCOMPARE(state.LastRaise, 0);
