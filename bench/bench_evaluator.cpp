@@ -46,8 +46,21 @@ void EvaluateHand(benchmark::State& state, Pack pack) {
     state.SetItemsProcessed(state.iterations());
 }
 
+// The ranking alone, as the record ranks a stored hand.
+void RankHand(benchmark::State& state, Pack pack) {
+    const std::vector<engine::Hand> hands = RandomHands(pack, 4096);
+    size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(engine::RankHand(hands[next]));
+        next = (next + 1) % hands.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 } // namespace
 
+BENCHMARK_CAPTURE(RankHand, ordinary_52, Pack::Ordinary);
+BENCHMARK_CAPTURE(RankHand, pack_54_with_jokers, Pack::WithJokers);
 BENCHMARK_CAPTURE(EvaluateHand, ordinary_52, Pack::Ordinary);
 BENCHMARK_CAPTURE(EvaluateHand, pack_54_with_jokers, Pack::WithJokers);
 BENCHMARK_CAPTURE(EvaluateHand, joker_in_every_hand, Pack::JokerInEveryHand);

@@ -47,6 +47,9 @@ HandCard MakeHandCard(CardCode code) {
 }
 
 void ShuffleDeck(Deck& deck, int lastPosition, Random& random) {
+    if (random.StackedDeck(deck)) {
+        return;
+    }
     std::iota(deck.begin(), deck.end(), CardCode{1});
     random.Reseed();
     const int range = std::clamp(lastPosition, 0, static_cast<int>(deck.size()) - 1) + 1;

@@ -34,7 +34,7 @@ std::string CardResourceName(CardCode code);
 HandCard MakeHandCard(CardCode code);
 
 /// Refills the deck with 1..54 in order, reseeds, and makes 251 exchanges of two random positions
-/// in 0..lastPosition (a position above 53 counts as 53).
+/// in 0..lastPosition (a position above 53 counts as 53); or takes the deck a test's source stacked.
 void ShuffleDeck(Deck& deck, int lastPosition, Random& random);
 /// Takes the next card at deckPos and advances it, passing over jokers when they are not allowed;
 /// gives 0 (no card) and stops at the end of the deck.

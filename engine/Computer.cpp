@@ -41,7 +41,7 @@ constexpr BetRow BetRows[] = {
 // On its last move the computer never raises: with no combination it folds one time in ten.
 constexpr ThresholdTable LastMoveHighCard = {0.1, 1, 1, 1, 1, 1};
 
-LastMove KindOfMove(int playerLastMove) {
+LastMove KindOfMove(BetAction playerLastMove) {
     if (playerLastMove == NoMoveYet) {
         return NoMove;
     }
@@ -71,16 +71,16 @@ BetAction PickByThresholds(const ThresholdTable& table, Random& random) {
     random.Reseed();
     const double r = random.NextReal();
     // Strict comparisons: a real equal to a threshold belongs to the lower band.
-    for (int raise = Raise25; raise >= Raise5; --raise) {
-        if (r > table[raise]) {
-            return static_cast<BetAction>(raise);
+    for (int steps = StepsOf(Raise25); steps >= StepsOf(Raise5); --steps) {
+        if (r > table[static_cast<std::size_t>(steps)]) {
+            return RaiseOfSteps(steps);
         }
     }
     return r > table[0] ? CheckOrCall : Fold;
 }
 
-BetAction ChooseBet(const HandCode& computerCode, int playerLastMove, int exchangeCount, bool lastCircle,
-                    Random& random) {
+BetAction ChooseBet(const HandCode& computerCode, BetAction playerLastMove, int exchangeCount,
+                    bool lastCircle, Random& random) {
     const char category = computerCode.empty() ? '\0' : computerCode[0];
     if (lastCircle) {
         return category == 'A' ? PickByThresholds(LastMoveHighCard, random) : CheckOrCall;

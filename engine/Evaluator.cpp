@@ -252,6 +252,55 @@ void SetMarks(Hand& hand, Marks marks) {
     }
 }
 
+// What ranking finds: the code, the cards of the combination, and for a small pair beside four to a flush
+// the other cards the computer may keep instead.
+struct Analysis {
+    HandCode Code;
+    Marks Kept = 0;
+    bool MayDrawToFlush = false;
+    Marks FlushKept = 0;
+};
+
+Analysis Analyse(const Hand& hand) {
+    const PairResult pairs = AnalysePairs(hand);
+    if (pairs.Category == HandCategory::FiveOfAKind) {
+        return {pairs.Code, pairs.Kept};
+    }
+    const FlushResult flush = AnalyseFlush(hand);
+    const int straightTop = StraightTop(hand);
+
+    RankList straightRanks;
+    straightRanks.Add(straightTop);
+    if (straightTop > 0 && flush.Kind == FlushDraw::Flush) {
+        return {BuildCode(HandCategory::StraightFlush, straightRanks), AllMarked};
+    }
+    if (pairs.Category == HandCategory::FullHouse || pairs.Category == HandCategory::FourOfAKind) {
+        return {pairs.Code, pairs.Kept};
+    }
+    if (flush.Kind == FlushDraw::Flush) {
+        return {flush.Code, AllMarked};
+    }
+    if (straightTop > 0) {
+        return {BuildCode(HandCategory::Straight, straightRanks), AllMarked};
+    }
+    if (pairs.Category == HandCategory::ThreeOfAKind || pairs.Category == HandCategory::TwoPairs) {
+        return {pairs.Code, pairs.Kept};
+    }
+    if (pairs.Category == HandCategory::OnePair) {
+        // With a pair of tens or lower and four to a flush, the computer may draw to the flush instead.
+        const bool mayDraw = flush.Kind == FlushDraw::FourToAFlush && pairs.MainRank <= 10;
+        return {pairs.Code, pairs.Kept, mayDraw, flush.Kept};
+    }
+    return {pairs.Code, flush.Kind == FlushDraw::FourToAFlush ? flush.Kept : 0};
+}
+
+// The computer draws to the flush half of the time; once the exchange is over there is nothing left to
+// draw to, and no real is drawn.
+void KeepMarks(Hand& hand, const Analysis& analysis, bool exchanged, Random& random) {
+    const bool drawToFlush = analysis.MayDrawToFlush && !exchanged && random.NextReal() <= 0.5;
+    SetMarks(hand, drawToFlush ? analysis.FlushKept : analysis.Kept);
+}
+
 } // namespace
 
 char RankLetter(int rank) {
@@ -262,47 +311,18 @@ HandCategory CategoryOf(const HandCode& code) {
     return code.empty() ? HandCategory::HighCard : static_cast<HandCategory>(code[0]);
 }
 
-HandCode EvaluateHand(Hand& hand, bool exchanged, Random& random) {
-    const PairResult pairs = AnalysePairs(hand);
-    if (pairs.Category == HandCategory::FiveOfAKind) {
-        SetMarks(hand, pairs.Kept);
-        return pairs.Code;
-    }
-    const FlushResult flush = AnalyseFlush(hand);
-    const int straightTop = StraightTop(hand);
+HandCode RankHand(const Hand& hand) {
+    return Analyse(hand).Code;
+}
 
-    RankList straightRanks;
-    straightRanks.Add(straightTop);
-    if (straightTop > 0 && flush.Kind == FlushDraw::Flush) {
-        SetMarks(hand, AllMarked);
-        return BuildCode(HandCategory::StraightFlush, straightRanks);
-    }
-    if (pairs.Category == HandCategory::FullHouse || pairs.Category == HandCategory::FourOfAKind) {
-        SetMarks(hand, pairs.Kept);
-        return pairs.Code;
-    }
-    if (flush.Kind == FlushDraw::Flush) {
-        SetMarks(hand, AllMarked);
-        return flush.Code;
-    }
-    if (straightTop > 0) {
-        SetMarks(hand, AllMarked);
-        return BuildCode(HandCategory::Straight, straightRanks);
-    }
-    if (pairs.Category == HandCategory::ThreeOfAKind || pairs.Category == HandCategory::TwoPairs) {
-        SetMarks(hand, pairs.Kept);
-        return pairs.Code;
-    }
-    if (pairs.Category == HandCategory::OnePair) {
-        // With a pair of tens or lower and four to a flush, the computer draws to the flush half of the
-        // time; once the exchange is over there is nothing left to draw to.
-        const bool drawToFlush = flush.Kind == FlushDraw::FourToAFlush && pairs.MainRank <= 10 &&
-                                 !exchanged && random.NextReal() <= 0.5;
-        SetMarks(hand, drawToFlush ? flush.Kept : pairs.Kept);
-        return pairs.Code;
-    }
-    SetMarks(hand, flush.Kind == FlushDraw::FourToAFlush ? flush.Kept : 0);
-    return pairs.Code;
+void MarkKeeps(Hand& hand, bool exchanged, Random& random) {
+    KeepMarks(hand, Analyse(hand), exchanged, random);
+}
+
+HandCode EvaluateHand(Hand& hand, bool exchanged, Random& random) {
+    const Analysis analysis = Analyse(hand);
+    KeepMarks(hand, analysis, exchanged, random);
+    return analysis.Code;
 }
 
 int CompareHands(const HandCode& first, const HandCode& second) {

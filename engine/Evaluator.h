@@ -24,8 +24,13 @@ enum class HandCategory : char {
     FiveOfAKind,
 };
 
-/// Ranks five cards (jokers wild) and marks Keep on the cards of the combination found; before the
-/// exchange a small pair with four to a flush may draw one real to choose which to keep. Never reseeds.
+/// Ranks five cards (jokers wild): the code of the best combination. Draws nothing and marks nothing.
+HandCode RankHand(const Hand& hand);
+/// Marks Keep on the cards the computer keeps at the exchange: the cards of the combination found; before
+/// the exchange a pair of tens or lower with four to a flush draws one real to choose which to keep (at or
+/// below 0.5 the four to the flush). Never reseeds.
+void MarkKeeps(Hand& hand, bool exchanged, Random& random);
+/// MarkKeeps, then the code of RankHand: the table's evaluation of a hand just dealt or drawn.
 HandCode EvaluateHand(Hand& hand, bool exchanged, Random& random);
 /// +1 when the first code is the stronger hand, -1 when the weaker, 0 when equal; six characters count.
 int CompareHands(const HandCode& first, const HandCode& second);

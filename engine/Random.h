@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,6 +18,12 @@ public:
     virtual int NextInt(int range) = 0;
     /// Returns a uniform real in [0, 1).
     virtual double NextReal() = 0;
+    /// A source for tests may hand the next shuffle its deck whole (54 codes): true when it filled the
+    /// deck, and the shuffle then draws nothing. The game's own generator never does.
+    virtual bool StackedDeck(std::array<std::uint8_t, 54>& deck) {
+        static_cast<void>(deck);
+        return false;
+    }
 };
 
 /// The one process-wide generator (a Mersenne Twister), seeded from the clock at first use.

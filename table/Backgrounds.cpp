@@ -192,14 +192,15 @@ void TForm1::SetFacesFrom(const ResourceLibrary& library) {
         cardHeight = backSize.height();
         FormResize();
     }
-    for (THotCard* card : cards) {
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        THotCard* card = cards[i];
         if (card->CardCode() >= 1 && card->CardCode() <= 54) {
             card->SetFacePicture(
                 CardPicture(library, QString::fromStdString(engine::CardResourceName(card->CardCode()))));
         }
         card->SetBackPicture(back);
         card->UpdatePicture();
-        if (CardMarkOf(*card) == CardMark::ToExchange) {
+        if (i < state.Marks.size() && state.Marks[i] == CardMark::ToExchange) {
             MarkCard(*card);
         }
     }

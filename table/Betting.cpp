@@ -13,58 +13,31 @@
 #include <QPainter>
 #include <QTimer>
 
-void TForm1::UpdateBank(std::int32_t amount, BankMove mode) {
-    switch (mode) {
-    case BankMove::PlayerPays:
-        state.Bank += amount;
-        state.PlayerMoney -= amount;
-        break;
-    case BankMove::ComputerPays:
-        state.Bank += amount;
-        state.ComputerMoney -= amount;
-        break;
-    case BankMove::PlayerTakes:
-        state.PlayerMoney += state.Bank;
-        state.Bank = 0;
-        break;
-    case BankMove::ComputerTakes:
-        state.ComputerMoney += state.Bank;
-        state.Bank = 0;
-        break;
-    case BankMove::BothPay:
-        state.Bank += 2 * amount;
-        state.ComputerMoney -= amount;
-        state.PlayerMoney -= amount;
-        break;
-    }
-}
-
 void TForm1::ShowMoney() {
     MakeDigit(state.PlayerMoney, Plate::Player);
     MakeDigit(state.ComputerMoney, Plate::Computer);
     MakeDigit(state.Bank, Plate::Bank);
 }
 
+void TForm1::ShowBetOffers() {
+    Button5->setText(state.BetOffer == BetTag::Bet ? texts.BetCaption : texts.RaiseCaption);
+    Button6->setText(state.CallOffer == BetTag::Check ? texts.CheckCaption : texts.CallCaption);
+}
+
 void TForm1::ResetBetButtons() {
-    SetBetTag(*Button5, BetTag::Bet);
-    SetBetTag(*Button6, BetTag::Check);
-    Button5->setText(texts.BetCaption);
-    Button6->setText(texts.CheckCaption);
+    state.BetOffer = BetTag::Bet;
+    state.CallOffer = BetTag::Check;
+    ShowBetOffers();
 }
 
 void TForm1::SwitchToStandingBet() {
-    if (BetTagOf(Button6) == BetTag::Check) {
-        SetBetTag(*Button6, BetTag::Call);
-        Button6->setText(texts.CallCaption);
-    }
-    if (BetTagOf(Button5) == BetTag::Bet) {
-        SetBetTag(*Button5, BetTag::Raise);
-        Button5->setText(texts.RaiseCaption);
-    }
+    state.BetOffer = BetTag::Raise;
+    state.CallOffer = BetTag::Call;
+    ShowBetOffers();
 }
 
 void TForm1::OpenBettingPhase() {
-    if (state.PlayerOpens) {
+    if (state.ToMove == engine::Side::Player) {
         Brain(Turn::Player);
         ShowButtons(false, false, true, true, true);
     } else {
@@ -84,115 +57,106 @@ void TForm1::HandTurnToComputer() {
     Timer1->start();
 }
 
-void TForm1::TakeMove(int move) {
+void TForm1::TakeMove(engine::BetAction move) {
     // The buttons go before anything of the move runs: the showdown lets queued messages through, and a
     // second click queued behind this one must find no button to press.
     ShowButtons(false, false, false, false, false);
     MyMove(move);
 }
 
-void TForm1::MyMove(int move) {
-    ++state.PlayerMoves;
+void TForm1::MyMove(engine::BetAction move) {
+    const engine::MoveAnswer answer = state.Apply(engine::Side::Player, move, settings.Cycles);
+    if (answer.Next == engine::AfterMove::Ignored) {
+        return;
+    }
     ClearMessage();
-    state.PlayerLastMove = move;
-    if (engine::IsRaise(move)) {
-        UpdateBank(engine::RaiseAmount(move) + state.LastRaise, BankMove::PlayerPays);
-        state.LastRaise = engine::RaiseAmount(move);
-        ShowMoney();
-        SwitchToStandingBet();
-        HandTurnToComputer();
-    } else if (move == engine::CheckOrCall) {
-        if (state.ComputerLastMove == engine::NoMoveYet) {
+    switch (answer.Next) {
+    case engine::AfterMove::OtherSidesTurn:
+        if (engine::IsRaise(move)) {
+            ShowMoney();
+            SwitchToStandingBet();
+        } else {
             ShowSpeech(Speech::PlayerChecksFirst);
-            HandTurnToComputer();
-        } else if (engine::IsRaise(state.ComputerLastMove)) {
-            UpdateBank(state.LastRaise, BankMove::PlayerPays);
-            if (state.ExchangeCount != 0) {
-                ShowSpeech(Speech::PlayerCallsShowdown);
-                Showdown();
-            } else {
-                OpenDraw();
-                ShowMoney();
-                ShowSpeech(Speech::PlayerCallsBeforeDraw);
-                Brain(Turn::Nobody);
-                ShowButtons(false, true, false, false, false);
-            }
-        } else if (state.ComputerLastMove == engine::CheckOrCall) {
-            if (state.ExchangeCount != 0) {
-                ShowSpeech(Speech::PlayerChecksShowdown);
-                Showdown();
-            } else {
-                ShowSpeech(Speech::PlayerChecksBeforeDraw);
-                ShowButtons(true, false, false, false, false);
-                CountOutcome(RecordEvent::TwoChecks);
-            }
         }
-    } else if (move == engine::Fold) {
-        UpdateBank(0, BankMove::ComputerTakes);
-        state.LastRaise = 0;
+        HandTurnToComputer();
+        break;
+    case engine::AfterMove::DrawOpens:
+        OpenDraw();
+        ShowMoney();
+        ShowSpeech(Speech::PlayerCallsBeforeDraw);
+        Brain(Turn::Nobody);
+        ShowButtons(false, true, false, false, false);
+        break;
+    case engine::AfterMove::Showdown:
+        ShowSpeech(answer.Called ? Speech::PlayerCallsShowdown : Speech::PlayerChecksShowdown);
+        Showdown();
+        break;
+    case engine::AfterMove::BankCarriedOver:
+        ShowSpeech(Speech::PlayerChecksBeforeDraw);
+        ShowButtons(true, false, false, false, false);
+        CountOutcome(RecordEvent::TwoChecks);
+        break;
+    case engine::AfterMove::Folded:
         ShowSpeech(Speech::PlayerFolds);
         ShowMoney();
         ShowButtons(true, false, false, false, false);
         Brain(Turn::Nobody);
         CountOutcome(RecordEvent::PlayerFolded);
         CheckGameOver();
+        break;
+    case engine::AfterMove::Ignored:
+        break;
     }
 }
 
-void TForm1::CompMove(int move) {
-    ++state.ComputerMoves;
-    const bool lastCircle = state.ComputerMoves == settings.Cycles;
-    const engine::BetAction answer =
-        engine::ChooseBet(state.ComputerCode, move, state.ExchangeCount, lastCircle, random);
-    state.ComputerLastMove = answer;
-    if (engine::IsRaise(answer)) {
-        const std::int32_t oldRaise = state.LastRaise;
-        UpdateBank(engine::RaiseAmount(answer) + state.LastRaise, BankMove::ComputerPays);
-        state.LastRaise = engine::RaiseAmount(answer);
-        ShowButtons(false, false, state.PlayerMoves < static_cast<int>(settings.Cycles) - 1, true, true);
-        ShowSpeech(oldRaise > 0 ? Speech::ComputerRaises : Speech::ComputerBets);
-        ShowMoney();
-        SwitchToStandingBet();
-        Brain(Turn::Player);
-    } else if (answer == engine::CheckOrCall) {
-        if (move == engine::NoMoveYet) {
+void TForm1::CompMove(engine::BetAction playerMove) {
+    if (!state.Expects(engine::Side::Computer)) {
+        return;
+    }
+    const bool lastCircle = state.IsLastCircle(engine::Side::Computer, settings.Cycles);
+    const engine::BetAction choice =
+        engine::ChooseBet(state.ComputerCode, playerMove, state.ExchangeCount, lastCircle, random);
+    const engine::MoveAnswer answer = state.Apply(engine::Side::Computer, choice, settings.Cycles);
+    switch (answer.Next) {
+    case engine::AfterMove::OtherSidesTurn:
+        if (engine::IsRaise(choice)) {
+            ShowButtons(false, false, answer.RaiseAllowed, true, true);
+            ShowSpeech(answer.OpeningBet ? Speech::ComputerBets : Speech::ComputerRaises);
+            ShowMoney();
+            SwitchToStandingBet();
+        } else {
             ShowSpeech(Speech::ComputerChecksFirst);
-            ShowButtons(false, false, true, true, true);
-            Brain(Turn::Player);
-        } else if (engine::IsRaise(move)) {
-            UpdateBank(state.LastRaise, BankMove::ComputerPays);
-            if (state.ExchangeCount != 0) {
-                ShowSpeech(Speech::ComputerCallsShowdown);
-                Showdown();
-            } else {
-                OpenDraw();
-                ShowSpeech(Speech::ComputerCallsBeforeDraw);
-                ShowMoney();
-                ShowButtons(false, true, false, false, false);
-                Brain(Turn::Nobody);
-            }
-        } else if (move == engine::CheckOrCall) {
-            if (state.ExchangeCount != 0) {
-                ShowSpeech(Speech::ComputerChecksShowdown);
-                Showdown();
-            } else {
-                ShowSpeech(Speech::ComputerChecksBeforeDraw);
-                Brain(Turn::Player);
-                ShowButtons(true, false, false, false, false);
-                CountOutcome(RecordEvent::TwoChecks);
-            }
+            ShowButtons(false, false, answer.RaiseAllowed, true, true);
         }
-    } else if (answer == engine::Fold) {
-        const std::int32_t bankTaken = state.Bank;
-        UpdateBank(0, BankMove::PlayerTakes);
-        state.Bank = 0;
-        state.LastRaise = 0;
+        Brain(Turn::Player);
+        break;
+    case engine::AfterMove::DrawOpens:
+        OpenDraw();
+        ShowSpeech(Speech::ComputerCallsBeforeDraw);
+        ShowMoney();
+        ShowButtons(false, true, false, false, false);
+        Brain(Turn::Nobody);
+        break;
+    case engine::AfterMove::Showdown:
+        ShowSpeech(answer.Called ? Speech::ComputerCallsShowdown : Speech::ComputerChecksShowdown);
+        Showdown();
+        break;
+    case engine::AfterMove::BankCarriedOver:
+        ShowSpeech(Speech::ComputerChecksBeforeDraw);
+        Brain(Turn::Player);
+        ShowButtons(true, false, false, false, false);
+        CountOutcome(RecordEvent::TwoChecks);
+        break;
+    case engine::AfterMove::Folded:
         ShowMoney();
         ShowSpeech(Speech::ComputerFolds);
         ShowButtons(true, false, false, false, false);
         Brain(Turn::Nobody);
-        CountOutcome(RecordEvent::ComputerFolded, bankTaken);
+        CountOutcome(RecordEvent::ComputerFolded, answer.BankTaken);
         CheckGameOver();
+        break;
+    case engine::AfterMove::Ignored:
+        break;
     }
 }
 
@@ -202,9 +166,14 @@ QPoint TForm1::RaiseMenuPoint(const QRect& windowFrame, int buttonPanelLeft, con
 }
 
 void TForm1::Button5Click(QObject* sender) {
-    switch (BetTagOf(sender)) {
+    // Bet or raise, check or call, as the table offers them now; Button7 always folds.
+    const BetTag offer = sender == Button5   ? state.BetOffer
+                         : sender == Button6 ? state.CallOffer
+                                             : BetTag::Fold;
+    switch (offer) {
     case BetTag::Bet:
     case BetTag::Raise:
+        raiseMenuOpenedAt = state.Changes;
         PopupMenu2->popup(RaiseMenuPoint(frameGeometry(), Panel1->x(), Button5->geometry()));
         break;
     case BetTag::Check:
@@ -217,7 +186,23 @@ void TForm1::Button5Click(QObject* sender) {
     }
 }
 
+bool TForm1::RaiseMenuCurrent() const {
+    return raiseMenuOpenedAt == state.Changes;
+}
+
+void TForm1::CloseStaleRaiseMenu() {
+    if (!RaiseMenuCurrent()) {
+        raiseMenuOpenedAt.reset();
+        PopupMenu2->hide();
+    }
+}
+
 void TForm1::UpClick(QObject* sender) {
+    // The menu was opened for one moment of one deal: once a move, a fold or a New game has changed the
+    // deal, an item left under the pointer or reached by a screen reader bets on nothing.
+    if (!RaiseMenuCurrent()) {
+        return;
+    }
     TakeMove(RaiseOf(sender));
 }
 

@@ -14,10 +14,12 @@
 #include "TableLayout.h"
 
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 constexpr std::uint8_t LastDeckPosition = 53;
 constexpr int HandCodeLength = 6;
+constexpr std::int32_t Ante = 5; // what each side pays at a deal
 } // namespace
 
 void TForm1::CardsOut() {
@@ -27,21 +29,21 @@ void TForm1::CardsOut() {
     }
 }
 
-void TForm1::SetCard(THotCard& card, engine::HandCard& handCard, CardShows cardState, bool handPointer,
+void TForm1::SetCard(THotCard& card, const engine::HandCard& handCard, CardShows cardState, bool handPointer,
                      const ResourceLibrary& library) {
     card.SetFacePicture(
         CardPicture(library, QString::fromStdString(engine::CardResourceName(handCard.Code))));
     card.SetCardCode(handCard.Code, cardState);
     card.SetSideNames(CardName(handCard.Code, texts), texts.FaceDownText);
-    SetCardMark(card, CardMark::Kept);
     card.setCursor(handPointer ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    handCard.Suit = card.Suit();
-    handCard.Rank = card.Rank();
-    handCard.Keep = 0;
 }
 
-void TForm1::SetHand(CardRow block, engine::Hand& hand, bool handPointer, const ResourceLibrary& library) {
+void TForm1::SetHand(CardRow block, const engine::Hand& hand, bool handPointer,
+                     const ResourceLibrary& library) {
     const std::span<THotCard* const, 5> blockCards = BlockCards(block);
+    if (block == CardRow::Player) {
+        state.Marks.fill(CardMark::Kept); // new cards come unmarked
+    }
     for (std::size_t i = 0; i < hand.size(); ++i) {
         SetCard(*blockCards[i], hand[i], CardShows::Back, handPointer, library);
     }
@@ -111,13 +113,13 @@ void TForm1::Button2Click() {
     Label2->SetCaption(QString());
     ClearMessage();
     ResetBetButtons();
-    state.LastRaise = 0;
+    state.BeginDeal();
     state.DeckPos = 0;
     for (engine::HandCard& card : state.PlayerHand) {
-        card.Code = engine::DrawCard(state.Deck, state.DeckPos, settings.Jokers);
+        card = engine::MakeHandCard(engine::DrawCard(state.Deck, state.DeckPos, settings.Jokers));
     }
     for (engine::HandCard& card : state.ComputerHand) {
-        card.Code = engine::DrawCard(state.Deck, state.DeckPos, settings.Jokers);
+        card = engine::MakeHandCard(engine::DrawCard(state.Deck, state.DeckPos, settings.Jokers));
     }
     if (settings.Sort) {
         engine::SortHand(state.ComputerHand);
@@ -137,13 +139,10 @@ void TForm1::Button2Click() {
     SetMyCursor(Qt::ArrowCursor);
     BlockRotor(CardRow::Player, 2, false);
 
-    state.ExchangeCount = 0;
     state.PlayerCode = Evaluate(state.PlayerHand);
     state.ComputerCode = Evaluate(state.ComputerHand);
     ShowCategory(*Label2, state.PlayerCode);
-    state.PlayerMoves = 0;
-    state.ComputerMoves = 0;
-    UpdateBank(5, BankMove::BothPay);
+    state.TakeAntes(Ante);
     ShowMoney();
     if (!gameCounted) {
         gameCounted = true;
@@ -151,21 +150,21 @@ void TForm1::Button2Click() {
     }
     CountOutcome(RecordEvent::DealStarted);
     state.MarkingAllowed = false;
-    state.ComputerLastMove = 0;
-    state.PlayerLastMove = 0;
-    state.PlayerOpens = !state.PlayerOpens;
     OpenBettingPhase();
 }
 
 void TForm1::Card2Click(THotCard& card) {
-    if (!state.MarkingAllowed) {
+    const std::span<THotCard* const, 5> playerCards = BlockCards(CardRow::Player);
+    const auto found = std::find(playerCards.begin(), playerCards.end(), &card);
+    if (!state.MarkingAllowed || found == playerCards.end()) {
         return;
     }
-    if (CardMarkOf(card) != CardMark::Kept) {
-        SetCardMark(card, CardMark::Kept);
+    CardMark& mark = state.Marks[static_cast<std::size_t>(found - playerCards.begin())];
+    if (mark != CardMark::Kept) {
+        mark = CardMark::Kept;
         card.RestoreFace();
     } else {
-        SetCardMark(card, CardMark::ToExchange);
+        mark = CardMark::ToExchange;
         MarkCard(card);
     }
 }
@@ -178,20 +177,18 @@ void TForm1::MarkCard(THotCard& card) {
 
 void TForm1::Button4Click() {
     ShowButtons(false, false, false, false, false);
-    ++state.ExchangeCount;
+    state.BeginExchange();
     if (!ComputerDraw()) {
         return;
     }
-    const std::span<THotCard* const, 5> playerCards = BlockCards(CardRow::Player);
-    for (std::size_t i = 0; i < playerCards.size(); ++i) {
-        THotCard* card = playerCards[i];
-        state.PlayerHand[i].Keep = CardMarkOf(*card) != CardMark::ToExchange ? 1 : 0;
-        SetCardMark(*card, CardMark::Kept);
+    for (std::size_t i = 0; i < state.PlayerHand.size(); ++i) {
+        state.PlayerHand[i].Keep = state.Marks[i] != CardMark::ToExchange ? 1 : 0;
+        state.Marks[i] = CardMark::Kept;
     }
     BlockRotor(CardRow::Player, 1, true);
     for (engine::HandCard& card : state.PlayerHand) {
         if (card.Keep == 0) {
-            card.Code = engine::DrawCard(state.Deck, state.DeckPos, settings.Jokers);
+            card = engine::MakeHandCard(engine::DrawCard(state.Deck, state.DeckPos, settings.Jokers));
         }
     }
     if (settings.Sort) {
@@ -209,11 +206,7 @@ void TForm1::Button4Click() {
     ShowCategory(*Label2, state.PlayerCode);
     ClearMessage();
     ResetBetButtons();
-    state.ComputerLastMove = 0;
-    state.LastRaise = 0;
-    state.ComputerMoves = 0;
-    state.PlayerMoves = 0;
-    state.PlayerLastMove = 0;
+    state.OpenSecondBetting();
     OpenBettingPhase();
 }
 
@@ -260,26 +253,20 @@ void TForm1::Showdown() {
     }
     BlockRotor(CardRow::Computer, 4, true);
     ShowCategory(*Label1, state.ComputerCode);
-    state.ShowdownBank = state.Bank;
-    switch (engine::CompareHands(state.PlayerCode, state.ComputerCode)) {
-    case -1:
+    switch (state.Settle(engine::CompareHands(state.PlayerCode, state.ComputerCode))) {
+    case engine::ShowdownResult::ComputerWins:
         ShowSpeech(Speech::ComputerWinsShowdown);
-        UpdateBank(0, BankMove::ComputerTakes);
         CountOutcome(RecordEvent::ShowdownLost);
         break;
-    case 0:
+    case engine::ShowdownResult::Tie:
         // The tie text is written as it stands, with no variant to draw; its own message number lets a
         // language switch show it again in the new language.
         Label10->SetCaption(texts.TieText);
-        SetSpeech(*Label10, Speech::Tie);
-        state.PlayerMoney += state.Bank / 2;
-        state.ComputerMoney += state.Bank / 2;
-        state.Bank = 0;
+        state.Shown = Speech::Tie;
         CountOutcome(RecordEvent::ShowdownTied);
         break;
-    default:
+    case engine::ShowdownResult::PlayerWins:
         ShowSpeech(Speech::PlayerWinsShowdown);
-        UpdateBank(0, BankMove::PlayerTakes);
         CountOutcome(RecordEvent::ShowdownWon, state.ShowdownBank);
         break;
     }

@@ -163,9 +163,6 @@ void TForm1::CreateButtons() {
     Button6 = makeButton("Button6", 204);
     Button7 = makeButton("Button7", 303);
     Button4 = makeButton("Button4", 403);
-    SetBetTag(*Button5, BetTag::Bet);
-    SetBetTag(*Button6, BetTag::Check);
-    SetBetTag(*Button7, BetTag::Fold);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     for (TBtn3d* button : {Button5, Button6, Button7}) {
@@ -203,7 +200,7 @@ void TForm1::CreateRaiseMenu() {
     connect(PopupMenu2, &QMenu::aboutToShow, this, &TForm1::RaisePictures);
     const char* names[] = {"N52", "N14", "N151", "N201", "N251"};
     // Each item's tag is its raise.
-    for (int raise = engine::Raise5; raise <= engine::Raise25; ++raise) {
+    for (int raise = engine::StepsOf(engine::Raise5); raise <= engine::StepsOf(engine::Raise25); ++raise) {
         QAction* item = AddItem(PopupMenu2, names[raise - 1], QString(raise, QLatin1Char('$')), raise);
         connect(item, &QAction::triggered, this, [this, item] { UpClick(item); });
     }

@@ -58,7 +58,7 @@ bool TForm1::RaiseMenuKey(QKeyEvent* event) {
         return true;
     }
     for (QAction* item : PopupMenu2->actions()) {
-        if (RaiseOf(item) == press.Number) {
+        if (engine::StepsOf(RaiseOf(item)) == press.Number) {
             // As a click on the item does: the menu closes, then the item acts.
             PopupMenu2->hide();
             item->trigger();
@@ -120,6 +120,6 @@ void TForm1::ShowKeys() {
     Button6->setToolTip(texts.CheckKeys);
     Button7->setToolTip(texts.FoldKeys);
     for (QAction* item : PopupMenu2->actions()) {
-        item->setToolTip(texts.KeyWord + QLatin1Char(' ') + QString::number(RaiseOf(item)));
+        item->setToolTip(texts.KeyWord + QLatin1Char(' ') + QString::number(engine::StepsOf(RaiseOf(item))));
     }
 }

@@ -105,15 +105,14 @@ void TForm1::ChangeLanguage(Language language) {
     UseQtTranslations(language == Language::English ? QStringLiteral("en") : QStringLiteral("ru"));
     ApplyRulesDialogTexts();
     ApplyInterDialogTexts();
-    Button5->setText(BetTagOf(Button5) == BetTag::Bet ? texts.BetCaption : texts.RaiseCaption);
-    Button6->setText(BetTagOf(Button6) == BetTag::Check ? texts.CheckCaption : texts.CallCaption);
+    ShowBetOffers();
     if (!Label2->Caption().isEmpty()) {
         ShowCategory(*Label2, state.PlayerCode);
     }
     if (!Label1->Caption().isEmpty()) {
         ShowCategory(*Label1, state.ComputerCode);
     }
-    const Speech shown = SpeechOf(*Label10);
+    const Speech shown = state.Shown;
     if (shown != Speech::None && !Label10->Caption().isEmpty()) {
         if (shown == Speech::Tie) {
             Label10->SetCaption(texts.TieText);

@@ -61,7 +61,7 @@ void TForm1::ShowSpeech(Speech slot) {
     // The variant comes from the running generator: reseeded from the clock in the millisecond of the
     // computer's decision, it would repeat that decision's draw and give the computer's hand away.
     const int variant = random.NextInt(5);
-    SetSpeech(*Label10, slot);
+    state.Shown = slot;
     const int firstId = SpeechFirstId(slot);
     if (firstId == 0) {
         return;

@@ -31,13 +31,13 @@ void CountOne(int& count) {
     }
 }
 
-// The code of a hand as shown at a showdown: after the exchange, so the evaluator draws nothing.
+// The code of a hand as shown at a showdown.
 engine::HandCode ShowdownCode(const std::array<engine::CardCode, 5>& cards) {
     engine::Hand hand{};
     for (std::size_t i = 0; i < cards.size(); ++i) {
         hand[i] = engine::MakeHandCard(cards[i]);
     }
-    return engine::EvaluateHand(hand, true, engine::ProcessRandom()).substr(0, 6);
+    return engine::RankHand(hand).substr(0, 6);
 }
 
 void TakeBestHand(PlayerRecord& record, const engine::HandCode& shown,

@@ -1,24 +1,11 @@
 #pragma once
 
 // The small codes the table's handlers pass each other, by name. Their values are the ones the handlers
-// have always used: a code that a control stores in its Tag is converted here and nowhere else.
+// have always used: the raise a menu item stores in its Tag is converted here and nowhere else.
 
-#include "Computer.h"
+#include "BetAction.h"
 
 class QObject;
-class TBtn3d;
-class TCustomCard;
-class TableLabel;
-
-/// How UpdateBank moves money: a side pays the amount into the bank, a side takes the whole bank, or both
-/// pay the amount (the ante).
-enum class BankMove {
-    PlayerPays = 0,
-    ComputerPays = 1,
-    PlayerTakes = 2,
-    ComputerTakes = 3,
-    BothPay = 4,
-};
 
 /// Whose turn the brain beside a row shows (Brain): nobody's, the player's or the computer's.
 enum class Turn {
@@ -52,8 +39,8 @@ enum class Plate {
     Bank = 3,
 };
 
-/// What the betting buttons offer, kept in their Tags: Button5 bets or raises, Button6 checks or calls,
-/// Button7 folds.
+/// What the betting buttons offer (the table's state holds it): Button5 bets or raises, Button6 checks or
+/// calls, Button7 folds.
 enum class BetTag {
     Bet = 1,
     Check = 2,
@@ -62,8 +49,8 @@ enum class BetTag {
     Call = 5,
 };
 
-/// The messages of the message line (ShowSpeech), kept in its Tag so that a language switch shows the
-/// message again; None while the line is clear. Each but the tie has five variants in the string table.
+/// The messages of the message line (ShowSpeech), kept in the table's state so that a language switch shows
+/// the message again; None while the line is clear. Each but the tie has five variants in the string table.
 enum class Speech {
     None = 0,
     ComputerWinsShowdown = 1,
@@ -86,7 +73,7 @@ enum class Speech {
     Tie = 19,
 };
 
-/// Whether one of the player's cards is marked for the draw, kept in the card's Tag.
+/// Whether one of the player's cards is marked for the draw.
 enum class CardMark {
     Kept = 0,
     ToExchange = 1,
@@ -96,12 +83,3 @@ enum class CardMark {
 engine::BetAction RaiseOf(const QObject* item);
 /// The language a language item stands for.
 Language LanguageOf(const QObject* item);
-/// The offer of a betting button.
-BetTag BetTagOf(const QObject* button);
-void SetBetTag(TBtn3d& button, BetTag tag);
-/// The message the message line shows.
-Speech SpeechOf(const TableLabel& line);
-void SetSpeech(TableLabel& line, Speech speech);
-/// The mark of a card.
-CardMark CardMarkOf(const TCustomCard& card);
-void SetCardMark(TCustomCard& card, CardMark mark);

@@ -82,10 +82,7 @@ void TForm1::N8Click() {
     SetMyCursor(Qt::ArrowCursor);
 
     gameCounted = false;
-    state.PlayerOpens = false;
-    state.Bank = 0;
-    state.ComputerMoney = settings.MaxMoney;
-    state.PlayerMoney = settings.MaxMoney;
+    state.NewGame(settings.MaxMoney);
     ShowButtons(true, false, false, false, false);
     ShowMoney();
     Label2->SetCaption(QString());
@@ -105,11 +102,11 @@ void TForm1::CheckGameOver() {
             CloseTable();
         }
     };
-    if (state.PlayerMoney <= 0) {
+    if (state.PlayerBroke()) {
         CountOutcome(RecordEvent::GameLost);
         askForNewGame(texts.PlayerBrokeText);
     }
-    if (state.ComputerMoney <= 0 && !closing) {
+    if (state.ComputerBroke() && !closing) {
         CountOutcome(RecordEvent::GameWon);
         askForNewGame(texts.ComputerBrokeText);
     }
@@ -155,6 +152,7 @@ void TForm1::ShowButtons(bool deal, bool draw, bool betOrRaise, bool checkOrCall
     Button5->setVisible(betOrRaise);
     Button6->setVisible(checkOrCall);
     Button7->setVisible(fold);
+    CloseStaleRaiseMenu();
     KeepFocusOnShownButtons();
 }
 
@@ -170,5 +168,5 @@ std::span<THotCard* const, 5> TForm1::BlockCards(CardRow block) const {
 
 void TForm1::ClearMessage() {
     Label10->SetCaption(QString());
-    SetSpeech(*Label10, Speech::None);
+    state.Shown = Speech::None;
 }

@@ -20,6 +20,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 
 class QAction;
@@ -77,10 +78,10 @@ public:
 
     // Deal, draw and showdown.
     void CardsOut();
-    void SetCard(THotCard& card, engine::HandCard& handCard, CardShows cardState, bool handPointer,
+    void SetCard(THotCard& card, const engine::HandCard& handCard, CardShows cardState, bool handPointer,
                  const ResourceLibrary& library);
     /// SetCard (the back up) for the five cards of a row from the hand.
-    void SetHand(CardRow block, engine::Hand& hand, bool handPointer, const ResourceLibrary& library);
+    void SetHand(CardRow block, const engine::Hand& hand, bool handPointer, const ResourceLibrary& library);
     void BlockRotor(CardRow block, int pause, bool horizontally);
     void SetMyCursor(Qt::CursorShape cursor);
     void Button2Click();
@@ -92,10 +93,9 @@ public:
     bool ComputerDraw();
 
     // Betting.
-    void UpdateBank(std::int32_t amount, BankMove mode);
     void ShowMoney();
-    void MyMove(int move);
-    void CompMove(int move);
+    void MyMove(engine::BetAction move);
+    void CompMove(engine::BetAction playerMove);
     void Button5Click(QObject* sender);
     void UpClick(QObject* sender);
     void Timer1Timer();
@@ -181,7 +181,7 @@ private:
     // The computer is to answer: its turn comes through Timer1 a second later.
     void HandTurnToComputer();
     // A move of the player from the betting buttons or the raise menu.
-    void TakeMove(int move);
+    void TakeMove(engine::BetAction move);
     // Keeps the computer's pending turn from running behind a dialog; it comes when the guard goes.
     QScopeGuard<std::function<void()>> HoldComputerTurn();
     void ClearMessage();
@@ -290,4 +290,12 @@ private:
     CaptionTable mainCaptions;
     CaptionTable interCaptions;
     void FindMainCaptions();
+
+    // The betting buttons and the raise menu drawn from the state: the captions of what Button5 and Button6
+    // offer; whether the raise menu still belongs to the state it was opened in (its Changes), and closing it
+    // once that state is gone.
+    void ShowBetOffers();
+    bool RaiseMenuCurrent() const;
+    void CloseStaleRaiseMenu();
+    std::optional<std::uint32_t> raiseMenuOpenedAt;
 };

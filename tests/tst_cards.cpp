@@ -128,6 +128,25 @@ private slots:
         QCOMPARE(DeckText(deck), DeckText(expected));
     }
 
+    // A stacked deck is taken whole, once: nothing is drawn for it, and the next shuffle draws again.
+    void shuffleTakesAStackedDeck() {
+        ScriptedRandom random(std::deque<int>(502, 0));
+        random.StackDeck({54, 1, 13});
+        Deck deck{};
+
+        engine::ShuffleDeck(deck, 53, random);
+
+        QCOMPARE(random.Calls(), QStringList{QStringLiteral("deck")});
+        QVERIFY2(IsPermutationOfAllCodes(deck), qPrintable(DeckText(deck)));
+        QCOMPARE(deck[0], CardCode{54});
+        QCOMPARE(deck[1], CardCode{1});
+        QCOMPARE(deck[2], CardCode{13});
+        QCOMPARE(deck[3], CardCode{2});
+        engine::ShuffleDeck(deck, 53, random);
+        QCOMPARE(random.Calls().size(), 1 + 1 + 502);
+        QVERIFY(random.ScriptUsedUp());
+    }
+
     void shuffleDeckWithTheProcessGeneratorGivesAPermutation() {
         Deck deck{};
         for (int round = 0; round < 20; ++round) {

@@ -150,7 +150,8 @@ private slots:
                 ScriptedRandom random({}, {r});
                 const BetAction chosen = engine::ChooseBet(code, Raise10, 1, true, random);
                 QVERIFY2(chosen == CheckOrCall || chosen == Fold,
-                         qPrintable(QStringLiteral("%1, r %2: %3").arg(code).arg(r).arg(chosen)));
+                         qPrintable(
+                             QStringLiteral("%1, r %2: %3").arg(code).arg(r).arg(static_cast<int>(chosen))));
             }
         }
     }

@@ -1,5 +1,6 @@
 // Hand codes and Keep marks for the hands that need care (jokers, the low straight, the four-flush
-// choice), and the comparison of codes. Every ordinary hand is checked in tst_allhands.
+// choice), by the whole evaluation and by the ranking and the keep marks apart, and the comparison of codes.
+// Every ordinary hand is checked in tst_allhands.
 #include <QtTest>
 
 #include "Evaluator.h"
@@ -80,6 +81,34 @@ private slots:
         const engine::HandCode result = engine::EvaluateHand(hand, exchanged, random);
 
         QCOMPARE(QString::fromStdString(result), code);
+        QCOMPARE(MarksText(hand), marks);
+        QCOMPARE(random.Calls(), QStringList(draws, QStringLiteral("real")));
+        QCOMPARE(HandText(hand), cards);
+    }
+
+    // The ranking alone: the same code, from a hand it cannot change, with no random source to draw from.
+    void rankHand_data() { evaluateHand_data(); }
+    void rankHand() {
+        QFETCH(QString, cards);
+        QFETCH(QString, code);
+        const engine::Hand hand = ParseHand(cards);
+
+        QCOMPARE(QString::fromStdString(engine::RankHand(hand)), code);
+    }
+
+    // The keep marks alone: the same marks and the same draws as the whole evaluation.
+    void markKeeps_data() { evaluateHand_data(); }
+    void markKeeps() {
+        QFETCH(QString, cards);
+        QFETCH(bool, exchanged);
+        QFETCH(QList<double>, reals);
+        QFETCH(QString, marks);
+        QFETCH(int, draws);
+        engine::Hand hand = ParseHand(cards);
+        ScriptedRandom random({}, std::deque<double>(reals.begin(), reals.end()));
+
+        engine::MarkKeeps(hand, exchanged, random);
+
         QCOMPARE(MarksText(hand), marks);
         QCOMPARE(random.Calls(), QStringList(draws, QStringLiteral("real")));
         QCOMPARE(HandText(hand), cards);

@@ -106,7 +106,8 @@ private slots:
         const std::vector<int> deck = {Code(14, S), Code(14, H), Code(7, C),  Code(4, D), Code(9, S),
                                        Code(13, S), Code(13, C), Code(2, H),  Code(5, D), Code(8, C),
                                        Code(3, S),  Code(6, S),  Code(11, D), Code(2, C), Code(10, C)};
-        ScriptedRandom random(Concat({{0}, StackedDeck(deck), {0, 0, 0, 0, 0}}), {0.65, 0.5, 0.1});
+        ScriptedRandom random({0, 0, 0, 0, 0, 0}, {0.65, 0.5, 0.1});
+        random.StackDeck(deck);
         Table table(random, QStringLiteral("[Settings]\nCycles=3\n"));
         const TableState& state = table.State();
 
@@ -145,7 +146,8 @@ private slots:
     void keysOfHiddenButtonsDoNothing() {
         const std::vector<int> deck = {Code(14, S), Code(14, H), Code(7, C), Code(4, D), Code(9, S),
                                        Code(13, S), Code(13, C), Code(2, H), Code(5, D), Code(8, C)};
-        ScriptedRandom random(Concat({{0}, StackedDeck(deck)}));
+        ScriptedRandom random({0});
+        random.StackDeck(deck);
         Table table(random);
         const TableState& state = table.State();
         auto& menu = Find<QMenu>(table.Form, QStringLiteral("PopupMenu2"));
@@ -177,7 +179,8 @@ private slots:
     void heldKeyMovesOnce() {
         const std::vector<int> deck = {Code(14, S), Code(14, H), Code(7, C), Code(4, D), Code(9, S),
                                        Code(13, S), Code(13, C), Code(2, H), Code(5, D), Code(8, C)};
-        ScriptedRandom random(Concat({{0}, StackedDeck(deck)}));
+        ScriptedRandom random({0});
+        random.StackDeck(deck);
         Table table(random);
         Press(table.Form, Qt::Key_Return);
         Press(table.Form, Qt::Key_Return, true);
@@ -192,7 +195,8 @@ private slots:
     void focusShowsWhereEnterGoes() {
         const std::vector<int> deck = {Code(14, S), Code(14, H), Code(7, C), Code(4, D), Code(9, S),
                                        Code(13, S), Code(13, C), Code(2, H), Code(5, D), Code(8, C)};
-        ScriptedRandom random(Concat({{0}, StackedDeck(deck), {0, 0, 0}}), {0.5});
+        ScriptedRandom random({0, 0, 0, 0}, {0.5});
+        random.StackDeck(deck);
         Table table(random);
         auto& check = Find<TBtn3d>(table.Form, QStringLiteral("Button6"));
         auto& fold = Find<TBtn3d>(table.Form, QStringLiteral("Button7"));

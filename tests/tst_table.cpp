@@ -86,6 +86,8 @@ private slots:
     void gameOverAsksToPlayAgain_data();
     void gameOverAsksToPlayAgain();
     void newGameCancelsThePendingTurn();
+    void raiseMenuEndsWithItsDeal_data();
+    void raiseMenuEndsWithItsDeal();
     void languageSwitchChangesOnlyTexts();
     void languageSwitchSetsEveryCaption();
     void captionControlsAreFoundOnceByName_data();
@@ -227,7 +229,8 @@ void TestTable::dealAndDrawWithCardsFittingTheTable() {
     const std::vector<int> deck = {Code(14, S), Code(14, H), Code(7, C),  Code(4, D), Code(9, S),
                                    Code(13, S), Code(13, C), Code(2, H),  Code(5, D), Code(8, C),
                                    Code(3, S),  Code(6, S),  Code(11, D), Code(10, C)};
-    ScriptedRandom random(Concat({{0}, StackedDeck(deck), {0}}), {0.3, 0.5});
+    ScriptedRandom random({0, 0}, {0.3, 0.5});
+    random.StackDeck(deck);
     Table table(random, QStringLiteral("[Settings]\nFitCards=1\n"));
     QVERIFY(Find<QAction>(table.Form, QStringLiteral("FitCards1")).isChecked());
     SizeTable(table.Form, QSize(1200, 700));
@@ -258,8 +261,8 @@ void TestTable::dealAndDrawWithCardsFittingTheTable() {
     QCOMPARE(table.Form.FindCardControl(1)->CardState(), CardShows::Face);
     QCOMPARE(table.Form.FindCardControl(6)->CardState(), CardShows::Back);
     QCOMPARE(LogicalSize(table.Form.FindCardControl(6)->BackPicture()), QSize(142, 192));
-    // Five cards turned face up, twenty frames each with a pause of 2 ms.
-    QCOMPARE(table.Host.CallsOf(QStringLiteral("sleep 2")).size(), 100);
+    // Five cards turned face up with the pauses of the deck's size: 40 ms each.
+    QCOMPARE(table.Host.SleptMilliseconds(), 5 * 40);
 
     Raise(table.Form, engine::Raise5);
     QVERIFY(RunComputerTurn(table.Form)); // the pair of kings calls
@@ -291,8 +294,8 @@ void TestTable::dealAndDrawWithCardsFittingTheTable() {
     QVERIFY2(CardOffItsPlace(table.Form).isEmpty(), qPrintable(CardOffItsPlace(table.Form)));
     QVERIFY2(showsSharpFaces(1, 5).isEmpty(), qPrintable(showsSharpFaces(1, 5)));
     QCOMPARE(table.Form.FindCardControl(2)->CardState(), CardShows::Face);
-    QCOMPARE(table.Host.CallsOf(QStringLiteral("sleep 1")).size(), 100);
-    QCOMPARE(table.Host.CallsOf(QStringLiteral("sleep 2")).size(), 100);
+    // The computer's report, then the player's cards turned down (20 ms each) and up (40 ms each).
+    QCOMPARE(table.Host.SleptMilliseconds(), 500 + 5 * 20 + 5 * 40);
     QCOMPARE(ShownButtons(table.Form), QStringLiteral("..BCF"));
     QVERIFY(random.ScriptUsedUp());
 }
@@ -302,7 +305,8 @@ void TestTable::dealAndDrawWithCardsFittingTheTable() {
 void TestTable::fittedCardsFollowEveryResize() {
     const std::vector<int> deck = {Code(14, S), Code(14, H), Code(7, C), Code(4, D), Code(9, S),
                                    Code(13, S), Code(13, C), Code(2, H), Code(5, D), Code(8, C)};
-    ScriptedRandom random(Concat({{0}, StackedDeck(deck)}));
+    ScriptedRandom random({0});
+    random.StackDeck(deck);
     Table table(random, QStringLiteral("[Settings]\nFitCards=1\n"));
     SizeTable(table.Form, QSize(1200, 700));
     QCOMPARE(table.Form.CardScale(), 2.0);
@@ -338,7 +342,8 @@ void TestTable::wholeDealPlayedThrough() {
     const std::vector<int> deck = {Code(14, S), Code(14, H), Code(7, C),  Code(4, D), Code(9, S),
                                    Code(13, S), Code(13, C), Code(2, H),  Code(5, D), Code(8, C),
                                    Code(3, S),  Code(6, S),  Code(11, D), Code(2, C), Code(10, C)};
-    ScriptedRandom random(Concat({{0}, StackedDeck(deck), {0, 0, 0, 0, 0}}), {0.65, 0.5, 0.1});
+    ScriptedRandom random({0, 0, 0, 0, 0, 0}, {0.65, 0.5, 0.1});
+    random.StackDeck(deck);
     Table table(random, QStringLiteral("[Settings]\nCycles=3\n"));
     table.Click("Button2");
     const TableState& state = table.State();
@@ -392,6 +397,13 @@ void TestTable::wholeDealPlayedThrough() {
     QCOMPARE(calls.at(calls.indexOf(QStringLiteral("process")) + 1), QStringLiteral("sleep 500"));
     QCOMPARE(table.Hand(state.ComputerHand), QStringLiteral("5 17 39 45 46"));
     QCOMPARE(table.Hand(state.PlayerHand), QStringLiteral("2 29 34 49 52"));
+    // The records of the cards drawn know their suit and rank, whatever the cards on the table show.
+    for (const engine::Hand* hand : {&state.PlayerHand, &state.ComputerHand}) {
+        for (const engine::HandCard& card : *hand) {
+            QCOMPARE(card.Suit, engine::CardSuit(card.Code));
+            QCOMPARE(card.Rank, engine::CardRank(card.Code));
+        }
+    }
     QCOMPARE(state.ExchangeCount, 1);
     QVERIFY(!state.MarkingAllowed);
     QCOMPARE(state.LastRaise, 0);
@@ -419,7 +431,9 @@ void TestTable::firstPhaseEndsWithTwoChecks() {
     // The computer holds a pair of kings and checks back (0.1); the next deal it opens, after a second.
     const std::vector<int> deck = {Code(14, S), Code(14, H), Code(7, C), Code(4, D), Code(9, S),
                                    Code(13, S), Code(13, C), Code(2, H), Code(5, D), Code(8, C)};
-    ScriptedRandom random(Concat({{0}, StackedDeck(deck), {0, 0}, StackedDeck(deck)}), {0.1});
+    ScriptedRandom random({0, 0, 0}, {0.1});
+    random.StackDeck(deck);
+    random.StackDeck(deck);
     Table table(random);
     table.Click("Button2");
     table.Click("Button6");
@@ -457,8 +471,8 @@ void TestTable::foldGivesTheBankToTheOtherSide() {
     QFETCH(Speech, slot);
     const std::vector<int> deck = {Code(14, S), Code(14, H), Code(7, C), Code(4, D), Code(9, S),
                                    Code(13, S), Code(13, C), Code(2, H), Code(5, D), Code(8, C)};
-    ScriptedRandom random(Concat({{0}, StackedDeck(deck), {0}}),
-                          playerFolds ? std::deque<double>{} : std::deque<double>{0.05});
+    ScriptedRandom random({0, 0}, playerFolds ? std::deque<double>{} : std::deque<double>{0.05});
+    random.StackDeck(deck);
     Table table(random);
     table.Click("Button2");
     if (playerFolds) {
@@ -491,15 +505,16 @@ void TestTable::circleLimitOffersRaisesWhileMovesRemain() {
     const std::vector<int> deck = {Code(14, S), Code(14, H), Code(7, C),  Code(4, D), Code(9, S),
                                    Code(13, S), Code(13, C), Code(13, H), Code(5, D), Code(5, C)};
     const int computerRaises = cycles - 1;
-    std::deque<int> integers = Concat({{0}, StackedDeck(deck)});
+    std::deque<int> integers = {0};
     integers.insert(integers.end(), static_cast<std::size_t>(computerRaises) + 1, 0);
     ScriptedRandom random(integers, std::deque<double>(static_cast<std::size_t>(computerRaises), 0.95));
+    random.StackDeck(deck);
     Table table(random, QStringLiteral("[Settings]\nCycles=%1\n").arg(cycles));
     table.Click("Button2");
     for (int move = 1; move <= computerRaises; ++move) {
         Raise(table.Form, engine::Raise5);
         QVERIFY(RunComputerTurn(table.Form));
-        QCOMPARE(table.State().ComputerLastMove, 5);
+        QCOMPARE(table.State().ComputerLastMove, engine::Raise25);
         // The player may raise again only while he has made fewer than cycles - 1 moves.
         const bool raiseOffered = move < cycles - 1;
         QCOMPARE(ShownButtons(table.Form), raiseOffered ? QStringLiteral("..BCF") : QStringLiteral("...CF"));
@@ -516,7 +531,8 @@ void TestTable::tieSplitsTheBank() {
     // (the computer draws no card whatever its real), both check, and the showdown splits the bank of 20.
     const std::vector<int> deck = {Code(5, S), Code(6, S), Code(7, C), Code(8, D), Code(9, H),
                                    Code(5, C), Code(6, C), Code(7, D), Code(8, H), Code(9, S)};
-    ScriptedRandom random(Concat({{0}, StackedDeck(deck), {0, 0, 0}}), {0.05, 0.5, 0.05});
+    ScriptedRandom random({0, 0, 0, 0}, {0.05, 0.5, 0.05});
+    random.StackDeck(deck);
     Table table(random);
     table.Click("Button2");
     Raise(table.Form, engine::Raise5);
@@ -538,7 +554,8 @@ void TestTable::drawWithoutSortingOrJokers() {
     const std::vector<int> deck = {
         53,          54,         Code(9, S), Code(3, D), Code(14, S), Code(12, C), Code(14, H), Code(13, S),
         Code(13, C), Code(2, H), Code(5, D), Code(8, C), Code(3, S),  Code(6, S),  Code(11, D), Code(10, C)};
-    ScriptedRandom random(Concat({{0}, StackedDeck(deck), {0}}), {0.3, 0.5});
+    ScriptedRandom random({0, 0}, {0.3, 0.5});
+    random.StackDeck(deck);
     Table table(random, QStringLiteral("[Settings]\nJokers=0\nSort=0\n"));
     table.Click("Button2");
     QCOMPARE(table.Hand(table.State().PlayerHand), QStringLiteral("29 7 49 42 52"));
@@ -555,7 +572,8 @@ void TestTable::drawWithoutSortingOrJokers() {
 void TestTable::markingOnlyDuringTheDraw() {
     const std::vector<int> deck = {Code(14, S), Code(14, H), Code(7, C), Code(4, D), Code(9, S),
                                    Code(13, S), Code(13, C), Code(2, H), Code(5, D), Code(8, C)};
-    ScriptedRandom random(Concat({{0}, StackedDeck(deck), {0}}), {0.3});
+    ScriptedRandom random({0, 0}, {0.3});
+    random.StackDeck(deck);
     Table table(random);
     table.Click("Button2");
     THotCard* card = table.Form.FindCardControl(3);
@@ -588,8 +606,8 @@ void TestTable::gameOverAsksToPlayAgain() {
     QFETCH(bool, answer);
     const std::vector<int> deck = {Code(14, S), Code(14, H), Code(7, C), Code(4, D), Code(9, S),
                                    Code(13, S), Code(13, C), Code(2, H), Code(5, D), Code(8, C)};
-    ScriptedRandom random(
-        Concat({{0}, StackedDeck(deck), answer ? std::deque<int>{0, 0} : std::deque<int>{0}}));
+    ScriptedRandom random(answer ? std::deque<int>{0, 0, 0} : std::deque<int>{0, 0});
+    random.StackDeck(deck);
     Table table(random, QStringLiteral("[Settings]\nMaxMoney=5\n"));
     table.Host.ConfirmAnswers = {answer};
     table.Click("Button2");
@@ -611,7 +629,8 @@ void TestTable::gameOverAsksToPlayAgain() {
 void TestTable::newGameCancelsThePendingTurn() {
     const std::vector<int> deck = {Code(14, S), Code(14, H), Code(7, C), Code(4, D), Code(9, S),
                                    Code(13, S), Code(13, C), Code(2, H), Code(5, D), Code(8, C)};
-    ScriptedRandom random(Concat({{0}, StackedDeck(deck), {0}}));
+    ScriptedRandom random({0, 0});
+    random.StackDeck(deck);
     Table table(random);
     table.Click("Button2");
     Raise(table.Form, engine::Raise15);
@@ -627,10 +646,51 @@ void TestTable::newGameCancelsThePendingTurn() {
     QVERIFY(random.ScriptUsedUp());
 }
 
+void TestTable::raiseMenuEndsWithItsDeal_data() {
+    QTest::addColumn<bool>("fold");
+    QTest::addColumn<int>("playerMoney");
+    QTest::addColumn<int>("computerMoney");
+    // With the menu open, the player's fold (a screen reader presses a button the menu does not cover) or a
+    // New game ends the deal: the menu closes, and an amount from it afterwards bets nothing.
+    QTest::newRow("a fold") << true << 495 << 505;
+    QTest::newRow("a New game") << false << 500 << 500;
+}
+
+void TestTable::raiseMenuEndsWithItsDeal() {
+    QFETCH(bool, fold);
+    ScriptedRandom random({0, 0});
+    random.StackDeck(PlayerWins);
+    Table table(random);
+    table.Click("Button2");
+    table.Click("Button5");
+    auto& menu = Find<QMenu>(table.Form, QStringLiteral("PopupMenu2"));
+    QVERIFY(menu.isVisible());
+    if (fold) {
+        table.Click("Button7");
+    } else {
+        Find<QAction>(table.Form, QStringLiteral("N8")).trigger();
+    }
+    QVERIFY(!menu.isVisible());
+    const QString message = table.Message();
+
+    for (QAction* item : menu.actions()) {
+        item->trigger();
+    }
+
+    QTEST(table.State().PlayerMoney, "playerMoney");
+    QTEST(table.State().ComputerMoney, "computerMoney");
+    QCOMPARE(table.State().Bank, 0);
+    QCOMPARE(ShownButtons(table.Form), QStringLiteral("D...."));
+    QVERIFY(!Find<QTimer>(table.Form, QStringLiteral("Timer1")).isActive());
+    QCOMPARE(table.Message(), message);
+    QVERIFY(random.ScriptUsedUp());
+}
+
 void TestTable::languageSwitchChangesOnlyTexts() {
     const std::vector<int> deck = {Code(14, S), Code(14, H), Code(7, C), Code(4, D), Code(9, S),
                                    Code(13, S), Code(13, C), Code(2, H), Code(5, D), Code(8, C)};
-    ScriptedRandom random(Concat({{0}, StackedDeck(deck), {0, 0}}), {0.65});
+    ScriptedRandom random({0, 0, 0}, {0.65});
+    random.StackDeck(deck);
     Table table(random);
     table.Click("Button2");
     Raise(table.Form, engine::Raise5);
@@ -810,7 +870,8 @@ void TestTable::languageSwitchShowsTheShowdownAgain() {
     // The same tie of two straights as tieSplitsTheBank.
     const std::vector<int> deck = {Code(5, S), Code(6, S), Code(7, C), Code(8, D), Code(9, H),
                                    Code(5, C), Code(6, C), Code(7, D), Code(8, H), Code(9, S)};
-    ScriptedRandom random(Concat({{0}, StackedDeck(deck), {0, 0, 0}}), {0.05, 0.5, 0.05});
+    ScriptedRandom random({0, 0, 0, 0}, {0.05, 0.5, 0.05});
+    random.StackDeck(deck);
     Table table(random);
     table.Click("Button2");
     Raise(table.Form, engine::Raise5);
@@ -858,7 +919,8 @@ void TestTable::questionButtonsInTheLanguage() {
 }
 
 void TestTable::missingCardLibraryClosesTheTable() {
-    ScriptedRandom random(Concat({{0}, StackedDeck({})}));
+    ScriptedRandom random({0});
+    random.StackDeck(std::vector<int>{});
     Table table(random, QStringLiteral("[Settings]\nColodaPath=missing.col\n"));
     table.Host.Calls.clear();
     table.Click("Button2");
@@ -874,7 +936,8 @@ void TestTable::missingCardLibraryClosesTheTable() {
 void TestTable::buttonClickedAgainAfterItHidItself() {
     const std::vector<int> deck = {Code(14, S), Code(14, H), Code(7, C), Code(4, D), Code(9, S),
                                    Code(13, S), Code(13, C), Code(2, H), Code(5, D), Code(8, C)};
-    ScriptedRandom random(Concat({{0}, StackedDeck(deck), {0, 0, 0}}), {0.5});
+    ScriptedRandom random({0, 0, 0, 0}, {0.5});
+    random.StackDeck(deck);
     Table table(random);
     table.Click("Button2");
     auto& check = Find<TBtn3d>(table.Form, QStringLiteral("Button6"));
@@ -984,13 +1047,17 @@ void TestTable::dealEndings() {
     QFETCH(QList<Speech>, messages);
     QFETCH(QList<int>, money);
     QFETCH(int, showdownBank);
-    const std::deque<int> deck = StackedDeck(playerWins ? PlayerWins : ComputerWins);
-    std::deque<int> integers = Concat({{0}, deck});
+    const std::vector<int>& deck = playerWins ? PlayerWins : ComputerWins;
+    std::deque<int> integers = {0};
     if (computerOpens) {
-        integers = Concat({integers, {0}, deck});
+        integers.push_back(0);
     }
     integers.insert(integers.end(), static_cast<std::size_t>(messages.size()), 0);
     ScriptedRandom random(integers, std::deque<double>(reals.begin(), reals.end()));
+    random.StackDeck(deck);
+    if (computerOpens) {
+        random.StackDeck(deck);
+    }
     Table table(random, settingsFile);
     table.Click("Button2");
     if (computerOpens) {
@@ -1009,7 +1076,7 @@ void TestTable::dealEndings() {
     QStringList shownAfter;
     for (const QString& move : moves.split(QLatin1Char(' '))) {
         if (move.startsWith(QLatin1Char('b'))) {
-            Raise(table.Form, static_cast<engine::BetAction>(move.mid(1).toInt()));
+            Raise(table.Form, engine::RaiseOfSteps(move.mid(1).toInt()));
         } else if (move == QStringLiteral("c")) {
             table.Click("Button6");
         } else if (move == QStringLiteral("f")) {
@@ -1068,7 +1135,8 @@ void TestTable::drawReportAtThePump() {
     std::vector<int> deck = {Code(14, S), Code(14, H), Code(7, C), Code(4, D), Code(2, H)};
     deck.insert(deck.end(), computer.begin(), computer.end());
     // The computer calls the player's bet: a high card from 0.1 on, a straight up to 0.1.
-    ScriptedRandom random(Concat({{0}, StackedDeck(deck), {0}}), {straight ? 0.05 : 0.5, drawReal});
+    ScriptedRandom random({0, 0}, {straight ? 0.05 : 0.5, drawReal});
+    random.StackDeck(deck);
     Table table(random, QStringLiteral("[Settings]\nLanguage=%1\n").arg(language));
     table.Click("Button2");
     Raise(table.Form, engine::Raise5);
@@ -1088,7 +1156,8 @@ void TestTable::drawReportAtThePump() {
 void TestTable::secondClickQueuedBehindTheLastCall() {
     // The player bets, the computer calls (0.5), draws three (0.5), answers the player's check with a bet
     // of 15 (0.9); the player calls.
-    ScriptedRandom random(Concat({{0}, StackedDeck(PlayerWins), {0, 0, 0, 0, 0}}), {0.5, 0.5, 0.9});
+    ScriptedRandom random({0, 0, 0, 0, 0, 0}, {0.5, 0.5, 0.9});
+    random.StackDeck(PlayerWins);
     Table table(random);
     table.Click("Button2");
     Raise(table.Form, engine::Raise5);
@@ -1127,11 +1196,11 @@ void TestTable::newGameQueuedIntoTheDrawReport_data() {
 
 void TestTable::newGameQueuedIntoTheDrawReport() {
     QFETCH(bool, deal);
-    std::deque<int> integers = Concat({{0}, StackedDeck(PlayerWins), {0, 0}});
+    ScriptedRandom random({0, 0, 0}, {0.5, 0.5});
+    random.StackDeck(PlayerWins);
     if (deal) {
-        integers = Concat({integers, StackedDeck(ComputerWins)});
+        random.StackDeck(ComputerWins);
     }
-    ScriptedRandom random(integers, {0.5, 0.5});
     Table table(random);
     table.Click("Button2");
     Raise(table.Form, engine::Raise5);

@@ -70,7 +70,7 @@ private:
             }
             Press(QStringLiteral("Button4"));
         } else if (choice == QLatin1Char('B')) {
-            Raise(form, static_cast<engine::BetAction>(engine::Raise5 + Pick(5)));
+            Raise(form, engine::RaiseOfSteps(1 + static_cast<int>(Pick(5))));
         } else if (choice == QLatin1Char('C')) {
             Press(QStringLiteral("Button6"));
         } else {
@@ -170,6 +170,17 @@ private:
         if (computersTurn != (shown == QStringLiteral("....."))) {
             return QStringLiteral("the computer's timer %1 with the buttons %2")
                 .arg(computersTurn ? QStringLiteral("runs") : QStringLiteral("stands"), shown);
+        }
+        // The turn the table shows is the one its rules expect: no button or timer waits for a move the
+        // rules would not take, and no move the rules expect waits without one.
+        if (computersTurn != state.Expects(engine::Side::Computer) ||
+            shown.contains(QLatin1Char('C')) != state.Expects(engine::Side::Player)) {
+            return QStringLiteral("the buttons %1 and the computer's timer %2 in phase %3 with %4 to move")
+                .arg(shown)
+                .arg(computersTurn)
+                .arg(static_cast<int>(state.Phase))
+                .arg(state.ToMove == engine::Side::Player ? QStringLiteral("the player")
+                                                          : QStringLiteral("the computer"));
         }
         if (computersTurn && Find<QLabel>(form, QStringLiteral("Image2")).isHidden()) {
             return QStringLiteral("the computer's turn without its brain shown");

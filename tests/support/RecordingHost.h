@@ -48,6 +48,15 @@ public:
     }
     void OpenAddress(const QString& address) override { Calls << QStringLiteral("open ") + address; }
 
+    /// The length of all the recorded pauses together, in milliseconds.
+    int SleptMilliseconds() const {
+        int total = 0;
+        for (const QString& call : CallsOf(QStringLiteral("sleep"))) {
+            total += call.mid(6).toInt();
+        }
+        return total;
+    }
+
     /// The recorded calls that start with the given word ("sleep", "message" ...).
     QStringList CallsOf(const QString& word) const {
         QStringList found;

@@ -63,6 +63,23 @@ template <typename Control = QObject> Control& Find(const QObject& form, const Q
     return *control;
 }
 
+/// The draw mark of one of the player's cards, as the table that shows it holds it (Kept for any other card).
+inline CardMark CardMarkOf(const THotCard& card) {
+    const auto* form = qobject_cast<const TForm1*>(card.window());
+    for (int number = 1; form && number <= 5; ++number) {
+        if (form->FindCardControl(number) == &card) {
+            return form->State().Marks[static_cast<std::size_t>(number - 1)];
+        }
+    }
+    return CardMark::Kept;
+}
+
+/// The message a table's message line shows, as the table holds it.
+inline Speech SpeechOf(const QWidget& line) {
+    const auto* form = qobject_cast<const TForm1*>(line.window());
+    return form ? form->State().Shown : Speech::None;
+}
+
 /// Resizes the window so that the table (Panel3) has the given size.
 inline void SizeTable(TForm1& form, QSize tableSize) {
     form.resize(form.size() + tableSize - Find<QWidget>(form, QStringLiteral("Panel3")).size());
