@@ -22,7 +22,7 @@ constexpr int HandCodeLength = 6;
 
 void TForm1::CardsOut() {
     for (THotCard* card : cards) {
-        card->move(Panel3->width() / 2, GatheredTop);
+        card->move(GatheredPlace(Panel3->width(), card->height()));
         card->SetCardState(CardShows::Back);
     }
 }

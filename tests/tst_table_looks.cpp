@@ -120,6 +120,10 @@ private slots:
     void menuPicturesAreBuiltWholeOrOneByOne();
     void anotherDeckChangesTheCardSizeAndKeepsMarks();
     void anotherDeckWithCardsFittingTheTable();
+    void fittedCardsKeepTheSmallestWindowsGaps_data();
+    void fittedCardsKeepTheSmallestWindowsGaps();
+    void gatheredCardsStayOutOfSight_data();
+    void gatheredCardsStayOutOfSight();
     void interfaceSettingsApplied_data();
     void interfaceSettingsApplied();
     void editsSurviveLosingActivation();
@@ -303,11 +307,11 @@ void TestTableLooks::anotherDeckChangesTheCardSizeAndKeepsMarks() {
 }
 
 // With the cards fitting the table, another deck's shape gets its own scale: the classic deck fits a
-// 573 x 363 table at 1.25 times its size, the taller 72 x 112 deck only at its own.
+// 600 x 363 table at 1.25 times its size, the taller 72 x 112 deck only at its own.
 void TestTableLooks::anotherDeckWithCardsFittingTheTable() {
     SeededRandom random(5);
     Table table(random, QStringLiteral("[Settings]\nFitCards=1\n"));
-    SizeTable(table.Form, QSize(573, 363));
+    SizeTable(table.Form, QSize(600, 363));
     QCOMPARE(table.Form.CardScale(), 1.25);
     Find<TBtn3d>(table.Form, QStringLiteral("Button2")).click();
     QCOMPARE(table.Form.FindCardControl(4)->size(), QSize(89, 120));
@@ -315,6 +319,112 @@ void TestTableLooks::anotherDeckWithCardsFittingTheTable() {
     QCOMPARE(table.Form.CardScale(), 1.0);
     QCOMPARE(QSize(table.Form.CardWidth(), table.Form.CardHeight()), QSize(72, 112));
     QCOMPARE(table.Form.FindCardControl(4)->size(), QSize(72, 112));
+    QVERIFY2(CardOffItsPlace(table.Form).isEmpty(), qPrintable(CardOffItsPlace(table.Form)));
+}
+
+// Cards enlarged to fit the table keep the gaps that the deck's own size has on the smallest window,
+// between them and to the table's sides, on both rows.
+void TestTableLooks::fittedCardsKeepTheSmallestWindowsGaps_data() {
+    QTest::addColumn<QString>("deck");
+    QTest::addColumn<QSize>("tableSize");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("classic, 800 x 600") << QStringLiteral("coloda00.col") << QSize(741, 541) << 1.5;
+    QTest::newRow("classic, 1024 x 768") << QStringLiteral("coloda00.col") << QSize(965, 709) << 2.0;
+    QTest::newRow("classic, just wide enough for 2")
+        << QStringLiteral("coloda00.col") << QSize(842, 600) << 2.0;
+    QTest::newRow("Paris, 800 x 600") << QStringLiteral("coloda02.col") << QSize(741, 541) << 1.5;
+    QTest::newRow("Paris, 1280 x 800") << QStringLiteral("coloda02.col") << QSize(1221, 741) << 2.0;
+}
+
+void TestTableLooks::fittedCardsKeepTheSmallestWindowsGaps() {
+    QFETCH(QString, deck);
+    QFETCH(QSize, tableSize);
+    QFETCH(double, scale);
+    SeededRandom random(5);
+    Table table(random, QStringLiteral("[Settings]\nFitCards=1\nColodaPath=%1\n").arg(deck));
+    const auto& panel = Find<QWidget>(table.Form, QStringLiteral("Panel3"));
+    table.Form.resize(table.Form.minimumSize());
+    QCOMPARE(panel.width(), SmallestTableWidth);
+    QCOMPARE(table.Form.CardScale(), 1.0);
+    const int leastGap = table.Form.CardSlots()[0].x();
+    QCOMPARE(LeastCardGap(table.Form.CardWidth()), leastGap);
+
+    SizeTable(table.Form, tableSize);
+    QCOMPARE(table.Form.CardScale(), scale);
+    Find<TBtn3d>(table.Form, QStringLiteral("Button2")).click();
+    for (const int first : {1, 6}) {
+        int right = 0; // the right edge of the card before, or the table's left side
+        for (int number = first; number < first + 5; ++number) {
+            const QRect card = table.Form.FindCardControl(number)->geometry();
+            QVERIFY2(card.x() - right >= leastGap,
+                     qPrintable(QStringLiteral("Card%1 %2 pixels from its left neighbour, at least %3")
+                                    .arg(number)
+                                    .arg(card.x() - right)
+                                    .arg(leastGap)));
+            right = card.x() + card.width();
+        }
+        QVERIFY2(panel.width() - right >= leastGap,
+                 qPrintable(QStringLiteral("the row from Card%1 ends %2 pixels from the table's right side")
+                                .arg(first)
+                                .arg(panel.width() - right)));
+    }
+}
+
+// The end of a game gathers the cards above the table, where no part of them shows, however tall they are
+// (enlarged to fit the table, or a deck taller than the place they wait at), also when the table grows and
+// the cards with it; the next deal brings every one to its place.
+void TestTableLooks::gatheredCardsStayOutOfSight_data() {
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<QSize>("tableSize");
+    QTest::addColumn<QSize>("largerTable");
+    QTest::newRow("fitted, 800 x 600") << QStringLiteral("FitCards=1") << QSize(741, 541) << QSize(1221, 741);
+    QTest::newRow("fitted, smallest window")
+        << QStringLiteral("FitCards=1") << QSize(491, 341) << QSize(1221, 741);
+    QTest::newRow("72 x 112 deck") << QStringLiteral("ColodaPath=coloda02.col") << QSize(741, 541)
+                                   << QSize(1221, 741);
+}
+
+void TestTableLooks::gatheredCardsStayOutOfSight() {
+    QFETCH(QString, settings);
+    QFETCH(QSize, tableSize);
+    QFETCH(QSize, largerTable);
+    SeededRandom random(5);
+    // With a start money of 5 the ante takes everything, and a fold ends the game.
+    Table table(random, QStringLiteral("[Settings]\nMaxMoney=5\n%1\n").arg(settings));
+    const auto& panel = Find<QWidget>(table.Form, QStringLiteral("Panel3"));
+    SizeTable(table.Form, tableSize);
+    table.Host.ConfirmAnswers = {true};
+    Find<TBtn3d>(table.Form, QStringLiteral("Button2")).click();
+    Find<TBtn3d>(table.Form, QStringLiteral("Button7")).click();
+    QCOMPARE(table.Host.CallsOf(QStringLiteral("confirm")).size(), 1);
+    QVERIFY(table.Form.State().NoDealYet);
+    const auto allOutOfSight = [&] {
+        for (int number = 1; number <= 10; ++number) {
+            const QRect card = table.Form.FindCardControl(number)->geometry();
+            if (card.intersects(panel.rect()) || card.x() != panel.width() / 2 ||
+                card.size() != QSize(table.Form.CardWidth(), table.Form.CardHeight())) {
+                return QStringLiteral("Card%1 at (%2, %3) %4 x %5 on a table %6 x %7")
+                    .arg(number)
+                    .arg(card.x())
+                    .arg(card.y())
+                    .arg(card.width())
+                    .arg(card.height())
+                    .arg(panel.width())
+                    .arg(panel.height());
+            }
+        }
+        return QString();
+    };
+    QVERIFY2(allOutOfSight().isEmpty(), qPrintable(allOutOfSight()));
+    SizeTable(table.Form, largerTable);
+    QVERIFY2(allOutOfSight().isEmpty(), qPrintable(allOutOfSight()));
+    SizeTable(table.Form, tableSize);
+    QVERIFY2(allOutOfSight().isEmpty(), qPrintable(allOutOfSight()));
+
+    Find<TBtn3d>(table.Form, QStringLiteral("Button2")).click();
+    for (int number = 1; number <= 10; ++number) {
+        QVERIFY(table.Form.FindCardControl(number)->geometry().intersects(panel.rect()));
+    }
     QVERIFY2(CardOffItsPlace(table.Form).isEmpty(), qPrintable(CardOffItsPlace(table.Form)));
 }
 
@@ -585,6 +695,8 @@ void TestTableLooks::fitCardsKeptInTheSettings() {
     QFETCH(bool, toggled);
     SeededRandom random(5);
     Table table(random, settingsFile);
+    // The table of an 800 x 600 window takes cards of 1.5 times the deck's size.
+    SizeTable(table.Form, QSize(741, 541));
     auto& item = Find<QAction>(table.Form, QStringLiteral("FitCards1"));
     QCOMPARE(item.isChecked(), stored);
     QCOMPARE(item.text(), Text(168));
@@ -594,9 +706,8 @@ void TestTableLooks::fitCardsKeptInTheSettings() {
     const bool on = stored != toggled;
     QCOMPARE(item.isChecked(), on);
     QCOMPARE(table.Form.CurrentSettings().FitCards, on);
-    // The table of a 600 x 450 window takes cards of 1.25 times the deck's size.
-    QCOMPARE(table.Form.CardScale(), on ? 1.25 : 1.0);
-    QCOMPARE(table.Form.CardWidth(), on ? 89 : 71);
+    QCOMPARE(table.Form.CardScale(), on ? 1.5 : 1.0);
+    QCOMPARE(table.Form.CardWidth(), on ? 106 : 71);
     Find<QAction>(table.Form, QStringLiteral("Exit1")).trigger();
     const QString text = table.SettingsText();
     QCOMPARE(text.count(QStringLiteral("FitCards=")), 1);
