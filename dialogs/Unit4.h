@@ -23,6 +23,11 @@ struct AboutTexts {
     QString Author;       // the author line
     QString MailAddress;  // address and hint of the "Mail" link
     QString HomeAddress;  // address and hint of the "Home page" link
+    // The button's and the links' captions and the copyright line, in the language in use.
+    QString OkCaption = QStringLiteral("OK");
+    QString MailCaption = QStringLiteral("Mail");
+    QString HomePageCaption = QStringLiteral("Home page");
+    QString Copyright = QStringLiteral("Copyright (C) The Poker developers");
 };
 
 // The about box: the program's name and version, the author and two links, over a picture of its own that

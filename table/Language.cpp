@@ -85,6 +85,19 @@ QList<QObject*> ObjectsNamed(QObject* root, const QString& name) {
     return found;
 }
 
+// The OK and Cancel buttons of the two settings dialogs; a string library without their words leaves the
+// words they show.
+void SetDialogButtonTexts(QDialog& dialog, const std::array<QString, LanguageTextCount + 1>& text) {
+    const std::pair<const char*, int> buttons[] = {{"OKBtn", FirstDialogWordId},
+                                                   {"CancelBtn", FirstDialogWordId + 1}};
+    for (const auto& [name, id] : buttons) {
+        auto* button = dialog.findChild<QAbstractButton*>(QLatin1String(name));
+        if (button && !text[static_cast<std::size_t>(id)].isEmpty()) {
+            button->setText(text[static_cast<std::size_t>(id)]);
+        }
+    }
+}
+
 // The rules dialog: its caption, its group captions and the items of the circles, jokers and sort groups
 // (the start-money items and the two buttons keep their texts).
 void SetRulesDialogTexts(TGameDlg& dialog, const std::array<QString, LanguageTextCount + 1>& text) {
@@ -99,6 +112,10 @@ void SetRulesDialogTexts(TGameDlg& dialog, const std::array<QString, LanguageTex
     for (TRadioGroup* group : {dialog.RadioGroup3, dialog.RadioGroup4}) {
         group->SetItemCaption(0, text[49]);
         group->SetItemCaption(1, text[50]);
+    }
+    SetDialogButtonTexts(dialog, text);
+    if (!text[LastDialogWordId - 1].isEmpty() && !text[LastDialogWordId].isEmpty()) {
+        dialog.SetInForceTexts(text[LastDialogWordId - 1], text[LastDialogWordId]);
     }
 }
 
@@ -201,4 +218,5 @@ void TForm1::ApplyInterDialogTexts() {
         ApplyCaptions(InterDlg, std::begin(InterDialogCaptions), std::end(InterDialogCaptions), id,
                       dialogTexts[static_cast<std::size_t>(id)]);
     }
+    SetDialogButtonTexts(*InterDlg, dialogTexts);
 }
