@@ -124,6 +124,8 @@ private slots:
     void fittedCardsKeepTheSmallestWindowsGaps();
     void gatheredCardsStayOutOfSight_data();
     void gatheredCardsStayOutOfSight();
+    void dialogsSpeakTheLanguageInUse_data();
+    void dialogsSpeakTheLanguageInUse();
     void interfaceSettingsApplied_data();
     void interfaceSettingsApplied();
     void editsSurviveLosingActivation();
@@ -426,6 +428,90 @@ void TestTableLooks::gatheredCardsStayOutOfSight() {
         QVERIFY(table.Form.FindCardControl(number)->geometry().intersects(panel.rect()));
     }
     QVERIFY2(CardOffItsPlace(table.Form).isEmpty(), qPrintable(CardOffItsPlace(table.Form)));
+}
+
+// The words of the dialogs come from the language in use, as the table starts and after a switch: OK and
+// Cancel of the rules and interface dialogs, the rules dialog's line of the limit in force (the settings
+// file's 2, which no item shows), the about box's button, links and copyright line, and the message with
+// its title that the interface dialog gives for a library outside the program's folder.
+void TestTableLooks::dialogsSpeakTheLanguageInUse_data() {
+    QTest::addColumn<int>("language"); // at the start
+    QTest::addColumn<int>("switchTo"); // 0: no switch
+    QTest::newRow("Russian") << 1 << 0;
+    QTest::newRow("English") << 2 << 0;
+    QTest::newRow("Russian, then English") << 1 << 2;
+    QTest::newRow("English, then Russian") << 2 << 1;
+}
+
+void TestTableLooks::dialogsSpeakTheLanguageInUse() {
+    QFETCH(int, language);
+    QFETCH(int, switchTo);
+    SeededRandom random(5);
+    Table table(random, QStringLiteral("[Settings]\nLanguage=%1\n").arg(language));
+    TInterDlg& looks = table.Form.InterDialog();
+    if (switchTo != 0) {
+        Find<QAction>(table.Form, QStringLiteral("L%1").arg(switchTo)).trigger();
+    }
+    const int offset = (switchTo != 0 ? switchTo : language) == 2 ? 200 : 0;
+    const auto text = [offset](int id) { return Text(id + offset); };
+    QVERIFY(!text(401).isEmpty() && text(401) != Text(401 + 200 - offset));
+    // The English interface keeps the words these dialogs always had.
+    if (offset == 200) {
+        const QStringList english = {"OK",
+                                     "Cancel",
+                                     "Mail",
+                                     "Home page",
+                                     "Copyright (C) The Poker developers",
+                                     "Library mast be in program folder",
+                                     "Poker"};
+        for (int id = 401; id <= 407; ++id) {
+            QCOMPARE(text(id), english[id - 401]);
+        }
+    }
+
+    for (QDialog* dialog : {static_cast<QDialog*>(table.Rules), static_cast<QDialog*>(&looks)}) {
+        QCOMPARE(Find<QPushButton>(*dialog, QStringLiteral("OKBtn")).text(), text(401));
+        QCOMPARE(Find<QPushButton>(*dialog, QStringLiteral("CancelBtn")).text(), text(402));
+    }
+
+    QString inForce;
+    {
+        const ModalAnswers answers([&](QWidget*) {
+            inForce = table.Rules->InForce->isVisible() ? table.Rules->InForce->text() : QString();
+            table.Rules->CancelBtn->click();
+        });
+        Find<QAction>(table.Form, QStringLiteral("N3")).trigger();
+        QCOMPARE(answers.Seen, 1);
+    }
+    QCOMPARE(inForce, QString(text(408)).replace(QStringLiteral("%s"), QStringLiteral("2")));
+    QCOMPARE(table.Rules->RadioGroup1->accessibleDescription(),
+             QString(text(409)).replace(QStringLiteral("%s"), QStringLiteral("2")));
+
+    QStringList about;
+    {
+        const ModalAnswers answers([&](QWidget* modal) {
+            about << Find<QPushButton>(*modal, QStringLiteral("OKBtn")).text()
+                  << Find<QLabel>(*modal, QStringLiteral("QelLabel1")).text()
+                  << Find<QLabel>(*modal, QStringLiteral("QelLabel2")).text()
+                  << Find<QLabel>(*modal, QStringLiteral("Label2")).text();
+            static_cast<QDialog*>(modal)->reject();
+        });
+        Find<QAction>(table.Form, QStringLiteral("N5")).trigger();
+        QCOMPARE(answers.Seen, 1);
+    }
+    QCOMPARE(about, (QStringList{text(401), text(403), text(404), text(405)}));
+
+    LibraryPlaceTexts libraryMessage;
+    {
+        const ModalAnswers answers([&](QWidget*) {
+            libraryMessage = looks.Values().NotInProgramFolder;
+            Find<QPushButton>(looks, QStringLiteral("CancelBtn")).click();
+        });
+        Find<QAction>(table.Form, QStringLiteral("N9")).trigger();
+        QCOMPARE(answers.Seen, 1);
+    }
+    QCOMPARE(libraryMessage.Text, text(406));
+    QCOMPARE(libraryMessage.Title, text(407));
 }
 
 // What the interface settings change is applied to the table, and only the menu pictures whose source
