@@ -84,6 +84,7 @@ void KeepAddedText(LangTexts& texts, int id, const QString& text) {
         break;
     }
 }
+
 // The dialogs' words that the table keeps for the dialogs it makes when they open (Cancel, 402, goes
 // straight to the two settings dialogs); an empty text gives the English one.
 void KeepDialogWord(LangTexts& texts, int id, const QString& text) {

@@ -282,6 +282,9 @@ private slots:
         const RulesSelection second = dialog.ShowRules(fromFile);
         QCOMPARE(second.Circles, 1);
         QVERIFY(dialog.RadioGroup1->ItemButton(1)->isChecked());
+        // The item left chosen is not the limit in force, and the line says so.
+        QVERIFY(!dialog.InForce->isHidden());
+        QCOMPARE(dialog.InForce->text(), QStringLiteral("In force now: 2"));
         const ModalRun confirmed(
             dialog, [] {}, dialog.OKBtn);
         QVERIFY(confirmed.Accepted);
@@ -334,22 +337,12 @@ private slots:
         }
     }
 
-    // The language's words for the line and the description; the item chosen and cancelled before does not
-    // hide that another limit is in force.
+    // The language's words for the line and the description.
     void limitInForceInAnotherLanguage() {
         TGameDlg dialog;
         dialog.SetInForceTexts(QStringLiteral("Сейчас действует: %s"),
                                QStringLiteral("Действует предел %s, пока не выбран пункт"));
-        const GameRules fromFile{500, 2, true, true};
-        dialog.ShowRules(fromFile);
-        const ModalRun cancelled(
-            dialog,
-            [&] {
-                ClickItems(dialog, {{"RadioGroup1", 1}});
-            },
-            dialog.CancelBtn);
-        QVERIFY(!cancelled.Accepted);
-        QCOMPARE(dialog.ShowRules(fromFile).Circles, 1);
+        dialog.ShowRules(GameRules{500, 2, true, true});
         QVERIFY(!dialog.InForce->isHidden());
         QCOMPARE(dialog.InForce->text(), QStringLiteral("Сейчас действует: 2"));
         QCOMPARE(dialog.RadioGroup1->accessibleDescription(),
