@@ -333,7 +333,7 @@ void TInterDlg::Image1Click(QObject* sender) {
 
 void TInterDlg::Button1Click() {
     const QString chosen =
-        ChooseLibraryFile(PictureLibraryKind::DesktopPictures, QStringLiteral("Desk top pictures dtop*.dll"));
+        ChooseLibraryFile(PictureLibraryKind::DesktopPictures, table.BackgroundsChooserText);
     if (!chosen.isEmpty() && CheckChosenLibrary(chosen, PictureLibraryKind::DesktopPictures,
                                                 table.BadLibraryText, table.NotInProgramFolder)) {
         ShowFileName(Label1, QFileInfo(chosen).fileName());
@@ -341,8 +341,7 @@ void TInterDlg::Button1Click() {
 }
 
 void TInterDlg::Button2Click() {
-    const QString chosen =
-        ChooseLibraryFile(PictureLibraryKind::CardFaces, QStringLiteral("Card faces coloda*.col"));
+    const QString chosen = ChooseLibraryFile(PictureLibraryKind::CardFaces, table.DecksChooserText);
     if (!chosen.isEmpty() && CheckChosenLibrary(chosen, PictureLibraryKind::CardFaces, table.BadLibraryText,
                                                 table.NotInProgramFolder)) {
         ShowFileName(Label2, QFileInfo(chosen).fileName());

@@ -85,8 +85,8 @@ void KeepAddedText(LangTexts& texts, int id, const QString& text) {
     }
 }
 
-// The dialogs' words that the table keeps for the dialogs it makes when they open (Cancel, 402, goes
-// straight to the two settings dialogs); an empty text gives the English one.
+// The dialogs' words that the table keeps for the dialogs it makes when they open (Cancel and the limit in
+// force go straight to the two settings dialogs); an empty text gives the English one.
 void KeepDialogWord(LangTexts& texts, int id, const QString& text) {
     QString LangTexts::*const kept[] = {&LangTexts::OkCaption,
                                         nullptr,
@@ -94,7 +94,11 @@ void KeepDialogWord(LangTexts& texts, int id, const QString& text) {
                                         &LangTexts::HomePageCaption,
                                         &LangTexts::CopyrightText,
                                         &LangTexts::NotInProgramFolderText,
-                                        &LangTexts::NotInProgramFolderTitle};
+                                        &LangTexts::NotInProgramFolderTitle,
+                                        nullptr,
+                                        nullptr,
+                                        &LangTexts::BackgroundsChooserText,
+                                        &LangTexts::DecksChooserText};
     const int index = id - FirstDialogWordId;
     if (index >= 0 && index < static_cast<int>(std::size(kept)) && kept[index]) {
         texts.*kept[index] = text.isEmpty() ? LangTexts().*kept[index] : CutText(text, LongSlotLength);

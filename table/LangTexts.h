@@ -41,6 +41,9 @@ struct LangTexts {
     QString CopyrightText = QStringLiteral("Copyright (C) The Poker developers");
     QString NotInProgramFolderText = QStringLiteral("Library mast be in program folder");
     QString NotInProgramFolderTitle = QStringLiteral("Poker");
+    // What the interface dialog's file chooser lists.
+    QString BackgroundsChooserText = QStringLiteral("Desk top pictures dtop*.dll");
+    QString DecksChooserText = QStringLiteral("Card faces coloda*.col");
 };
 
 // Every text of a language has an id of 1..199 or 401..599: 1..165 and, after them, the texts added since
@@ -52,9 +55,12 @@ constexpr bool IsLanguageTextId(int id) {
 }
 constexpr int FirstAddedTextId = 170;
 // The dialogs' own words: the OK and Cancel buttons (401, 402), the about box's texts and the library
-// message (403..407), the limit in force under the rules dialog's circles group (408, 409).
+// message (403..407), the limit in force under the rules dialog's circles group (408, 409), what the
+// interface dialog's file chooser lists (410, 411).
 constexpr int FirstDialogWordId = 401;
-constexpr int LastDialogWordId = 409;
+constexpr int InForceLineId = 408;
+constexpr int InForceDescriptionId = 409;
+constexpr int LastDialogWordId = 411;
 constexpr int EnglishIdOffset = 200;
 // A text is at most 49 characters; the short slots keep 20 of them, the long ones all.
 constexpr int TextLength = 49;

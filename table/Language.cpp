@@ -114,8 +114,8 @@ void SetRulesDialogTexts(TGameDlg& dialog, const std::array<QString, LanguageTex
         group->SetItemCaption(1, text[50]);
     }
     SetDialogButtonTexts(dialog, text);
-    if (!text[LastDialogWordId - 1].isEmpty() && !text[LastDialogWordId].isEmpty()) {
-        dialog.SetInForceTexts(text[LastDialogWordId - 1], text[LastDialogWordId]);
+    if (!text[InForceLineId].isEmpty() && !text[InForceDescriptionId].isEmpty()) {
+        dialog.SetInForceTexts(text[InForceLineId], text[InForceDescriptionId]);
     }
 }
 

@@ -39,6 +39,8 @@ void TForm1::N9Click() {
     before.NotFoundText = texts.NotFoundText;
     before.BadLibraryText = texts.BadLibraryText;
     before.NotInProgramFolder = {texts.NotInProgramFolderText, texts.NotInProgramFolderTitle};
+    before.BackgroundsChooserText = texts.BackgroundsChooserText;
+    before.DecksChooserText = texts.DecksChooserText;
     dialog->SetTableValues(before);
     if (dialog->exec() != QDialog::Accepted) {
         return;

@@ -623,6 +623,7 @@ private slots:
 
     // A library chosen outside the program's folder is refused with the table's words for it, text and
     // title; the box's title is its own, as no window may be active to lend it one when the chooser closes.
+    // The chooser lists the decks in the table's words too.
     void libraryOutsideTheProgramFolder_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("title");
@@ -639,12 +640,15 @@ private slots:
         InterValues values = TableValues();
         if (!text.isEmpty()) {
             values.NotInProgramFolder = {text, title};
+            values.DecksChooserText = QStringLiteral("Колоды карт coloda*.col");
         }
         TInterDlg dialog;
         QVERIFY(Show(dialog, values));
+        QStringList filters;
         ModalAnswers answers([&](QWidget* modal) {
             auto* chooser = qobject_cast<QFileDialog*>(modal);
             QVERIFY(chooser);
+            filters = chooser->nameFilters();
             chooser->selectFile(WorkingDir->FilePath("elsewhere/" + OtherDeck));
             static_cast<QDialog*>(chooser)->accept();
         });
@@ -653,6 +657,8 @@ private slots:
         QCOMPARE(Host->CallsOf("message"),
                  QStringList{"message " + (text.isEmpty() ? "Library mast be in program folder" : text)});
         QCOMPARE(Host->MessageTitles, QStringList{title.isEmpty() ? QStringLiteral("Poker") : title});
+        QCOMPARE(filters, QStringList{(text.isEmpty() ? "Card faces" : "Колоды карт") +
+                                      QStringLiteral(" coloda*.col (coloda*.col)")});
         QCOMPARE(Control<QLabel>(dialog, "Label2")->text(), Deck);
     }
 

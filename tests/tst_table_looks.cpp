@@ -433,7 +433,8 @@ void TestTableLooks::gatheredCardsStayOutOfSight() {
 // The words of the dialogs come from the language in use, as the table starts and after a switch: OK and
 // Cancel of the rules and interface dialogs, the rules dialog's line of the limit in force (the settings
 // file's 2, which no item shows), the about box's button, links and copyright line, and the message with
-// its title that the interface dialog gives for a library outside the program's folder.
+// its title that the interface dialog gives for a library outside the program's folder, and what its file
+// chooser lists.
 void TestTableLooks::dialogsSpeakTheLanguageInUse_data() {
     QTest::addColumn<int>("language"); // at the start
     QTest::addColumn<int>("switchTo"); // 0: no switch
@@ -463,8 +464,12 @@ void TestTableLooks::dialogsSpeakTheLanguageInUse() {
                                      "Home page",
                                      "Copyright (C) The Poker developers",
                                      "Library mast be in program folder",
-                                     "Poker"};
-        for (int id = 401; id <= 407; ++id) {
+                                     "Poker",
+                                     "In force now: %s",
+                                     "Limit in force: %s, until an item is chosen",
+                                     "Desk top pictures dtop*.dll",
+                                     "Card faces coloda*.col"};
+        for (int id = 401; id <= 411; ++id) {
             QCOMPARE(text(id), english[id - 401]);
         }
     }
@@ -501,17 +506,19 @@ void TestTableLooks::dialogsSpeakTheLanguageInUse() {
     }
     QCOMPARE(about, (QStringList{text(401), text(403), text(404), text(405)}));
 
-    LibraryPlaceTexts libraryMessage;
+    InterValues looksTexts;
     {
         const ModalAnswers answers([&](QWidget*) {
-            libraryMessage = looks.Values().NotInProgramFolder;
+            looksTexts = looks.Values();
             Find<QPushButton>(looks, QStringLiteral("CancelBtn")).click();
         });
         Find<QAction>(table.Form, QStringLiteral("N9")).trigger();
         QCOMPARE(answers.Seen, 1);
     }
-    QCOMPARE(libraryMessage.Text, text(406));
-    QCOMPARE(libraryMessage.Title, text(407));
+    QCOMPARE(looksTexts.NotInProgramFolder.Text, text(406));
+    QCOMPARE(looksTexts.NotInProgramFolder.Title, text(407));
+    QCOMPARE(looksTexts.BackgroundsChooserText, text(410));
+    QCOMPARE(looksTexts.DecksChooserText, text(411));
 }
 
 // What the interface settings change is applied to the table, and only the menu pictures whose source
