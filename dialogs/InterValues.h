@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PictureLibrary.h"
 #include "TableLooks.h"
 
 #include <QList>
@@ -14,9 +15,13 @@ struct InterValues {
     TableLooks Looks;
 
     // Texts of the language in use; the dialog shows them but never hands them back changed.
-    QString BrightnessText; // head of the brightness group's caption
-    QString NotFoundText;   // second line when the card-face library does not open
-    QString BadLibraryText; // second line when a chosen library lacks its test picture
+    QString BrightnessText;               // head of the brightness group's caption
+    QString NotFoundText;                 // second line when the card-face library does not open
+    QString BadLibraryText;               // second line when a chosen library lacks its test picture
+    LibraryPlaceTexts NotInProgramFolder; // when a chosen library lies outside the program's folder
+    // What the file chooser lists, before the pattern it shows.
+    QString BackgroundsChooserText = QStringLiteral("Desk top pictures dtop*.dll");
+    QString DecksChooserText = QStringLiteral("Card faces coloda*.col");
 };
 
 // What the main window does after OK, one step for each thing that differs, in the order they must run.

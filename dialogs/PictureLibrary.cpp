@@ -44,14 +44,16 @@ QString ChooserFolder(PictureLibraryKind kind) {
     return holdsLibraries ? working.absolutePath() : QCoreApplication::applicationDirPath();
 }
 
-bool CheckChosenLibrary(const QString& chosenFile, PictureLibraryKind kind, const QString& badLibraryText) {
+bool CheckChosenLibrary(const QString& chosenFile, PictureLibraryKind kind, const QString& badLibraryText,
+                        const LibraryPlaceTexts& notInProgramFolder) {
     const QString fileName = QFileInfo(chosenFile).fileName();
     // The library is closed before a message box waits for the player.
     switch (Examine(chosenFile, kind)) {
     case Verdict::Accepted:
         return true;
     case Verdict::NotFound:
-        CurrentHost().ShowMessage(QStringLiteral("Library mast be in program folder"));
+        // Right after the file chooser closes no window may be active to lend the box its title.
+        CurrentHost().ShowTitledMessage(notInProgramFolder.Title, notInProgramFolder.Text);
         return false;
     case Verdict::LacksTestBitmap:
         CurrentHost().ShowMessage(QStringLiteral("file ") + fileName + QLatin1Char('\n') + badLibraryText);

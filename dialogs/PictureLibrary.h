@@ -13,8 +13,15 @@ QString LibraryPattern(PictureLibraryKind kind);
 /// Where the file chooser starts: the working folder when it holds a library of that kind (the player's own,
 /// where the installed program runs), else the program's folder.
 QString ChooserFolder(PictureLibraryKind kind);
+// The message, and its title, when a chosen library is not the one its name opens, in the language in use.
+struct LibraryPlaceTexts {
+    QString Text = QStringLiteral("Library mast be in program folder");
+    QString Title = QStringLiteral("Poker");
+};
+
 /// Checks the library file the player chose and tells the player why it is refused: the program opens a
 /// library by its file name alone, so the file that name opens must be the one chosen (one in the program's
 /// folder or, unless the program's folder has one of that name, in the working folder), it must open, and
 /// it must hold its kind's test picture. True when the library is accepted.
-bool CheckChosenLibrary(const QString& chosenFile, PictureLibraryKind kind, const QString& badLibraryText);
+bool CheckChosenLibrary(const QString& chosenFile, PictureLibraryKind kind, const QString& badLibraryText,
+                        const LibraryPlaceTexts& notInProgramFolder = {});

@@ -4,10 +4,21 @@
 #include "Place.h"
 #include "RadioGroup.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 
 namespace {
+constexpr QSize DesignedSize(313, 148);
+constexpr int ButtonsTop = 116;
+// The room the line under the circles group takes: the dialog grows by it and the buttons move down.
+constexpr int InForceLineHeight = 15;
+const QRect InForcePlace(8, 106, 297, InForceLineHeight);
+
+QString WithLimit(const QString& text, int limit) {
+    return QString(text).replace(QStringLiteral("%s"), QString::number(limit));
+}
+
 // Tab order is the order of creation: each group's buttons are made right after the group.
 TRadioGroup* MakeRadioGroup(QWidget* parent, const char* name, const QRect& geometry, const QString& caption,
                             const QStringList& items, int columns = 1) {
@@ -33,14 +44,16 @@ TGameDlg::TGameDlg(QWidget* parent)
       RadioGroup3(MakeRadioGroup(this, "RadioGroup3", QRect(208, 8, 97, 54), QStringLiteral("Jokers"),
                                  {QStringLiteral("Yes"), QStringLiteral("No")})),
       RadioGroup4(MakeRadioGroup(this, "RadioGroup4", QRect(208, 64, 97, 41), QStringLiteral("Sort"),
-                                 {QStringLiteral("Yes"), QStringLiteral("No")}, 2)) {
+                                 {QStringLiteral("Yes"), QStringLiteral("No")}, 2)),
+      InForce(MakePlaced<QLabel>(this, "InForce", InForcePlace)) {
     setObjectName(QStringLiteral("GameDlg"));
     setWindowTitle(QStringLiteral("Game settings"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFont(FontWithPointSize(QStringLiteral("MS Sans Serif"), 8));
-    setFixedSize(313, 148);
+    setFixedSize(DesignedSize);
     setModal(true);
+    InForce->hide();
 
     OKBtn->setDefault(true);
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
@@ -53,7 +66,30 @@ RulesSelection TGameDlg::ShowRules(const GameRules& rules) {
     RadioGroup2->SetItemIndex(selection.Money);
     RadioGroup3->SetItemIndex(selection.Jokers);
     RadioGroup4->SetItemIndex(selection.Sort);
+    // A limit from the settings file that no item offers stays in force until one is chosen: without a
+    // word the player would not know why Raise is missing after so few moves.
+    cyclesInForce =
+        SelectionForRules(rules, {}).Circles < 0 ? std::optional<int>(rules.Cycles) : std::nullopt;
+    ShowInForce();
     return selection;
+}
+
+void TGameDlg::SetInForceTexts(const QString& line, const QString& description) {
+    inForceLine = line;
+    inForceDescription = description;
+    ShowInForce();
+}
+
+void TGameDlg::ShowInForce() {
+    const bool shown = cyclesInForce.has_value();
+    InForce->setText(shown ? WithLimit(inForceLine, *cyclesInForce) : QString());
+    InForce->setVisible(shown);
+    RadioGroup1->setAccessibleDescription(shown ? WithLimit(inForceDescription, *cyclesInForce) : QString());
+    const int below = shown ? InForceLineHeight : 0;
+    setFixedSize(DesignedSize + QSize(0, below));
+    for (QPushButton* button : {OKBtn, CancelBtn}) {
+        button->move(button->x(), ButtonsTop + below);
+    }
 }
 
 RulesSelection TGameDlg::Selection() const {

@@ -3,7 +3,9 @@
 #include "GameRules.h"
 
 #include <QDialog>
+#include <optional>
 
+class QLabel;
 class QPushButton;
 class TRadioGroup;
 
@@ -22,6 +24,9 @@ public:
     RulesSelection Selection() const;
     /// Shows the dialog modally, centred on the screen; true when it closes with OK.
     bool Execute();
+    /// The line under the circles group, shown while the limit in force is none of its items, and the
+    /// group's description for screen readers meanwhile; "%s" in each stands for the limit.
+    void SetInForceTexts(const QString& line, const QString& description);
 
     QPushButton* const OKBtn;
     QPushButton* const CancelBtn;
@@ -29,4 +34,12 @@ public:
     TRadioGroup* const RadioGroup2; // start money
     TRadioGroup* const RadioGroup3; // jokers
     TRadioGroup* const RadioGroup4; // sort
+    QLabel* const InForce;          // the limit in force when no circles item shows it
+
+private:
+    void ShowInForce();
+
+    std::optional<int> cyclesInForce; // the limit no circles item shows, none when one does
+    QString inForceLine = QStringLiteral("In force now: %s");
+    QString inForceDescription = QStringLiteral("Limit in force: %s, until an item is chosen");
 };

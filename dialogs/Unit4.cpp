@@ -90,13 +90,12 @@ TOKDlg::TOKDlg(QWidget& mainWindow, const AboutTexts& texts)
     pp1->SetDDrawPanel(false);
     pp1->OnQelPaint = [this](TPictPanel& sender, QPainter& painter) { pp1QelPaint(sender, painter); };
 
-    QelLabel1 = MakeLink(pp1, "QelLabel1", QStringLiteral("Mail"), QPoint(16, 143));
-    QelLabel2 = MakeLink(pp1, "QelLabel2", QStringLiteral("Home page"), QPoint(152, 143));
+    QelLabel1 = MakeLink(pp1, "QelLabel1", texts.MailCaption, QPoint(16, 143));
+    QelLabel2 = MakeLink(pp1, "QelLabel2", texts.HomePageCaption, QPoint(152, 143));
     Label1 = MakeTextLabel(pp1, "Label1", QStringLiteral("Program"), QPoint(16, 16));
-    Label2 =
-        MakeTextLabel(pp1, "Label2", QStringLiteral("Copyright (C) The Poker developers"), QPoint(16, 60));
+    Label2 = MakeTextLabel(pp1, "Label2", texts.Copyright, QPoint(16, 60));
     Label3 = MakeTextLabel(pp1, "Label3", QStringLiteral("Author"), QPoint(16, 104));
-    OKBtn = MakePlaced<QPushButton>(pp1, "OKBtn", QRect(269, 184, 49, 25), QStringLiteral("OK"));
+    OKBtn = MakePlaced<QPushButton>(pp1, "OKBtn", QRect(269, 184, 49, 25), texts.OkCaption);
     OKBtn->setDefault(true);
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
 

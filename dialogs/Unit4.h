@@ -19,11 +19,16 @@ class TQelLabel;
 
 // The texts of the about box, from the language in use.
 struct AboutTexts {
-    QString Caption;                                 // the dialog's caption
-    QString ProgramTitle;                            // the program's name
-    QString Author;                                  // the author line
-    QString MailAddress;                             // address and hint of the "Mail" link
-    QString HomeAddress;                             // address and hint of the "Home page" link
+    QString Caption;      // the dialog's caption
+    QString ProgramTitle; // the program's name; the box adds the version
+    QString Author;       // the author line
+    QString MailAddress;  // address and hint of the "Mail" link
+    QString HomeAddress;  // address and hint of the "Home page" link
+    // The button's and the links' captions and the copyright line, in the language in use.
+    QString OkCaption = QStringLiteral("OK");
+    QString MailCaption = QStringLiteral("Mail");
+    QString HomePageCaption = QStringLiteral("Home page");
+    QString Copyright = QStringLiteral("Copyright (C) The Poker developers");
     QString Version = QLatin1String(ProgramVersion); // the box shows " v." and it after the name
 };
 

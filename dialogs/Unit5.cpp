@@ -333,18 +333,17 @@ void TInterDlg::Image1Click(QObject* sender) {
 
 void TInterDlg::Button1Click() {
     const QString chosen =
-        ChooseLibraryFile(PictureLibraryKind::DesktopPictures, QStringLiteral("Desk top pictures dtop*.dll"));
-    if (!chosen.isEmpty() &&
-        CheckChosenLibrary(chosen, PictureLibraryKind::DesktopPictures, table.BadLibraryText)) {
+        ChooseLibraryFile(PictureLibraryKind::DesktopPictures, table.BackgroundsChooserText);
+    if (!chosen.isEmpty() && CheckChosenLibrary(chosen, PictureLibraryKind::DesktopPictures,
+                                                table.BadLibraryText, table.NotInProgramFolder)) {
         ShowFileName(Label1, QFileInfo(chosen).fileName());
     }
 }
 
 void TInterDlg::Button2Click() {
-    const QString chosen =
-        ChooseLibraryFile(PictureLibraryKind::CardFaces, QStringLiteral("Card faces coloda*.col"));
-    if (!chosen.isEmpty() &&
-        CheckChosenLibrary(chosen, PictureLibraryKind::CardFaces, table.BadLibraryText)) {
+    const QString chosen = ChooseLibraryFile(PictureLibraryKind::CardFaces, table.DecksChooserText);
+    if (!chosen.isEmpty() && CheckChosenLibrary(chosen, PictureLibraryKind::CardFaces, table.BadLibraryText,
+                                                table.NotInProgramFolder)) {
         ShowFileName(Label2, QFileInfo(chosen).fileName());
         Ress();
     }

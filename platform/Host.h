@@ -18,6 +18,9 @@ public:
     virtual void ProcessMessages() = 0;
     /// Shows a plain information box with an OK button and waits for it.
     virtual void ShowMessage(const QString& text) = 0;
+    /// The same box with a title of its own, for a message that no window may be active to title; a host
+    /// that shows no box records it as a message.
+    virtual void ShowTitledMessage(const QString& /*title*/, const QString& text) { ShowMessage(text); }
     /// Asks a Yes/No question; true when the answer is Yes.
     virtual bool Confirm(const QString& text) = 0;
     /// The screen's logical pixels per inch (96 on an ordinary screen).

@@ -39,6 +39,10 @@ void RealHost::ShowMessage(const QString& text) {
     QMessageBox::information(DialogParent(), Caption(), text);
 }
 
+void RealHost::ShowTitledMessage(const QString& title, const QString& text) {
+    QMessageBox::information(DialogParent(), title, text);
+}
+
 bool RealHost::Confirm(const QString& text) {
     return QMessageBox::question(DialogParent(), Caption(), text, QMessageBox::Yes | QMessageBox::No) ==
            QMessageBox::Yes;

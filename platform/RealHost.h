@@ -8,6 +8,7 @@ public:
     void Sleep(int milliseconds) override;
     void ProcessMessages() override;
     void ShowMessage(const QString& text) override;
+    void ShowTitledMessage(const QString& title, const QString& text) override;
     bool Confirm(const QString& text) override;
     int PixelsPerInch() override;
     QImage ScreenSnapshot(const QRect& rectangle) override;

@@ -24,7 +24,7 @@ constexpr std::int32_t Ante = 5; // what each side pays at a deal
 
 void TForm1::CardsOut() {
     for (THotCard* card : cards) {
-        card->move(Panel3->width() / 2, GatheredTop);
+        card->move(GatheredPlace(Panel3->width(), card->height()));
         card->SetCardState(CardShows::Back);
     }
 }

@@ -109,6 +109,26 @@ void KeepAddedText(LangTexts& texts, int id, const QString& text) {
         break;
     }
 }
+
+// The dialogs' words that the table keeps for the dialogs it makes when they open (Cancel and the limit in
+// force go straight to the two settings dialogs); an empty text gives the English one.
+void KeepDialogWord(LangTexts& texts, int id, const QString& text) {
+    QString LangTexts::*const kept[] = {&LangTexts::OkCaption,
+                                        nullptr,
+                                        &LangTexts::MailCaption,
+                                        &LangTexts::HomePageCaption,
+                                        &LangTexts::CopyrightText,
+                                        &LangTexts::NotInProgramFolderText,
+                                        &LangTexts::NotInProgramFolderTitle,
+                                        nullptr,
+                                        nullptr,
+                                        &LangTexts::BackgroundsChooserText,
+                                        &LangTexts::DecksChooserText};
+    const int index = id - FirstDialogWordId;
+    if (index >= 0 && index < static_cast<int>(std::size(kept)) && kept[index]) {
+        texts.*kept[index] = text.isEmpty() ? LangTexts().*kept[index] : CutText(text, LongSlotLength);
+    }
+}
 } // namespace
 
 QString CutText(const QString& text, int length) {
@@ -117,6 +137,10 @@ QString CutText(const QString& text, int length) {
 }
 
 void KeepText(LangTexts& texts, int id, const QString& text) {
+    if (id >= FirstDialogWordId && id <= LastDialogWordId) {
+        KeepDialogWord(texts, id, text);
+        return;
+    }
     if (id >= FirstAddedTextId) {
         KeepAddedText(texts, id, text);
         return;

@@ -48,6 +48,19 @@ struct LangTexts {
     std::array<QString, 3> PlateNames;    // the player's money, the bank, the computer's money
     std::array<QString, 2> TurnNames;     // the player's turn, the computer's turn
     std::array<QString, 2> HandLineNames; // the player's hand, the computer's hand
+
+    // The about box's button, its two links and its copyright line, and the message (with its title) when
+    // a library chosen in the interface dialog lies outside the program's folder. Until a language is
+    // read, or when the string library lacks them, they speak English.
+    QString OkCaption = QStringLiteral("OK");
+    QString MailCaption = QStringLiteral("Mail");
+    QString HomePageCaption = QStringLiteral("Home page");
+    QString CopyrightText = QStringLiteral("Copyright (C) The Poker developers");
+    QString NotInProgramFolderText = QStringLiteral("Library mast be in program folder");
+    QString NotInProgramFolderTitle = QStringLiteral("Poker");
+    // What the interface dialog's file chooser lists.
+    QString BackgroundsChooserText = QStringLiteral("Desk top pictures dtop*.dll");
+    QString DecksChooserText = QStringLiteral("Card faces coloda*.col");
 };
 
 // Every text of a language has an id of 1..199 or 401..599: 1..165 and, after them, the texts added since
@@ -58,6 +71,13 @@ constexpr bool IsLanguageTextId(int id) {
     return (id >= 1 && id <= 199) || (id >= 401 && id <= LanguageTextCount);
 }
 constexpr int FirstAddedTextId = 170;
+// The dialogs' own words: the OK and Cancel buttons (401, 402), the about box's texts and the library
+// message (403..407), the limit in force under the rules dialog's circles group (408, 409), what the
+// interface dialog's file chooser lists (410, 411).
+constexpr int FirstDialogWordId = 401;
+constexpr int InForceLineId = 408;
+constexpr int InForceDescriptionId = 409;
+constexpr int LastDialogWordId = 411;
 constexpr int EnglishIdOffset = 200;
 // A text is at most 49 characters; the short slots keep 20 of them, the long ones all.
 constexpr int TextLength = 49;

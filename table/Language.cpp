@@ -51,6 +51,19 @@ void SetCaptions(const CaptionTable& table, const std::array<QString, LanguageTe
     }
 }
 
+// The OK and Cancel buttons of the two settings dialogs; a string library without their words leaves the
+// words they show.
+void SetDialogButtonTexts(QDialog& dialog, const std::array<QString, LanguageTextCount + 1>& text) {
+    const std::pair<const char*, int> buttons[] = {{"OKBtn", FirstDialogWordId},
+                                                   {"CancelBtn", FirstDialogWordId + 1}};
+    for (const auto& [name, id] : buttons) {
+        auto* button = dialog.findChild<QAbstractButton*>(QLatin1String(name));
+        if (button && !text[static_cast<std::size_t>(id)].isEmpty()) {
+            button->setText(text[static_cast<std::size_t>(id)]);
+        }
+    }
+}
+
 // The rules dialog: its caption, its group captions and the items of the circles, jokers and sort groups
 // (the start-money items and the two buttons keep their texts).
 void SetRulesDialogTexts(TGameDlg& dialog, const std::array<QString, LanguageTextCount + 1>& text) {
@@ -66,6 +79,10 @@ void SetRulesDialogTexts(TGameDlg& dialog, const std::array<QString, LanguageTex
     for (TRadioGroup* group : {dialog.RadioGroup3, dialog.RadioGroup4}) {
         group->SetItemCaption(0, of(TextId::Yes));
         group->SetItemCaption(1, of(TextId::No));
+    }
+    SetDialogButtonTexts(dialog, text);
+    if (!text[InForceLineId].isEmpty() && !text[InForceDescriptionId].isEmpty()) {
+        dialog.SetInForceTexts(text[InForceLineId], text[InForceDescriptionId]);
     }
 }
 } // namespace
@@ -157,5 +174,6 @@ void TForm1::ApplyRulesDialogTexts() {
 void TForm1::ApplyInterDialogTexts() {
     if (InterDlg && dialogTextsRead) {
         SetCaptions(interCaptions, dialogTexts);
+        SetDialogButtonTexts(*InterDlg, dialogTexts);
     }
 }

@@ -25,8 +25,14 @@ void TForm1::FormResize() {
     cardSlots = CardSlotsFor(tableWidth, tableHeight, cardWidth, cardHeight);
     for (std::size_t i = 0; i < cards.size(); ++i) {
         THotCard* card = cards[i];
-        // Cards parked or gathered off the table wait there for the next deal to slide them in.
-        if (card->x() != ParkedLeft && card->y() != GatheredTop) {
+        // Cards parked or gathered off the table wait there for the next deal to slide them in. Gathered
+        // ones follow the middle of the table and stay out of sight when the cards grow.
+        if (card->x() == ParkedLeft) {
+            continue;
+        }
+        if (IsGathered(card->y(), card->height())) {
+            card->setGeometry(QRect(GatheredPlace(tableWidth, cardHeight), QSize(cardWidth, cardHeight)));
+        } else {
             card->setGeometry(cardSlots[i].x(), cardSlots[i].y(), cardWidth, cardHeight);
         }
     }

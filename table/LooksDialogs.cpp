@@ -38,6 +38,9 @@ void TForm1::N9Click() {
     before.BrightnessText = texts.BrightnessText;
     before.NotFoundText = texts.NotFoundText;
     before.BadLibraryText = texts.BadLibraryText;
+    before.NotInProgramFolder = {texts.NotInProgramFolderText, texts.NotInProgramFolderTitle};
+    before.BackgroundsChooserText = texts.BackgroundsChooserText;
+    before.DecksChooserText = texts.DecksChooserText;
     dialog->SetTableValues(before);
     if (dialog->exec() != QDialog::Accepted) {
         return;
@@ -85,8 +88,9 @@ void TForm1::N9Click() {
 }
 
 void TForm1::N5Click() {
-    const AboutTexts about{texts.AboutCaption, texts.ProgramTitle, texts.AuthorText, texts.MailLinkText,
-                           texts.HomeLinkText};
+    const AboutTexts about{texts.AboutCaption, texts.ProgramTitle,    texts.AuthorText,
+                           texts.MailLinkText, texts.HomeLinkText,    texts.OkCaption,
+                           texts.MailCaption,  texts.HomePageCaption, texts.CopyrightText};
     TOKDlg dialog(*this, about);
     const auto resumeTurn = HoldComputerTurn();
     dialog.exec();

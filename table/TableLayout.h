@@ -14,6 +14,8 @@ constexpr int ParkedLeft = -100;
 constexpr int GatheredTop = -100;
 // The sizes the cards may take when they fit the table: the deck's own size up to twice it, by quarters.
 constexpr std::array<double, 5> CardScales = {1.0, 1.25, 1.5, 1.75, 2.0};
+// The table of the smallest window (550 pixels wide) beside the 59-pixel money panel.
+constexpr int SmallestTableWidth = 491;
 
 /// Top of the player's row on a table of the given height.
 int PlayerRowTopFor(int tableHeight, int cardHeight);
@@ -22,7 +24,16 @@ int PlayerRowTopFor(int tableHeight, int cardHeight);
 std::array<QPoint, 10> CardSlotsFor(int tableWidth, int tableHeight, int cardWidth, int cardHeight);
 /// A card of the deck's size at a scale: each side multiplied and rounded, halves to even.
 QSize ScaledCardSize(QSize deckSize, double scale);
-/// The largest of CardScales at which the layout still fits a table of that size: every card inside the
-/// table with no two overlapping, and the message line (of that height, in the middle of the table)
-/// clear of both rows. 1 when not even the deck's own size fits.
+/// The narrowest gap that enlarged cards keep between them and to the table's sides: the gap that the
+/// deck's own size has on the smallest window's table, 0 for a deck too wide for it.
+int LeastCardGap(int deckWidth);
+/// Where the deal and the end of a game gather the cards: above the middle of the table, at GatheredTop,
+/// or higher when a card is taller than that, so that no part of one shows.
+QPoint GatheredPlace(int tableWidth, int cardHeight);
+/// True for a card gathered above the table: wholly above its top edge.
+bool IsGathered(int cardTop, int cardHeight);
+/// The largest of CardScales at which the layout still fits a table of that size: the gaps between the
+/// columns and to the table's sides at least LeastCardGap, every card inside the table, and the message
+/// line (of that height, in the middle of the table) clear of both rows. 1 when not even the deck's own
+/// size fits.
 double FittingCardScale(int tableWidth, int tableHeight, QSize deckSize, int messageHeight);

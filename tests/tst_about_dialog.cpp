@@ -12,6 +12,7 @@
 #include "support/TestPictures.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QtTest>
 #include <optional>
 
@@ -311,36 +312,59 @@ private slots:
         QCOMPARE(Host->CallsOf("open"), calls);
     }
 
-    // The name, then the version: the project's unless another is given.
+    // The name, then the version: the project's unless another is given. The box's words come from the
+    // language in use; without them, the English ones. Every line fits the box.
     void texts_data() {
         QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("version"); // null: the texts' own
-        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("version");   // null: the texts' own
+        QTest::addColumn<QStringList>("words"); // OK, the two links, the copyright line; none: English
+        QTest::addColumn<QString>("shownTitle");
+        QTest::addColumn<QStringList>("shown");
+        const QStringList english = {"OK", "Mail", "Home page", "Copyright (C) The Poker developers"};
+        const QStringList russian = {"ОК", "Почта", "Домашняя страница", "© Разработчики игры «Покер»"};
         QTest::newRow("the project's version")
-            << "Poker" << QString() << QStringLiteral("Poker v.") + QLatin1String(ProgramVersion);
+            << "Poker" << QString() << QStringList()
+            << QStringLiteral("Poker v.") + QLatin1String(ProgramVersion) << english;
         QTest::newRow("another version") << "Poker"
-                                         << "2.10"
-                                         << "Poker v.2.10";
-        QTest::newRow("full 50 characters")
-            << QString(50, QLatin1Char('P')) << "1.2" << QString(50, QLatin1Char('P')) + " v.1.2";
+                                         << "2.10" << QStringList() << "Poker v.2.10" << english;
+        QTest::newRow("full 50 characters") << QString(50, QLatin1Char('P')) << "1.2" << QStringList()
+                                            << QString(50, QLatin1Char('P')) + " v.1.2" << english;
+        QTest::newRow("English") << "Poker"
+                                 << "1.2" << english << "Poker v.1.2" << english;
+        QTest::newRow("Russian") << "Покер"
+                                 << "1.2" << russian << "Покер v.1.2" << russian;
     }
     void texts() {
         QFETCH(QString, title);
         QFETCH(QString, version);
-        QFETCH(QString, shown);
+        QFETCH(QStringList, words);
+        QFETCH(QString, shownTitle);
+        QFETCH(QStringList, shown);
         MainWindow main;
         AboutTexts texts = Texts();
         texts.ProgramTitle = title;
         if (!version.isNull()) {
             texts.Version = version;
         }
+        if (!words.isEmpty()) {
+            texts.OkCaption = words[0];
+            texts.MailCaption = words[1];
+            texts.HomePageCaption = words[2];
+            texts.Copyright = words[3];
+        }
         TOKDlg dialog(main.window, texts);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("About Poker"));
-        QCOMPARE(dialog.findChild<QLabel*>("Label1")->text(), shown);
+        QCOMPARE(dialog.findChild<QLabel*>("Label1")->text(), shownTitle);
         QCOMPARE(dialog.findChild<QLabel*>("Label3")->text(), QStringLiteral("The Poker developers"));
-        // The link captions stay the same in every language.
-        QCOMPARE(dialog.findChild<TQelLabel*>("QelLabel1")->text(), QStringLiteral("Mail"));
-        QCOMPARE(dialog.findChild<TQelLabel*>("QelLabel2")->text(), QStringLiteral("Home page"));
+        QCOMPARE(dialog.findChild<QPushButton*>("OKBtn")->text(), shown[0]);
+        QCOMPARE(dialog.findChild<TQelLabel*>("QelLabel1")->text(), shown[1]);
+        QCOMPARE(dialog.findChild<TQelLabel*>("QelLabel2")->text(), shown[2]);
+        QCOMPARE(dialog.findChild<QLabel*>("Label2")->text(), shown[3]);
+        for (const char* name : {"QelLabel1", "QelLabel2", "Label2"}) {
+            const auto* label = dialog.findChild<QLabel*>(name);
+            QVERIFY2(label->geometry().right() < PanelSize.width(), name);
+            QCOMPARE(label->width(), label->sizeHint().width());
+        }
         QCOMPARE(dialog.size(), PanelSize);
     }
 

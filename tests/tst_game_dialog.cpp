@@ -4,7 +4,9 @@
 #include "Unit2.h"
 #include "support/ControlTesting.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -280,12 +282,75 @@ private slots:
         const RulesSelection second = dialog.ShowRules(fromFile);
         QCOMPARE(second.Circles, 1);
         QVERIFY(dialog.RadioGroup1->ItemButton(1)->isChecked());
+        // The item left chosen is not the limit in force, and the line says so.
+        QVERIFY(!dialog.InForce->isHidden());
+        QCOMPARE(dialog.InForce->text(), QStringLiteral("In force now: 2"));
         const ModalRun confirmed(
             dialog, [] {}, dialog.OKBtn);
         QVERIFY(confirmed.Accepted);
         const RulesChange change = CompareRules(second, dialog.Selection(), fromFile, false);
         QVERIFY(!change.Restart);
         QCOMPARE(change.Chosen.Cycles, 2);
+    }
+
+    // A limit that no circles item offers (the settings file's default of 2, or any other) is named on a
+    // line under the groups, and by the group to a screen reader; the dialog grows by the line and the
+    // buttons move down with it. A limit that an item shows leaves the dialog as designed, also after an
+    // opening that showed the line.
+    void limitInForce_data() {
+        QTest::addColumn<int>("before"); // the limit of the opening before
+        QTest::addColumn<int>("cycles");
+        QTest::addColumn<QString>("line"); // empty: none shown
+        QTest::newRow("2, the file's default") << 3 << 2 << "In force now: 2";
+        QTest::newRow("0") << 3 << 0 << "In force now: 0";
+        QTest::newRow("255") << 2 << 255 << "In force now: 255";
+        QTest::newRow("3 circles") << 2 << 3 << QString();
+        QTest::newRow("5 circles") << 2 << 5 << QString();
+        QTest::newRow("no limit") << 7 << 99 << QString();
+    }
+    void limitInForce() {
+        QFETCH(int, before);
+        QFETCH(int, cycles);
+        QFETCH(QString, line);
+        TGameDlg dialog;
+        dialog.ShowRules(GameRules{500, before, true, true});
+        dialog.ShowRules(GameRules{500, cycles, true, true});
+        dialog.show();
+        const bool shown = !line.isEmpty();
+        QCOMPARE(dialog.InForce->isVisible(), shown);
+        QCOMPARE(dialog.InForce->text(), line);
+        const QString description =
+            shown ? QStringLiteral("Limit in force: %1, until an item is chosen").arg(cycles) : QString();
+        QCOMPARE(QAccessible::queryAccessibleInterface(dialog.RadioGroup1)->text(QAccessible::Description),
+                 description);
+        const int buttonsTop = shown ? 131 : 116;
+        QCOMPARE(dialog.size(), QSize(313, buttonsTop + 32));
+        QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+        QCOMPARE(dialog.OKBtn->geometry(), QRect(51, buttonsTop, 75, 23));
+        QCOMPARE(dialog.CancelBtn->geometry(), QRect(187, buttonsTop, 75, 23));
+        if (shown) {
+            const QRect place = dialog.InForce->geometry();
+            QVERIFY(place.top() > dialog.RadioGroup1->geometry().bottom());
+            QVERIFY(place.bottom() < buttonsTop);
+            QVERIFY(dialog.InForce->fontMetrics().horizontalAdvance(line) <= place.width());
+            QVERIFY(dialog.InForce->fontMetrics().height() <= place.height());
+        }
+    }
+
+    // The language's words for the line and the description.
+    void limitInForceInAnotherLanguage() {
+        TGameDlg dialog;
+        dialog.SetInForceTexts(QStringLiteral("Сейчас действует: %s"),
+                               QStringLiteral("Действует предел %s, пока не выбран пункт"));
+        dialog.ShowRules(GameRules{500, 2, true, true});
+        QVERIFY(!dialog.InForce->isHidden());
+        QCOMPARE(dialog.InForce->text(), QStringLiteral("Сейчас действует: 2"));
+        QCOMPARE(dialog.RadioGroup1->accessibleDescription(),
+                 QStringLiteral("Действует предел 2, пока не выбран пункт"));
+        // Words given while the line shows take its place at once.
+        dialog.SetInForceTexts(QStringLiteral("In force now: %s"), QStringLiteral("Limit %s"));
+        QCOMPARE(dialog.InForce->text(), QStringLiteral("In force now: 2"));
+        QCOMPARE(dialog.RadioGroup1->accessibleDescription(), QStringLiteral("Limit 2"));
     }
 
     void keysAndPlace_data() {

@@ -621,6 +621,47 @@ private slots:
         QCOMPARE(Control<QLabel>(dialog, "Image1")->size(), newDeck ? QSize(71, 96) : QSize(59, 80));
     }
 
+    // A library chosen outside the program's folder is refused with the table's words for it, text and
+    // title; the box's title is its own, as no window may be active to lend it one when the chooser closes.
+    // The chooser lists the decks in the table's words too.
+    void libraryOutsideTheProgramFolder_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("English, as the table starts") << QString() << QString();
+        QTest::newRow("Russian") << "Библиотека должна быть в папке программы"
+                                 << "Покер";
+    }
+    void libraryOutsideTheProgramFolder() {
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        QVERIFY(QDir().mkdir(QStringLiteral("elsewhere")));
+        QVERIFY(
+            WriteFile(WorkingDir->FilePath("elsewhere/" + OtherDeck), LibraryOf(FiveBacks, QSize(71, 96))));
+        InterValues values = TableValues();
+        if (!text.isEmpty()) {
+            values.NotInProgramFolder = {text, title};
+            values.DecksChooserText = QStringLiteral("Колоды карт coloda*.col");
+        }
+        TInterDlg dialog;
+        QVERIFY(Show(dialog, values));
+        QStringList filters;
+        ModalAnswers answers([&](QWidget* modal) {
+            auto* chooser = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(chooser);
+            filters = chooser->nameFilters();
+            chooser->selectFile(WorkingDir->FilePath("elsewhere/" + OtherDeck));
+            static_cast<QDialog*>(chooser)->accept();
+        });
+        Control<QPushButton>(dialog, "Button2")->click();
+        QCOMPARE(answers.Seen, 1);
+        QCOMPARE(Host->CallsOf("message"),
+                 QStringList{"message " + (text.isEmpty() ? "Library mast be in program folder" : text)});
+        QCOMPARE(Host->MessageTitles, QStringList{title.isEmpty() ? QStringLiteral("Poker") : title});
+        QCOMPARE(filters, QStringList{(text.isEmpty() ? "Card faces" : "Колоды карт") +
+                                      QStringLiteral(" coloda*.col (coloda*.col)")});
+        QCOMPARE(Control<QLabel>(dialog, "Label2")->text(), Deck);
+    }
+
     // Without a library of the kind in the working folder, the chooser starts in the program's folder.
     void chooserStartsInTheProgramFolder_data() {
         QTest::addColumn<QString>("button");

@@ -193,23 +193,31 @@ void TestTable::cardScaleFitsTheTable_data() {
     QTest::addColumn<QSize>("table");
     QTest::addColumn<QSize>("deck");
     QTest::addColumn<double>("scale");
-    // The tables of windows of these sizes (the smallest window is 550 x 400).
+    // The tables of windows of these sizes (the smallest window is 550 x 400). Enlarged cards keep the gaps
+    // of the deck's own size on the smallest table: (491 - 5 x 71) / 6 = 22 pixels, 21 for a 72-pixel deck.
     QTest::newRow("smallest window") << QSize(491, 341) << QSize(71, 96) << 1.0;
-    QTest::newRow("600 x 450") << QSize(541, 391) << QSize(71, 96) << 1.25;
-    QTest::newRow("800 x 600") << QSize(741, 541) << QSize(71, 96) << 2.0;
+    // 1.25 makes cards 89 wide, with gaps of 16.
+    QTest::newRow("600 x 450") << QSize(541, 391) << QSize(71, 96) << 1.0;
+    // 1.75 leaves gaps of 20, 2 leaves 5.
+    QTest::newRow("800 x 600") << QSize(741, 541) << QSize(71, 96) << 1.5;
     QTest::newRow("1280 x 800") << QSize(1221, 741) << QSize(71, 96) << 2.0;
     QTest::newRow("1920 x 1080") << QSize(1861, 1021) << QSize(71, 96) << 2.0;
     // At twice its size the deck is 142 x 192: both rows with the message line between them need a height of
-    // 2 x 40 + 2 x 192 + 26 = 490, five columns a width of 710; one pixel less of either gives 1.75.
+    // 2 x 40 + 2 x 192 + 26 = 490, five columns with six gaps of 22 a width of 842; one pixel less of either
+    // gives 1.75.
     QTest::newRow("just high enough for 2") << QSize(1000, 490) << QSize(71, 96) << 2.0;
     QTest::newRow("a pixel too low for 2") << QSize(1000, 489) << QSize(71, 96) << 1.75;
-    QTest::newRow("just wide enough for 2") << QSize(710, 800) << QSize(71, 96) << 2.0;
-    // A gap of -1 / 6 truncates to 0, yet the last card would stick out by a pixel.
-    QTest::newRow("a pixel too narrow for 2") << QSize(709, 800) << QSize(71, 96) << 1.75;
+    QTest::newRow("just wide enough for 2") << QSize(842, 800) << QSize(71, 96) << 2.0;
+    QTest::newRow("a pixel too narrow for 2") << QSize(841, 800) << QSize(71, 96) << 1.75;
+    // A deck too wide for the smallest table keeps no least gap, only the cards apart and inside: at 1.25
+    // its cards are 188 wide. A gap of -1 / 6 truncates to 0, yet the last card would stick out by a pixel.
+    QTest::newRow("188 wide, just wide enough") << QSize(940, 800) << QSize(150, 100) << 1.25;
+    QTest::newRow("188 wide, a pixel too narrow") << QSize(939, 800) << QSize(150, 100) << 1.0;
     // A taller deck. Where not even its own size fits, it keeps that size, and the cards overlap.
     QTest::newRow("72 x 112, smallest window") << QSize(491, 341) << QSize(72, 112) << 1.0;
     QTest::newRow("72 x 112, 300 x 250") << QSize(300, 250) << QSize(72, 112) << 1.0;
-    QTest::newRow("72 x 112, 800 x 600") << QSize(741, 541) << QSize(72, 112) << 1.75;
+    // 1.75 makes cards 126 wide, with gaps of 18.
+    QTest::newRow("72 x 112, 800 x 600") << QSize(741, 541) << QSize(72, 112) << 1.5;
     QTest::newRow("72 x 112, 1280 x 800") << QSize(1221, 741) << QSize(72, 112) << 2.0;
     // A wide deck on a wide table: the columns decide (1.75 makes cards 262 wide, 1310 in all).
     QTest::newRow("150 x 100, 1280 x 800") << QSize(1221, 741) << QSize(150, 100) << 1.5;
@@ -317,8 +325,8 @@ void TestTable::fittedCardsFollowEveryResize() {
         double Scale;
         QSize Card;
     } steps[] = {
-        {QSize(573, 363), 1.25, QSize(89, 120)},  {QSize(700, 520), 1.75, QSize(124, 168)},
-        {QSize(491, 338), 1.0, QSize(71, 96)},    {QSize(600, 400), 1.5, QSize(106, 144)},
+        {QSize(600, 363), 1.25, QSize(89, 120)},  {QSize(800, 520), 1.75, QSize(124, 168)},
+        {QSize(491, 338), 1.0, QSize(71, 96)},    {QSize(700, 400), 1.5, QSize(106, 144)},
         {QSize(1400, 900), 2.0, QSize(142, 192)},
     };
     for (const auto& step : steps) {

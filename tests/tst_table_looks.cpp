@@ -120,6 +120,12 @@ private slots:
     void menuPicturesAreBuiltWholeOrOneByOne();
     void anotherDeckChangesTheCardSizeAndKeepsMarks();
     void anotherDeckWithCardsFittingTheTable();
+    void fittedCardsKeepTheSmallestWindowsGaps_data();
+    void fittedCardsKeepTheSmallestWindowsGaps();
+    void gatheredCardsStayOutOfSight_data();
+    void gatheredCardsStayOutOfSight();
+    void dialogsSpeakTheLanguageInUse_data();
+    void dialogsSpeakTheLanguageInUse();
     void interfaceSettingsApplied_data();
     void interfaceSettingsApplied();
     void editsSurviveLosingActivation();
@@ -303,11 +309,11 @@ void TestTableLooks::anotherDeckChangesTheCardSizeAndKeepsMarks() {
 }
 
 // With the cards fitting the table, another deck's shape gets its own scale: the classic deck fits a
-// 573 x 363 table at 1.25 times its size, the taller 72 x 112 deck only at its own.
+// 600 x 363 table at 1.25 times its size, the taller 72 x 112 deck only at its own.
 void TestTableLooks::anotherDeckWithCardsFittingTheTable() {
     SeededRandom random(5);
     Table table(random, QStringLiteral("[Settings]\nFitCards=1\n"));
-    SizeTable(table.Form, QSize(573, 363));
+    SizeTable(table.Form, QSize(600, 363));
     QCOMPARE(table.Form.CardScale(), 1.25);
     Find<TBtn3d>(table.Form, QStringLiteral("Button2")).click();
     QCOMPARE(table.Form.FindCardControl(4)->size(), QSize(89, 120));
@@ -316,6 +322,203 @@ void TestTableLooks::anotherDeckWithCardsFittingTheTable() {
     QCOMPARE(QSize(table.Form.CardWidth(), table.Form.CardHeight()), QSize(72, 112));
     QCOMPARE(table.Form.FindCardControl(4)->size(), QSize(72, 112));
     QVERIFY2(CardOffItsPlace(table.Form).isEmpty(), qPrintable(CardOffItsPlace(table.Form)));
+}
+
+// Cards enlarged to fit the table keep the gaps that the deck's own size has on the smallest window,
+// between them and to the table's sides, on both rows.
+void TestTableLooks::fittedCardsKeepTheSmallestWindowsGaps_data() {
+    QTest::addColumn<QString>("deck");
+    QTest::addColumn<QSize>("tableSize");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("classic, 800 x 600") << QStringLiteral("coloda00.col") << QSize(741, 541) << 1.5;
+    QTest::newRow("classic, 1024 x 768") << QStringLiteral("coloda00.col") << QSize(965, 709) << 2.0;
+    QTest::newRow("classic, just wide enough for 2")
+        << QStringLiteral("coloda00.col") << QSize(842, 600) << 2.0;
+    QTest::newRow("Paris, 800 x 600") << QStringLiteral("coloda02.col") << QSize(741, 541) << 1.5;
+    QTest::newRow("Paris, 1280 x 800") << QStringLiteral("coloda02.col") << QSize(1221, 741) << 2.0;
+}
+
+void TestTableLooks::fittedCardsKeepTheSmallestWindowsGaps() {
+    QFETCH(QString, deck);
+    QFETCH(QSize, tableSize);
+    QFETCH(double, scale);
+    SeededRandom random(5);
+    Table table(random, QStringLiteral("[Settings]\nFitCards=1\nColodaPath=%1\n").arg(deck));
+    const auto& panel = Find<QWidget>(table.Form, QStringLiteral("Panel3"));
+    table.Form.resize(table.Form.minimumSize());
+    QCOMPARE(panel.width(), SmallestTableWidth);
+    QCOMPARE(table.Form.CardScale(), 1.0);
+    const int leastGap = table.Form.CardSlots()[0].x();
+    QCOMPARE(LeastCardGap(table.Form.CardWidth()), leastGap);
+
+    SizeTable(table.Form, tableSize);
+    QCOMPARE(table.Form.CardScale(), scale);
+    Find<TBtn3d>(table.Form, QStringLiteral("Button2")).click();
+    for (const int first : {1, 6}) {
+        int right = 0; // the right edge of the card before, or the table's left side
+        for (int number = first; number < first + 5; ++number) {
+            const QRect card = table.Form.FindCardControl(number)->geometry();
+            QVERIFY2(card.x() - right >= leastGap,
+                     qPrintable(QStringLiteral("Card%1 %2 pixels from its left neighbour, at least %3")
+                                    .arg(number)
+                                    .arg(card.x() - right)
+                                    .arg(leastGap)));
+            right = card.x() + card.width();
+        }
+        QVERIFY2(panel.width() - right >= leastGap,
+                 qPrintable(QStringLiteral("the row from Card%1 ends %2 pixels from the table's right side")
+                                .arg(first)
+                                .arg(panel.width() - right)));
+    }
+}
+
+// The end of a game gathers the cards above the table, where no part of them shows, however tall they are
+// (enlarged to fit the table, or a deck taller than the place they wait at), also when the table grows and
+// the cards with it; the next deal brings every one to its place.
+void TestTableLooks::gatheredCardsStayOutOfSight_data() {
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<QSize>("tableSize");
+    QTest::addColumn<QSize>("largerTable");
+    QTest::newRow("fitted, 800 x 600") << QStringLiteral("FitCards=1") << QSize(741, 541) << QSize(1221, 741);
+    QTest::newRow("fitted, smallest window")
+        << QStringLiteral("FitCards=1") << QSize(491, 341) << QSize(1221, 741);
+    QTest::newRow("72 x 112 deck") << QStringLiteral("ColodaPath=coloda02.col") << QSize(741, 541)
+                                   << QSize(1221, 741);
+}
+
+void TestTableLooks::gatheredCardsStayOutOfSight() {
+    QFETCH(QString, settings);
+    QFETCH(QSize, tableSize);
+    QFETCH(QSize, largerTable);
+    SeededRandom random(5);
+    // With a start money of 5 the ante takes everything, and a fold ends the game.
+    Table table(random, QStringLiteral("[Settings]\nMaxMoney=5\n%1\n").arg(settings));
+    const auto& panel = Find<QWidget>(table.Form, QStringLiteral("Panel3"));
+    SizeTable(table.Form, tableSize);
+    table.Host.ConfirmAnswers = {true};
+    Find<TBtn3d>(table.Form, QStringLiteral("Button2")).click();
+    Find<TBtn3d>(table.Form, QStringLiteral("Button7")).click();
+    QCOMPARE(table.Host.CallsOf(QStringLiteral("confirm")).size(), 1);
+    QVERIFY(table.Form.State().NoDealYet);
+    const auto allOutOfSight = [&] {
+        for (int number = 1; number <= 10; ++number) {
+            const QRect card = table.Form.FindCardControl(number)->geometry();
+            if (card.intersects(panel.rect()) || card.x() != panel.width() / 2 ||
+                card.size() != QSize(table.Form.CardWidth(), table.Form.CardHeight())) {
+                return QStringLiteral("Card%1 at (%2, %3) %4 x %5 on a table %6 x %7")
+                    .arg(number)
+                    .arg(card.x())
+                    .arg(card.y())
+                    .arg(card.width())
+                    .arg(card.height())
+                    .arg(panel.width())
+                    .arg(panel.height());
+            }
+        }
+        return QString();
+    };
+    QVERIFY2(allOutOfSight().isEmpty(), qPrintable(allOutOfSight()));
+    SizeTable(table.Form, largerTable);
+    QVERIFY2(allOutOfSight().isEmpty(), qPrintable(allOutOfSight()));
+    SizeTable(table.Form, tableSize);
+    QVERIFY2(allOutOfSight().isEmpty(), qPrintable(allOutOfSight()));
+
+    Find<TBtn3d>(table.Form, QStringLiteral("Button2")).click();
+    for (int number = 1; number <= 10; ++number) {
+        QVERIFY(table.Form.FindCardControl(number)->geometry().intersects(panel.rect()));
+    }
+    QVERIFY2(CardOffItsPlace(table.Form).isEmpty(), qPrintable(CardOffItsPlace(table.Form)));
+}
+
+// The words of the dialogs come from the language in use, as the table starts and after a switch: OK and
+// Cancel of the rules and interface dialogs, the rules dialog's line of the limit in force (the settings
+// file's 2, which no item shows), the about box's button, links and copyright line, and the message with
+// its title that the interface dialog gives for a library outside the program's folder, and what its file
+// chooser lists.
+void TestTableLooks::dialogsSpeakTheLanguageInUse_data() {
+    QTest::addColumn<int>("language"); // at the start
+    QTest::addColumn<int>("switchTo"); // 0: no switch
+    QTest::newRow("Russian") << 1 << 0;
+    QTest::newRow("English") << 2 << 0;
+    QTest::newRow("Russian, then English") << 1 << 2;
+    QTest::newRow("English, then Russian") << 2 << 1;
+}
+
+void TestTableLooks::dialogsSpeakTheLanguageInUse() {
+    QFETCH(int, language);
+    QFETCH(int, switchTo);
+    SeededRandom random(5);
+    Table table(random, QStringLiteral("[Settings]\nLanguage=%1\n").arg(language));
+    TInterDlg& looks = table.Form.InterDialog();
+    if (switchTo != 0) {
+        Find<QAction>(table.Form, QStringLiteral("L%1").arg(switchTo)).trigger();
+    }
+    const int offset = (switchTo != 0 ? switchTo : language) == 2 ? 200 : 0;
+    const auto text = [offset](int id) { return Text(id + offset); };
+    QVERIFY(!text(401).isEmpty() && text(401) != Text(401 + 200 - offset));
+    // The English interface keeps the words these dialogs always had.
+    if (offset == 200) {
+        const QStringList english = {"OK",
+                                     "Cancel",
+                                     "Mail",
+                                     "Home page",
+                                     "Copyright (C) The Poker developers",
+                                     "Library mast be in program folder",
+                                     "Poker",
+                                     "In force now: %s",
+                                     "Limit in force: %s, until an item is chosen",
+                                     "Desk top pictures dtop*.dll",
+                                     "Card faces coloda*.col"};
+        for (int id = 401; id <= 411; ++id) {
+            QCOMPARE(text(id), english[id - 401]);
+        }
+    }
+
+    for (QDialog* dialog : {static_cast<QDialog*>(table.Rules), static_cast<QDialog*>(&looks)}) {
+        QCOMPARE(Find<QPushButton>(*dialog, QStringLiteral("OKBtn")).text(), text(401));
+        QCOMPARE(Find<QPushButton>(*dialog, QStringLiteral("CancelBtn")).text(), text(402));
+    }
+
+    QString inForce;
+    {
+        const ModalAnswers answers([&](QWidget*) {
+            inForce = table.Rules->InForce->isVisible() ? table.Rules->InForce->text() : QString();
+            table.Rules->CancelBtn->click();
+        });
+        Find<QAction>(table.Form, QStringLiteral("N3")).trigger();
+        QCOMPARE(answers.Seen, 1);
+    }
+    QCOMPARE(inForce, QString(text(408)).replace(QStringLiteral("%s"), QStringLiteral("2")));
+    QCOMPARE(table.Rules->RadioGroup1->accessibleDescription(),
+             QString(text(409)).replace(QStringLiteral("%s"), QStringLiteral("2")));
+
+    QStringList about;
+    {
+        const ModalAnswers answers([&](QWidget* modal) {
+            about << Find<QPushButton>(*modal, QStringLiteral("OKBtn")).text()
+                  << Find<QLabel>(*modal, QStringLiteral("QelLabel1")).text()
+                  << Find<QLabel>(*modal, QStringLiteral("QelLabel2")).text()
+                  << Find<QLabel>(*modal, QStringLiteral("Label2")).text();
+            static_cast<QDialog*>(modal)->reject();
+        });
+        Find<QAction>(table.Form, QStringLiteral("N5")).trigger();
+        QCOMPARE(answers.Seen, 1);
+    }
+    QCOMPARE(about, (QStringList{text(401), text(403), text(404), text(405)}));
+
+    InterValues looksTexts;
+    {
+        const ModalAnswers answers([&](QWidget*) {
+            looksTexts = looks.Values();
+            Find<QPushButton>(looks, QStringLiteral("CancelBtn")).click();
+        });
+        Find<QAction>(table.Form, QStringLiteral("N9")).trigger();
+        QCOMPARE(answers.Seen, 1);
+    }
+    QCOMPARE(looksTexts.NotInProgramFolder.Text, text(406));
+    QCOMPARE(looksTexts.NotInProgramFolder.Title, text(407));
+    QCOMPARE(looksTexts.BackgroundsChooserText, text(410));
+    QCOMPARE(looksTexts.DecksChooserText, text(411));
 }
 
 // What the interface settings change is applied to the table, and only the menu pictures whose source
@@ -585,6 +788,8 @@ void TestTableLooks::fitCardsKeptInTheSettings() {
     QFETCH(bool, toggled);
     SeededRandom random(5);
     Table table(random, settingsFile);
+    // The table of an 800 x 600 window takes cards of 1.5 times the deck's size.
+    SizeTable(table.Form, QSize(741, 541));
     auto& item = Find<QAction>(table.Form, QStringLiteral("FitCards1"));
     QCOMPARE(item.isChecked(), stored);
     QCOMPARE(item.text(), Text(168));
@@ -594,9 +799,8 @@ void TestTableLooks::fitCardsKeptInTheSettings() {
     const bool on = stored != toggled;
     QCOMPARE(item.isChecked(), on);
     QCOMPARE(table.Form.CurrentSettings().FitCards, on);
-    // The table of a 600 x 450 window takes cards of 1.25 times the deck's size.
-    QCOMPARE(table.Form.CardScale(), on ? 1.25 : 1.0);
-    QCOMPARE(table.Form.CardWidth(), on ? 89 : 71);
+    QCOMPARE(table.Form.CardScale(), on ? 1.5 : 1.0);
+    QCOMPARE(table.Form.CardWidth(), on ? 106 : 71);
     Find<QAction>(table.Form, QStringLiteral("Exit1")).trigger();
     const QString text = table.SettingsText();
     QCOMPARE(text.count(QStringLiteral("FitCards=")), 1);

@@ -33,6 +33,12 @@ public:
         }
     }
     void ShowMessage(const QString& text) override { Calls << QStringLiteral("message ") + text; }
+    // Recorded as a message, and its title beside it.
+    void ShowTitledMessage(const QString& title, const QString& text) override {
+        ShowMessage(text);
+        MessageTitles << title;
+    }
+    QStringList MessageTitles;
     bool Confirm(const QString& text) override {
         Calls << QStringLiteral("confirm ") + text;
         return ConfirmAnswers.isEmpty() ? DefaultAnswer : ConfirmAnswers.takeFirst();

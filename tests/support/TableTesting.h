@@ -92,7 +92,7 @@ inline QString CardOffItsPlace(const TForm1& form) {
         const THotCard* card = form.FindCardControl(number);
         const QRect place(form.CardSlots()[static_cast<std::size_t>(number - 1)],
                           QSize(form.CardWidth(), form.CardHeight()));
-        if (card->x() != ParkedLeft && card->y() != GatheredTop && card->geometry() != place) {
+        if (card->x() != ParkedLeft && !IsGathered(card->y(), card->height()) && card->geometry() != place) {
             return QStringLiteral("Card%1 at (%2, %3) %4 x %5")
                 .arg(number)
                 .arg(card->x())
