@@ -4,7 +4,6 @@
 // each phase, to show whether a card's step repaints only around the card or the whole table.
 //
 // Usage: bench_pacing WIDTH HEIGHT DEALS   (needs a display; run it under xvfb-run)
-#include "AnimationTuning.h"
 #include "Host.h"
 #include "RealHost.h"
 #include "Unit1.h"
@@ -125,8 +124,6 @@ void Report(const char* name, std::vector<Sample> samples, long long tableArea) 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // Tuned as the program is.
-    TuneForAnimation();
     QApplication application(argc, argv);
     if (argc != 4) {
         std::fprintf(stderr, "usage: %s WIDTH HEIGHT DEALS\n", argv[0]);
