@@ -14,16 +14,19 @@
 #include <vector>
 
 namespace {
-// A pause asked for within this time after the end of the last one belongs to the same animation: it
-// counts from that end, so that the drawing of the frame between them is not added to the animation's
-// time, and a frame that came late makes the next pause shorter. Longer work between two pauses (or a
-// dialog) starts a new count.
+// A pause asked for within this time after the last one returned belongs to the same animation: it counts
+// from the end of the last one, so that the drawing of the frames between them is not added to the
+// animation's time and every frame comes when the sum of the pauses before it says. Frames that came late
+// make the next pauses shorter, by at most the catch-up limit: after a stall the animation goes on at its
+// pace rather than rushing. Longer work between two pauses (or a dialog) starts a new count.
 constexpr qint64 SameAnimationNs = 20'000'000;
+constexpr qint64 CatchUpNs = 50'000'000;
 constexpr qint64 NsPerMs = 1'000'000;
 
 struct Pauses {
     QElapsedTimer clock;
-    qint64 lastEnd = std::numeric_limits<qint64>::min() / 2;
+    qint64 lastEnd = 0;
+    qint64 lastReturn = std::numeric_limits<qint64>::min() / 2;
     int running = 0;
     // The level of the event loop that the running pause serves: a dialog opened from inside it runs a
     // loop of its own, whose input is the dialog's and is not held.
@@ -100,7 +103,8 @@ protected:
 void PauseServingWindow(int milliseconds) {
     Pauses& pauses = PauseState();
     const qint64 now = pauses.clock.nsecsElapsed();
-    const qint64 from = now - pauses.lastEnd <= SameAnimationNs ? pauses.lastEnd : now;
+    const qint64 from =
+        now - pauses.lastReturn <= SameAnimationNs ? std::max(pauses.lastEnd, now - CatchUpNs) : now;
     const qint64 end = from + std::max(milliseconds, 0) * NsPerMs;
     pauses.lastEnd = end;
     const int outerLevel = pauses.heldLevel;
@@ -124,6 +128,7 @@ void PauseServingWindow(int milliseconds) {
         }
     }
     pauses.heldLevel = outerLevel;
+    pauses.lastReturn = pauses.clock.nsecsElapsed();
     --pauses.running;
     QueueWaiting();
 }
