@@ -6,6 +6,7 @@ waited. Runs until it gets SIGTERM, then prints the figures.
 
 Usage: responsiveness.py PID
 """
+import os
 import signal
 import sys
 import time
@@ -13,22 +14,20 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+# The end-to-end tests' way of finding the program on the accessibility bus.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+from atspi import application  # noqa: E402
+
 PERIOD = 0.010
 
 
 def window_of(pid):
+    app = application(pid)
     for _ in range(50):
-        desktop = pyatspi.Registry.getDesktop(0)
-        for index in range(desktop.childCount):
-            app = desktop.getChildAtIndex(index)
-            try:
-                if app is not None and app.get_process_id() == pid and app.childCount > 0:
-                    return app.getChildAtIndex(0)
-            except GLib.GError:
-                pass
+        if app.childCount > 0:
+            return app.getChildAtIndex(0)
         time.sleep(0.2)
-    print("responsiveness.py: no program with the process id %d on the accessibility bus" % pid,
-          file=sys.stderr)
+    print("responsiveness.py: the program shows no window", file=sys.stderr)
     sys.exit(1)
 
 

@@ -9,7 +9,6 @@ Usage: window_requests.py close WINDOW   asks the window to close, as a window m
 """
 import ctypes
 import sys
-import time
 
 
 def close(window):
@@ -49,37 +48,25 @@ def close(window):
 
 def cards(pid):
     import pyatspi
-    from gi.repository import GLib
+    from atspi import application
 
-    for _ in range(50):
-        desktop = pyatspi.Registry.getDesktop(0)
-        for index in range(desktop.childCount):
-            app = desktop.getChildAtIndex(index)
-            try:
-                if app is not None and app.get_process_id() == pid:
-                    found = []
+    found = []
 
-                    def walk(node):
-                        for child_index in range(node.childCount):
-                            child = node.getChildAtIndex(child_index)
-                            if child is None:
-                                continue
-                            # Cards are the images and check boxes named for a card or its back.
-                            name = child.name or ""
-                            if child.getRole() in (pyatspi.ROLE_IMAGE, pyatspi.ROLE_CHECK_BOX) and (
-                                    " of " in name or name in ("Face down", "Joker")):
-                                extents = child.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
-                                found.append("%d,%d %dx%d" % (extents.x, extents.y, extents.width,
-                                                              extents.height))
-                            walk(child)
+    def walk(node):
+        for index in range(node.childCount):
+            child = node.getChildAtIndex(index)
+            if child is None:
+                continue
+            # Cards are the images and check boxes named for a card or its back.
+            name = child.name or ""
+            if child.getRole() in (pyatspi.ROLE_IMAGE, pyatspi.ROLE_CHECK_BOX) and (
+                    " of " in name or name in ("Face down", "Joker")):
+                extents = child.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+                found.append("%d,%d %dx%d" % (extents.x, extents.y, extents.width, extents.height))
+            walk(child)
 
-                    walk(app)
-                    print("\n".join(found))
-                    return
-            except GLib.GError:
-                pass
-        time.sleep(0.2)
-    sys.exit("window_requests.py: no program with the process id %d on the accessibility bus" % pid)
+    walk(application(pid))
+    print("\n".join(found))
 
 
 if sys.argv[1] == "close":
