@@ -1,7 +1,8 @@
 // Pacing of the card animations: plays deals on the real table window and compares the wall time of the
 // deal, the draw and the showdown with the sum of the pauses they ask for. What is left over is drawing
-// that the pauses could not take in (and the reading of the card pictures). It also sums the area that the table panel repaints during
-// each phase, to show whether a card's step repaints only around the card or the whole table.
+// that the pauses could not take in (and the reading of the card pictures). It also sums the area that the
+// table panel repaints during each phase, to show whether a card's step repaints only around the card or the
+// whole table.
 //
 // Usage: bench_pacing WIDTH HEIGHT DEALS   (needs a display; run it under xvfb-run)
 #include "Host.h"
