@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The window while cards move: a resize that comes in the middle of a deal's animation lays the table out
 # for the new size, and the cards that were on their way end in the new layout, where the next deal at
-# that size puts them too; a close asked for in the middle of a deal (as a window manager's close button
+# that size puts them too; a New game asked for by a screen reader during a deal ends that deal once its
+# animation is over; a close asked for in the middle of a deal (as a window manager's close button
 # asks) closes the program, which writes its settings, and ends without an error.
 # Usage: animation_window.sh PROGRAM_FOLDER [PICTURE_FOLDER]
 set -euo pipefail
@@ -40,6 +41,16 @@ xdotool key Return
 fresh_places=$(dealt_places)
 [ "$resized_places" = "$fresh_places" ] ||
     e2e_fail "cards resized during the deal lie at $(tr '\n' ' ' <<<"$resized_places"), a deal at that size puts them at $(tr '\n' ' ' <<<"$fresh_places")"
+
+# A New game that a screen reader asks for in the middle of a deal comes when the deal's animation is
+# over, and ends that deal: the table offers a deal again, with the money of a new game.
+xdotool key F2
+sleep 0.5
+requests deal-and-new-game "$GAME_PID"
+sleep 2
+shown=$(e2e_atspi names "push button" | tr '\n' ' ')
+[ "$shown" = "Deal " ] || e2e_fail "after a New game during a deal the buttons read \"$shown\""
+[ "$(e2e_money)" = "500 0 500" ] || e2e_fail "after a New game during a deal the plates read $(e2e_money)"
 
 # A close in the middle of the next deal.
 xdotool key F2

@@ -6,6 +6,10 @@ Usage: window_requests.py close WINDOW   asks the window to close, as a window m
        window_requests.py cards PID      the place and size of every card on the table, as a screen
                                          reader finds them: "x,y widthxheight" in window coordinates,
                                          one a line, in the order of the tree
+       window_requests.py deal-and-new-game PID
+                                         presses Deal and then, at once, the menu's New game, as a
+                                         screen reader's user may: the New game comes while the cards
+                                         of the deal move
 """
 import ctypes
 import sys
@@ -69,9 +73,26 @@ def cards(pid):
     print("\n".join(found))
 
 
+def deal_and_new_game(pid):
+    import pyatspi
+    from atspi import application, everything, press, shown_named
+
+    app = application(pid)
+    # Both found first: walking the tree takes longer than the deal's animation.
+    deal = shown_named(app, "Deal")
+    new_game = [node for node in everything(app)
+                if node.getRole() == pyatspi.ROLE_MENU_ITEM and node.name == "New game"]
+    if not new_game:
+        sys.exit("window_requests.py: no menu item New game")
+    press(deal)
+    press(new_game[0])
+
+
 if sys.argv[1] == "close":
     close(int(sys.argv[2]))
 elif sys.argv[1] == "cards":
     cards(int(sys.argv[2]))
+elif sys.argv[1] == "deal-and-new-game":
+    deal_and_new_game(int(sys.argv[2]))
 else:
     sys.exit(__doc__)
