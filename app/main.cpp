@@ -1,4 +1,3 @@
-#include "AnimationTuning.h"
 #include "ClassicLook.h"
 #include "ProgramVersion.h"
 #include "Unit1.h"
@@ -47,7 +46,6 @@ int main(int argc, char* argv[]) {
     if (argc > 1) {
         AnswerHelpOrVersion(argc, argv);
     }
-    TuneForAnimation();
     QApplication application(argc, argv);
     SetIdentity();
     QGuiApplication::setDesktopFileName(QStringLiteral(POKER_APP_ID));

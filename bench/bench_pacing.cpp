@@ -1,10 +1,10 @@
 // Pacing of the card animations: plays deals on the real table window and compares the wall time of the
-// deal, the draw and the showdown with the sum of the pauses they sleep. What is left over is drawing
-// (and the reading of the card pictures). It also sums the area that the table panel repaints during
-// each phase, to show whether a card's step repaints only around the card or the whole table.
+// deal, the draw and the showdown with the sum of the pauses they ask for. What is left over is drawing
+// that the pauses could not take in (and the reading of the card pictures). It also sums the area that the
+// table panel repaints during each phase, to show whether a card's step repaints only around the card or the
+// whole table.
 //
 // Usage: bench_pacing WIDTH HEIGHT DEALS   (needs a display; run it under xvfb-run)
-#include "AnimationTuning.h"
 #include "Host.h"
 #include "RealHost.h"
 #include "Unit1.h"
@@ -22,7 +22,7 @@
 
 namespace {
 
-// Sleeps for real, as the program does, and adds up what it was told to sleep. Questions are answered
+// Pauses for real, as the program does, and adds up the pauses it was asked for. Questions are answered
 // without a box: a game that ends starts again.
 class PauseCountingHost final : public Host {
 public:
@@ -125,8 +125,6 @@ void Report(const char* name, std::vector<Sample> samples, long long tableArea) 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // Tuned as the program is.
-    TuneForAnimation();
     QApplication application(argc, argv);
     if (argc != 4) {
         std::fprintf(stderr, "usage: %s WIDTH HEIGHT DEALS\n", argv[0]);

@@ -12,7 +12,8 @@ class Host {
 public:
     virtual ~Host() = default;
 
-    /// Blocks the user-interface thread for the given time.
+    /// A pause of the given time: asked for, and answered when the time has passed. The real host keeps the
+    /// window answering meanwhile; a test host may answer at once.
     virtual void Sleep(int milliseconds) = 0;
     /// Lets the pending window messages (paints, input) run once.
     virtual void ProcessMessages() = 0;

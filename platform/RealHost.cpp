@@ -1,5 +1,7 @@
 #include "RealHost.h"
 
+#include "Pause.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -8,7 +10,6 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
-#include <QThread>
 #include <QUrl>
 #include <QWidget>
 
@@ -26,9 +27,7 @@ QString Caption() {
 } // namespace
 
 void RealHost::Sleep(int milliseconds) {
-    if (milliseconds > 0) {
-        QThread::msleep(static_cast<unsigned long>(milliseconds));
-    }
+    PauseServingWindow(milliseconds);
 }
 
 void RealHost::ProcessMessages() {

@@ -3,6 +3,7 @@
 #include "Unit1.h"
 
 #include "Card.h"
+#include "Pause.h"
 #include "QelPanel.h"
 #include "ResourceLibrary.h"
 #include "TableLabel.h"
@@ -35,6 +36,11 @@ void TForm1::FormResize() {
         } else {
             card->setGeometry(cardSlots[i].x(), cardSlots[i].y(), cardWidth, cardHeight);
         }
+    }
+    // A card on its way ends where its animation was told to end, in the old layout: the table is laid
+    // out once more when the animation is over.
+    if (Pausing()) {
+        AfterPauses(this, [this] { FormResize(); });
     }
     Label1->move(cardSlots[0].x(), 10);
     Label2->move(Label1->x(), tableHeight - Label2->height() - 10);

@@ -6,6 +6,7 @@
 #include "Btn3d.h"
 #include "Card.h"
 #include "Host.h"
+#include "Pause.h"
 #include "QelPanel.h"
 #include "TableLabel.h"
 #include "Unit2.h"
@@ -75,6 +76,12 @@ void TForm1::FormActivate() {
 }
 
 void TForm1::N8Click() {
+    // Asked for while cards move (a screen reader's action), a New game comes after the animation's
+    // handler, as a click would: that handler's own checks then end its deal.
+    if (Pausing()) {
+        AfterPauses(this, [this] { N8Click(); });
+        return;
+    }
     // A computer's turn still pending, or a draw still open, belongs to the game that New game ends.
     ++gamesStarted;
     Timer1->stop();

@@ -2,6 +2,7 @@
 // at once, then its pause), its quarter turns, the mouse-over highlight and the exchange banner.
 #include "Bitmap.h"
 #include "Card.h"
+#include "Pause.h"
 #include "QelPanel.h"
 #include "support/ControlTesting.h"
 #include "support/RecordingHost.h"
@@ -130,6 +131,41 @@ void Leave(QWidget& widget) {
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(&widget, &leave);
 }
+
+// A shown window with a card at its top-left corner, under the real host: the pauses of an animation
+// wait for real. It tells what reaches it: a resize, a close, a key.
+class WindowWithCard : public QObject {
+public:
+    WindowWithCard() {
+        window.resize(600, 400);
+        card = new THotCard(&window);
+        card->SetBackPicture(Pattern24(59, 80, 2));
+        card->UpdatePicture();
+        window.installEventFilter(this);
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window)) {
+            qWarning("the window was not exposed");
+        }
+        QCoreApplication::processEvents();
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize && onResize) {
+            onResize();
+        } else if (event->type() == QEvent::Close && onClose) {
+            onClose();
+        } else if (event->type() == QEvent::KeyPress && onKey) {
+            onKey(static_cast<QKeyEvent*>(event)->key());
+        }
+        return false;
+    }
+
+    QWidget window;
+    THotCard* card = nullptr;
+    std::function<void()> onResize;
+    std::function<void()> onClose;
+    std::function<void(int)> onKey;
+};
 } // namespace
 
 class TestCard : public QObject {
@@ -827,6 +863,118 @@ private slots:
         }
         card.RestoreFace();
         QCOMPARE(card.Picture(), card.FacePicture());
+    }
+
+    // With the real host an animation's pauses keep the window answering: what the event loop brings
+    // during a slide (a resize of the window, a screen reader's question, a close) is served while the
+    // card is still on its way, and the slide still ends in its place.
+    void windowAnswersDuringAnimation_data() {
+        QTest::addColumn<QString>("request");
+        QTest::newRow("resize") << QStringLiteral("resize");
+        QTest::newRow("question") << QStringLiteral("question");
+        QTest::newRow("close") << QStringLiteral("close");
+    }
+    void windowAnswersDuringAnimation() {
+        QFETCH(QString, request);
+        WindowWithCard scene;
+        bool inAnimation = false;
+        bool answered = false;
+        QPoint cardWhenAnswered;
+        const auto answer = [&] {
+            answered = inAnimation;
+            cardWhenAnswered = scene.card->pos();
+        };
+        scene.onResize = [&] {
+            if (request == QStringLiteral("resize")) {
+                answer();
+            }
+        };
+        scene.onClose = [&] {
+            if (request == QStringLiteral("close")) {
+                answer();
+            }
+        };
+        QTimer::singleShot(10, &scene.window, [&] {
+            if (request == QStringLiteral("resize")) {
+                scene.window.resize(700, 450);
+            } else if (request == QStringLiteral("close")) {
+                scene.window.close();
+            } else {
+                answer();
+            }
+        });
+        inAnimation = true;
+        scene.card->MoveTo(400, 0, 5, 20, false);
+        inAnimation = false;
+        QVERIFY(answered);
+        QVERIFY(cardWhenAnswered.x() > 0);
+        QVERIFY(cardWhenAnswered.x() < 400);
+        QCOMPARE(scene.card->pos(), QPoint(400, 0));
+        QCOMPARE(scene.window.isVisible(), request != QStringLiteral("close"));
+    }
+
+    // The user's input that comes during an animation (a click, a key) waits for its end and then comes in
+    // its order: it never reaches a handler in the middle of the animation.
+    void inputWaitsForTheAnimation() {
+        WindowWithCard scene;
+        QStringList seen;
+        connect(scene.card, &TCustomCard::Click, &scene.window,
+                [&] { seen << QStringLiteral("click at %1").arg(scene.card->x()); });
+        scene.onKey = [&](int key) { seen << QStringLiteral("key %1 at %2").arg(key).arg(scene.card->x()); };
+        QTimer::singleShot(10, &scene.window, [&] {
+            const QPointF inside(5, 5);
+            const QPointF global = scene.card->mapToGlobal(inside);
+            QCoreApplication::postEvent(scene.card,
+                                        new QMouseEvent(QEvent::MouseButtonPress, inside, global,
+                                                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+            QCoreApplication::postEvent(scene.card,
+                                        new QMouseEvent(QEvent::MouseButtonRelease, inside, global,
+                                                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+            QCoreApplication::postEvent(&scene.window,
+                                        new QKeyEvent(QEvent::KeyPress, Qt::Key_C, Qt::NoModifier));
+        });
+        scene.card->MoveTo(400, 0, 5, 20, false);
+        QVERIFY(seen.isEmpty());
+        QTRY_COMPARE(seen, (QStringList{"click at 400", QStringLiteral("key %1 at 400").arg(Qt::Key_C)}));
+    }
+
+    // What a handler asks to come after the pauses (a New game asked for during a deal) runs at once when
+    // no pause runs, else once the animation's caller has returned; never when its context has gone.
+    void afterPausesWaitsForTheAnimation_data() {
+        QTest::addColumn<bool>("askedDuringAnimation");
+        QTest::addColumn<bool>("contextGone");
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("no pause runs: at once")
+            << false << false << QStringList{"action", "animation over", "caller returned"};
+        QTest::newRow("during the animation: after its caller")
+            << true << false << QStringList{"animation over", "caller returned", "action"};
+        QTest::newRow("context gone: never")
+            << true << true << QStringList{"animation over", "caller returned"};
+    }
+    void afterPausesWaitsForTheAnimation() {
+        QFETCH(bool, askedDuringAnimation);
+        QFETCH(bool, contextGone);
+        QFETCH(QStringList, steps);
+        WindowWithCard scene;
+        QStringList seen;
+        auto context = std::make_unique<QObject>();
+        const auto ask = [&] { AfterPauses(context.get(), [&] { seen << QStringLiteral("action"); }); };
+        if (askedDuringAnimation) {
+            QTimer::singleShot(10, &scene.window, ask);
+        } else {
+            ask();
+        }
+        scene.card->MoveTo(400, 0, 5, 20, false);
+        // A second animation of the same handler: what was asked for waits through it as well.
+        scene.card->MoveTo(0, 0, 1, 100, false);
+        seen << QStringLiteral("animation over");
+        if (contextGone) {
+            context.reset();
+        }
+        QVERIFY(!Pausing());
+        seen << QStringLiteral("caller returned");
+        QTest::qWait(20);
+        QCOMPARE(seen, steps);
     }
 
     // Pictures of the card in its states, for looking at; written only when POKER_RENDER_DIR names a folder.
