@@ -54,6 +54,9 @@ void TForm1::ReadSettingsFile() {
         setWindowState(Qt::WindowMaximized);
     } else {
         setWindowState(Qt::WindowNoState);
+        // Left and Top are the frame's, as the close writes them: a frame that comes after the move must not
+        // push the window down by its title bar at every start.
+        KeepFrameAt(*this, placed.topLeft());
     }
 }
 
