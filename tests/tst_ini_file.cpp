@@ -320,10 +320,10 @@ private slots:
     // again, with every key written and every key of the game that was there. Lines nobody reads go first,
     // from the end backwards; the player's own keys only when those are not enough.
     void writtenFileStaysWithinTheLimit_data() {
-        QTest::addColumn<QByteArray>("front");  // before the first section
+        QTest::addColumn<QByteArray>("front"); // before the first section
         // A line repeated at the end, in the player's own section; '#' stands for the line's number.
         QTest::addColumn<QByteArray>("filler");
-        QTest::addColumn<bool>("fillerKept");   // every filler line is still there after each close
+        QTest::addColumn<bool>("fillerKept"); // every filler line is still there after each close
         QTest::newRow("comments at the end") << QByteArray() << QByteArray("; padding\n") << false;
         QTest::newRow("blank lines at the end") << QByteArray() << QByteArray("\n") << false;
         QTest::newRow("a key again and again") << QByteArray() << QByteArray("Mine=2\n") << false;
@@ -352,8 +352,7 @@ private slots:
             QCOMPARE(ini.ReadInteger(QStringLiteral("Settings"), QStringLiteral("BGround"), 0),
                      close == 1 ? 3 : 4);
             ini.WriteInteger(QStringLiteral("Settings"), QStringLiteral("BGround"), 4);
-            ini.WriteString(QStringLiteral("Record"), QStringLiteral("BestHand"),
-                            QString(500 * close, u'x'));
+            ini.WriteString(QStringLiteral("Record"), QStringLiteral("BestHand"), QString(500 * close, u'x'));
             QVERIFY(ini.UpdateFile());
             const QByteArray written = ReadBytes(Path);
             QVERIFY2(written.size() <= limit, qPrintable(QString::number(written.size())));

@@ -22,13 +22,9 @@ xdotool windowminimize --sync "$WINDOW"
 visible "$first" "$first_window" && e2e_fail "the window did not minimise"
 
 "$POKER_BIN/poker" &
-second=$!
-for _ in $(seq 1 20); do
-    kill -0 "$second" 2>/dev/null || break
-    sleep 0.5
-done
-kill -0 "$second" 2>/dev/null && e2e_fail "the second start in the folder keeps running"
-wait "$second" || e2e_fail "the second start ended with an error"
+GAME_PID=$!
+e2e_wait_exit "the second start in the folder keeps running"
+GAME_PID=$first
 for _ in $(seq 1 20); do
     visible "$first" "$first_window" && break
     sleep 0.25
@@ -49,6 +45,12 @@ kill "$other"
 # A game killed leaves its lock behind; the next start takes it over and shows its window.
 kill -KILL "$first"
 wait "$first" 2>/dev/null || true
+# xdotool stops at a window that goes while it looks through them: the killed game's first.
+for _ in $(seq 1 20); do
+    xwininfo -id "$first_window" >/dev/null 2>&1 || break
+    sleep 0.25
+done
+sleep 1
 [ -e poker.lock ] || e2e_fail "the killed game left no lock to take over"
 e2e_start
 kill -0 "$GAME_PID" || e2e_fail "the start after a killed game did not run"
