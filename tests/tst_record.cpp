@@ -251,6 +251,27 @@ private slots:
         QVERIFY(ReadRecord(TIniFile(path)) == record);
     }
 
+    // Each count is on disk as it is made, before any close: a game killed loses at most the deal in
+    // progress. The file holds everything the close writes, in its order.
+    void everyCountOnDiskAtOnce() {
+        ScriptedRandom random(Concat({{0}, StackedDeck(AcesAgainstKings), {0}}));
+        Table table(random, QStringLiteral("[Settings]\nLanguage=2\n[Record]\nDealsPlayed=7\n"));
+        const QString path = table.Folder.FilePath(QStringLiteral("poker.ini"));
+        table.Click("Button2");
+        PlayerRecord expected;
+        expected.GamesPlayed = 1;
+        expected.DealsPlayed = 8;
+        QVERIFY(ReadRecord(TIniFile(path)) == expected);
+        table.Click("Button7");
+        expected.PlayerFolded = 1;
+        QVERIFY(ReadRecord(TIniFile(path)) == expected);
+        QVERIFY(table.Form.isVisible());
+        const TIniFile file(path);
+        QCOMPARE(file.ReadInteger(QStringLiteral("Settings"), QStringLiteral("Language"), 0), 2);
+        QCOMPARE(file.ReadInteger(QStringLiteral("Position"), QStringLiteral("Width"), 0),
+                 table.Form.width());
+    }
+
     // A game of four deals, each from a new game: a fold of each side, two checks and the showdown of the
     // whole deal. The language switch, a resize and the record dialog count nothing; a restart reads it all.
     void gameThroughTheHandlersSurvivesARestart() {
