@@ -11,6 +11,7 @@
 #include <QImageReader>
 #include <QPixmap>
 #include <QSessionManager>
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -62,7 +63,11 @@ int main(int argc, char* argv[]) {
     // A second start in the folder of a running game shows that game's window instead.
     SingleInstance instance(QDir::currentPath());
     if (!instance.IsFirst()) {
-        return instance.AskFirstToShow() ? 0 : 1;
+        if (instance.AskFirstToShow()) {
+            return 0;
+        }
+        std::fputs("poker: a game runs in this folder already, and does not answer\n", stderr);
+        return 1;
     }
     SetIdentity();
     QGuiApplication::setDesktopFileName(QStringLiteral(POKER_APP_ID));
