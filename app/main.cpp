@@ -12,9 +12,20 @@
 #include <QPixmap>
 #include <QSessionManager>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace {
+// The table while the event loop runs. Qt ends the process with exit() when its X connection breaks (the
+// X server or the network went): the table then still writes what it holds, from an exit handler.
+TForm1* runningTable = nullptr;
+
+void WriteSettingsAtExit() {
+    if (runningTable != nullptr) {
+        runningTable->WriteSettingsAtTheEnd();
+    }
+}
+
 void SetIdentity() {
     QCoreApplication::setApplicationName(QStringLiteral("Poker"));
     QCoreApplication::setApplicationVersion(QStringLiteral(POKER_VERSION));
@@ -97,7 +108,11 @@ int main(int argc, char* argv[]) {
                      [&form] { form.WriteSettingsAtTheEnd(); });
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &form,
                      [&form](QSessionManager&) { form.WriteSettingsQuietly(); });
+    runningTable = &form;
+    std::atexit(WriteSettingsAtExit);
     // The table sets itself up as it is shown (TForm1::event); the desktop gives it the focus.
     form.show();
-    return application.exec();
+    const int exitCode = application.exec();
+    runningTable = nullptr;
+    return exitCode;
 }
