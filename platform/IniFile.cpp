@@ -7,10 +7,12 @@
 #include <QSaveFile>
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace {
 constexpr qsizetype MaxValueLength = 2047;
 // Far above any settings file a player keeps, and small enough that reading and writing it back stay quick.
+// The reader's limit and the writer's are one, so that whatever the game writes it reads again.
 constexpr qint64 MaxFileSize = 1024 * 1024;
 constexpr QByteArrayView ByteOrderMark("\xEF\xBB\xBF");
 
@@ -93,6 +95,56 @@ std::optional<int> ParseInteger(QStringView text) {
         return ParseHexadecimal(text.sliced(2));
     }
     return ParseDecimal(text);
+}
+
+// A name as the file's names are matched, without regard to case.
+QString FoldedName(QByteArrayView name) {
+    return QString::fromUtf8(name).toCaseFolded();
+}
+
+QString KeyId(const QString& foldedSection, const QString& foldedKey) {
+    return foldedSection + u'\n' + foldedKey;
+}
+
+// One line of the text, from its first byte to the first of the next line, and what becomes of it when the
+// text is too long.
+struct TextLine {
+    qsizetype Start = 0;
+    qsizetype Next = 0;
+    bool Read = false;    // a reader reads it: a section that is the first of its name, or a key within one
+    bool Written = false; // a key written this time, or the section line it belongs to
+    bool Dropped = false;
+};
+
+// The lines of the text, each marked as read or written; the same rules as the reader's.
+std::vector<TextLine> LinesOf(QByteArrayView text, const QSet<QString>& writtenKeys,
+                              const QSet<QString>& writtenSections) {
+    std::vector<TextLine> lines;
+    QSet<QString> sectionsSeen;
+    QSet<QString> keysSeen;
+    QString section;
+    bool firstOfItsName = false;
+    qsizetype position = 0;
+    while (position < text.size()) {
+        const qsizetype newline = text.indexOf('\n', position);
+        TextLine line{position, newline < 0 ? text.size() : newline + 1};
+        const QByteArrayView trimmed = text.sliced(position, line.Next - position).trimmed();
+        if (trimmed.startsWith('[')) {
+            section = FoldedName(SectionName(trimmed));
+            firstOfItsName = !sectionsSeen.contains(section);
+            sectionsSeen.insert(section);
+            line.Read = firstOfItsName;
+            line.Written = firstOfItsName && writtenSections.contains(section);
+        } else if (firstOfItsName && !IsComment(trimmed) && trimmed.contains('=')) {
+            const QString key = KeyId(section, FoldedName(trimmed.first(trimmed.indexOf('=')).trimmed()));
+            line.Read = !keysSeen.contains(key);
+            line.Written = line.Read && writtenKeys.contains(key);
+            keysSeen.insert(key);
+        }
+        lines.push_back(line);
+        position = line.Next;
+    }
+    return lines;
 }
 
 // A value is one line of the file: it ends where the reader sees a line end, at an LF or a CR LF. A lone
@@ -185,6 +237,8 @@ bool TIniFile::ReadBool(const QString& section, const QString& key, bool default
 }
 
 void TIniFile::WriteString(const QString& section, const QString& key, const QString& value) {
+    WrittenSections.insert(section.toCaseFolded());
+    WrittenKeys.insert(KeyId(section.toCaseFolded(), key.toCaseFolded()));
     const QByteArray line = (key + u'=' + FirstLineOf(value)).toUtf8();
     const Place place = Find(section, key);
     if (place.KeyFound) {
@@ -214,8 +268,43 @@ void TIniFile::WriteBool(const QString& section, const QString& key, bool value)
     WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
+std::optional<QByteArray> TIniFile::TextWithinLimit(qsizetype markSize) const {
+    qsizetype size = markSize + Content.size();
+    if (size <= MaxFileSize) {
+        return Content;
+    }
+    std::vector<TextLine> lines = LinesOf(Content, WrittenKeys, WrittenSections);
+    // Backwards, so that a section line goes only after every line of its section that may go has gone.
+    const auto dropFromTheEnd = [&lines, &size](auto mayGo) {
+        for (auto line = lines.rbegin(); line != lines.rend() && size > MaxFileSize; ++line) {
+            if (!line->Dropped && mayGo(*line)) {
+                line->Dropped = true;
+                size -= line->Next - line->Start;
+            }
+        }
+    };
+    dropFromTheEnd([](const TextLine& line) { return !line.Read; });
+    dropFromTheEnd([](const TextLine& line) { return !line.Written; });
+    if (size > MaxFileSize) {
+        return std::nullopt;
+    }
+    QByteArray text;
+    text.reserve(size - markSize);
+    for (const TextLine& line : lines) {
+        if (!line.Dropped) {
+            text += QByteArrayView(Content).sliced(line.Start, line.Next - line.Start);
+        }
+    }
+    return text;
+}
+
 bool TIniFile::UpdateFile() const {
     if (Refused) {
+        return false;
+    }
+    const QByteArrayView mark = ByteOrderMarkRead ? ByteOrderMark : QByteArrayView();
+    const std::optional<QByteArray> text = TextWithinLimit(mark.size());
+    if (!text) {
         return false;
     }
     QSaveFile file(fileName);
@@ -226,8 +315,7 @@ bool TIniFile::UpdateFile() const {
     }
     // A write that stops short (a full disk) reports the bytes it did write, not an error; the new file is
     // then dropped with the QSaveFile, and the old one stays.
-    const QByteArrayView mark = ByteOrderMarkRead ? ByteOrderMark : QByteArrayView();
-    if (file.write(mark.data(), mark.size()) != mark.size() || file.write(Content) != Content.size()) {
+    if (file.write(mark.data(), mark.size()) != mark.size() || file.write(*text) != text->size()) {
         return false;
     }
     return file.commit();

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
+#include <optional>
 
 // The profile file: a small text file of sections and key=value lines that players read and edit by hand.
 //
@@ -30,6 +32,13 @@
 //   unless 0.
 // - A file that is missing or cannot be read counts as empty. So does anything that is no regular file (a
 //   FIFO, a device, a folder) or a file over 1 MiB; such a file is refused: UpdateFile leaves it as it is.
+//
+// The file written is never over 1 MiB either, so that it is always one that is read again. When the
+// written keys would take it past the limit, lines go from the end of the file backwards until it fits:
+// first lines that are never read (comments, blank lines, lines of no key, keys and sections that come
+// again, anything before the first section), then, only when those are not enough, the other keys and
+// sections that nothing wrote this time. What was written this time always stays; when that alone is over
+// the limit, nothing is written.
 //
 // Writing changes the text in memory; UpdateFile puts it on disk in one go:
 // - A key that is there has its line replaced in place, keeping the line's end; a new key goes after the
@@ -76,10 +85,16 @@ private:
     };
 
     Place Find(const QString& section, const QString& key) const;
+    // The text to put on disk: Content, with lines dropped as the header says when it is over the limit;
+    // nothing when even the lines written this time do not fit.
+    std::optional<QByteArray> TextWithinLimit(qsizetype markSize) const;
 
     QString fileName;
     QByteArray Content; // the file's bytes after its byte-order mark
     bool ByteOrderMarkRead = false;
     bool Refused = false; // no regular file, or too large: neither read nor written
     QByteArray LineBreak;
+    // The keys written since the file was read, and their sections, by their case-folded names.
+    QSet<QString> WrittenKeys;
+    QSet<QString> WrittenSections;
 };

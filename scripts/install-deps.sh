@@ -25,6 +25,7 @@ tests=(
     desktop-file-utils appstream
     dpkg-dev fakeroot lintian
     clang-format
+    openbox
 )
 
 case "${1:-test}" in

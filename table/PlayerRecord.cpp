@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 
@@ -63,6 +64,42 @@ std::optional<engine::CardCode> CardNamed(const QString& name) {
     return std::nullopt;
 }
 
+// Five cards that one pack deals: no ordinary card twice, and no more than the pack's two jokers.
+bool DealtFromOnePack(const std::array<engine::CardCode, 5>& cards) {
+    int jokers = 0;
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        if (cards[i] > engine::LastOrdinaryCard) {
+            ++jokers;
+        } else if (std::find(cards.begin(), cards.begin() + static_cast<std::ptrdiff_t>(i), cards[i]) !=
+                   cards.begin() + static_cast<std::ptrdiff_t>(i)) {
+            return false;
+        }
+    }
+    return jokers <= 2;
+}
+
+// Counts of a part that exceed the count of the whole cannot come from play: a game is won or lost once
+// at most, a deal ends one way at most. Such counts read as 0, as nonsense does.
+PlayerRecord WithoutContradictions(PlayerRecord record) {
+    const auto sum = [&record](std::initializer_list<int PlayerRecord::*> counts) {
+        qint64 total = 0;
+        for (const auto count : counts) {
+            total += record.*count;
+        }
+        return total;
+    };
+    if (sum({&PlayerRecord::GamesWon, &PlayerRecord::GamesLost}) > record.GamesPlayed) {
+        record.GamesPlayed = record.GamesWon = record.GamesLost = 0;
+    }
+    if (sum({&PlayerRecord::ShowdownsWon, &PlayerRecord::ShowdownsLost, &PlayerRecord::ShowdownsTied,
+             &PlayerRecord::PlayerFolded, &PlayerRecord::ComputerFolded, &PlayerRecord::TwoChecks}) >
+        record.DealsPlayed) {
+        record.DealsPlayed = record.ShowdownsWon = record.ShowdownsLost = record.ShowdownsTied = 0;
+        record.PlayerFolded = record.ComputerFolded = record.TwoChecks = 0;
+    }
+    return record;
+}
+
 // Five card names apart by spaces; anything else is no hand.
 std::optional<std::array<engine::CardCode, 5>> CardsNamed(const QString& text) {
     const QStringList names = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -76,6 +113,9 @@ std::optional<std::array<engine::CardCode, 5>> CardsNamed(const QString& text) {
             return std::nullopt;
         }
         cards[i] = *card;
+    }
+    if (!DealtFromOnePack(cards)) {
+        return std::nullopt;
     }
     return cards;
 }
@@ -131,7 +171,7 @@ PlayerRecord ReadRecord(const TIniFile& file) {
         record.BestCards = *cards;
         record.BestHand = ShowdownCode(*cards);
     }
-    return record;
+    return WithoutContradictions(record);
 }
 
 void WriteRecord(const PlayerRecord& record, TIniFile& file) {

@@ -26,7 +26,10 @@ class TIniFile;
 //   BestHand=KS KH KC 7D 7S the best hand he showed at a showdown, by the names of its cards' pictures
 //
 // A count that is missing, negative, too large for 32 bits or no number at all reads as 0, and so does a
-// best hand that is not five known cards; nothing there keeps the game from starting.
+// best hand that is not five known cards one pack deals (a card twice, or more than two jokers). Counts
+// that play cannot give read as 0 as well: games won and lost beyond the games played (all three), deals
+// ended beyond the deals played (the deals and their six endings). Nothing there keeps the game from
+// starting.
 struct PlayerRecord {
     int GamesPlayed = 0, GamesWon = 0, GamesLost = 0;
     int DealsPlayed = 0;

@@ -41,6 +41,8 @@ void TForm1::CountOutcome(RecordEvent event, std::int32_t bankTaken) {
         }
     }
     record = Counted(record, outcome);
+    // On disk at once: a game killed, or a session ended, loses nothing counted so far.
+    WriteSettingsQuietly();
 }
 
 void TForm1::RecordItemClick() {

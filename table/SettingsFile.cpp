@@ -1,5 +1,6 @@
 // The settings file: read once at the first activation into the game's values and the controls that hold
-// the looks, written back when the table closes.
+// the looks, written back when the table closes, and with the record whenever the record counts something,
+// so that a game that is killed loses at most the deal in progress.
 #include "Unit1.h"
 
 #include "Host.h"
@@ -53,10 +54,16 @@ void TForm1::ReadSettingsFile() {
         setWindowState(Qt::WindowMaximized);
     } else {
         setWindowState(Qt::WindowNoState);
+        // Left and Top are the frame's, as the close writes them: a frame that comes after the move must not
+        // push the window down by its title bar at every start.
+        KeepFrameAt(*this, placed.topLeft());
     }
 }
 
-void TForm1::WriteSettingsFile() {
+bool TForm1::WriteSettingsQuietly() {
+    if (state.StartupDone == 0) {
+        return true;
+    }
     settings.Looks = Looks();
     settings.State = isMinimized()   ? Settings::wsMinimized
                      : isMaximized() ? Settings::wsMaximized
@@ -70,8 +77,19 @@ void TForm1::WriteSettingsFile() {
     TIniFile file(SettingsPath());
     WriteSettings(settings, file);
     WriteRecord(record, file);
+    return file.UpdateFile();
+}
+
+void TForm1::WriteSettingsAtTheEnd() {
+    if (!settingsWritten) {
+        settingsWritten = true;
+        WriteSettingsQuietly();
+    }
+}
+
+void TForm1::WriteSettingsFile() {
     // The table closes all the same: a folder the player may not write to must not keep the game open.
-    if (!file.UpdateFile()) {
-        CurrentHost().ShowMessage(FillIn(texts.WriteFailedText, QDir::toNativeSeparators(file.FileName())));
+    if (!WriteSettingsQuietly()) {
+        CurrentHost().ShowMessage(FillIn(texts.WriteFailedText, QDir::toNativeSeparators(SettingsPath())));
     }
 }

@@ -151,6 +151,14 @@ public:
     /// The caption a background menu item is created with.
     static QString BackgroundCaption(int kind);
 
+    // Saving the settings and the record at moments other than the close: an end nobody watches says
+    // nothing when the file cannot be written.
+    /// Writes every setting and the record as the close does; false when the file could not be written.
+    /// Before the first activation nothing was read, and nothing is written.
+    bool WriteSettingsQuietly();
+    /// The same once at the program's end (a signal, the session's end), unless the close wrote already.
+    void WriteSettingsAtTheEnd();
+
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -1,5 +1,8 @@
 #include "WindowPlacement.h"
 
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 namespace {
@@ -10,6 +13,14 @@ qint64 SquaredDistance(const QPoint& point, const QRect& area) {
     const qint64 dy =
         point.y() < area.top() ? area.top() - point.y() : std::max(0, point.y() - area.bottom());
     return dx * dx + dy * dy;
+}
+// A window manager frames a window as it maps it; one that has not done so by then never will.
+constexpr int FrameWaitMilliseconds = 3000;
+constexpr int FrameLookMilliseconds = 20;
+
+// The frame's margins as the window system knows them now; none before the window exists or is framed.
+QMargins FrameMargins(const QWidget& window) {
+    return window.windowHandle() != nullptr ? window.windowHandle()->frameMargins() : QMargins();
 }
 } // namespace
 
@@ -30,4 +41,24 @@ QRect PlaceOnScreens(const QRect& wanted, const QList<QRect>& availableAreas) {
     const int left = std::clamp(wanted.left(), area.left(), area.left() + area.width() - width);
     const int top = std::clamp(wanted.top(), area.top(), area.top() + area.height() - height);
     return QRect(left, top, width, height);
+}
+
+void KeepFrameAt(QWidget& window, const QPoint& frameTopLeft) {
+    // Asked now, the margins are known from here on, and a move puts the frame, not the inside, there.
+    if (!FrameMargins(window).isNull()) {
+        if (window.pos() != frameTopLeft) {
+            window.move(frameTopLeft);
+        }
+        return;
+    }
+    auto* timer = new QTimer(&window);
+    timer->setInterval(FrameLookMilliseconds);
+    QTimer::singleShot(FrameWaitMilliseconds, timer, &QObject::deleteLater);
+    QObject::connect(timer, &QTimer::timeout, &window, [&window, timer, frameTopLeft] {
+        if (!FrameMargins(window).isNull()) {
+            window.move(frameTopLeft);
+            timer->deleteLater();
+        }
+    });
+    timer->start();
 }

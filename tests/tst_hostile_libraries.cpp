@@ -237,7 +237,9 @@ private slots:
             QCOMPARE(Find<TQelPanel>(table.Form, QStringLiteral("Panel3")).FillMode(), pfSolid);
         }
         QCOMPARE(seen, messages);
-        QCOMPARE(table.SettingsWritten(), outcome != Outcome::Plays);
+        // Written at the close of a game that ends, and with the record's count of the deal by one that plays
+        // on.
+        QVERIFY(table.SettingsWritten());
     }
 
     // Entries that inflate far beyond any picture, and a picture too large to decode, count as missing:

@@ -248,6 +248,26 @@ private slots:
                  QStringList{FileName});
     }
 
+    // A file at the limit that the close makes longer: every later start still reads it, and every close
+    // writes it.
+    void fileAtTheLimitStaysReadable() {
+        TemporaryWorkingDir folder;
+        QByteArray text("[Settings]\nLanguage=2\nMaxMoney=1000\n");
+        while (text.size() < 1024 * 1024 - 80) {
+            text += "; " + QByteArray(70, 'x') + '\n';
+        }
+        text += QByteArray(1024 * 1024 - text.size() - 1, ';') + '\n';
+        QVERIFY(WriteBytes(folder.FilePath(FileName), text));
+        for (int start = 1; start <= 3; ++start) {
+            StartedTable table;
+            QCOMPARE(table.Form.CurrentSettings().Language, Language::English);
+            QCOMPARE(table.Form.CurrentSettings().MaxMoney, 1000);
+            table.Form.close();
+            QCOMPARE(table.Host.CallsOf(QStringLiteral("message")), QStringList());
+            QVERIFY(QFileInfo(folder.FilePath(FileName)).size() <= 1024 * 1024);
+        }
+    }
+
     // A window manager that never activates the window, then a close from the taskbar: nothing was read, so
     // nothing is written over the player's settings.
     void closeBeforeTheFirstActivation() {

@@ -316,6 +316,65 @@ private slots:
         QCOMPARE(ReadBytes(Path), read ? QByteArray(text).replace("BGround=3", "BGround=4") : text);
     }
 
+    // A file at the limit that the keys written make longer: what goes to disk is one the reader takes
+    // again, with every key written and every key of the game that was there. Lines nobody reads go first,
+    // from the end backwards; the player's own keys only when those are not enough.
+    void writtenFileStaysWithinTheLimit_data() {
+        QTest::addColumn<QByteArray>("front"); // before the first section
+        // A line repeated at the end, in the player's own section; '#' stands for the line's number.
+        QTest::addColumn<QByteArray>("filler");
+        QTest::addColumn<bool>("fillerKept"); // every filler line is still there after each close
+        QTest::newRow("comments at the end") << QByteArray() << QByteArray("; padding\n") << false;
+        QTest::newRow("blank lines at the end") << QByteArray() << QByteArray("\n") << false;
+        QTest::newRow("a key again and again") << QByteArray() << QByteArray("Mine=2\n") << false;
+        QTest::newRow("a comment before the first section, own keys at the end")
+            << QByteArray(4000, ';') + '\n'
+            << QByteArray("Own#=value\n") << true;
+        QTest::newRow("the player's own keys") << QByteArray() << QByteArray("Own#=value\n") << false;
+        QTest::newRow("a section again") << QByteArray() << QByteArray("[Mine]\n") << false;
+        QTest::newRow("CR LF line ends") << QByteArray() << QByteArray("; padding\r\n") << false;
+    }
+    void writtenFileStaysWithinTheLimit() {
+        QFETCH(QByteArray, front);
+        QFETCH(QByteArray, filler);
+        QFETCH(bool, fillerKept);
+        constexpr qsizetype limit = 1024 * 1024;
+        QByteArray text = front + "[Settings]\nBGround=3\n[Position]\nLeft=7\n[Mine]\nMine=1\n";
+        const QByteArray stem = filler.contains('#') ? filler.left(filler.indexOf('#')) : filler;
+        for (int line = 0; text.size() + filler.size() + 8 < limit; ++line) {
+            text += QByteArray(filler).replace('#', QByteArray::number(line));
+        }
+        text += QByteArray(limit - text.size() - 1, ';') + '\n';
+        QCOMPARE(text.size(), limit);
+
+        for (int close = 1; close <= 3; ++close) {
+            TIniFile ini = FileWith(close == 1 ? text : ReadBytes(Path));
+            QCOMPARE(ini.ReadInteger(QStringLiteral("Settings"), QStringLiteral("BGround"), 0),
+                     close == 1 ? 3 : 4);
+            ini.WriteInteger(QStringLiteral("Settings"), QStringLiteral("BGround"), 4);
+            ini.WriteString(QStringLiteral("Record"), QStringLiteral("BestHand"), QString(500 * close, u'x'));
+            QVERIFY(ini.UpdateFile());
+            const QByteArray written = ReadBytes(Path);
+            QVERIFY2(written.size() <= limit, qPrintable(QString::number(written.size())));
+            const TIniFile reread(Path);
+            QCOMPARE(reread.ReadInteger(QStringLiteral("Settings"), QStringLiteral("BGround"), 0), 4);
+            QCOMPARE(reread.ReadString(QStringLiteral("Record"), QStringLiteral("BestHand"), Default),
+                     QString(500 * close, u'x'));
+            QCOMPARE(reread.ReadInteger(QStringLiteral("Position"), QStringLiteral("Left"), 0), 7);
+            QCOMPARE(reread.ReadInteger(QStringLiteral("Mine"), QStringLiteral("Mine"), 0), 1);
+            QCOMPARE(written.count(stem) == text.count(stem), fillerKept);
+        }
+    }
+
+    // What is written alone is over the limit: nothing is written, and the old file stays.
+    void writtenAloneOverTheLimit() {
+        const QByteArray text("[Settings]\nBGround=3\n");
+        TIniFile ini = FileWith(text);
+        ini.WriteString(QStringLiteral("Settings"), QStringLiteral("DTDLL"), QString(1024 * 1024, u'a'));
+        QVERIFY(!ini.UpdateFile());
+        QCOMPARE(ReadBytes(Path), text);
+    }
+
     void lineOfHundredThousandCharacters() {
         TIniFile ini = FileWith("[Settings]\nDTDLL=" + QByteArray(100000, 'a') + "\nBGround=3\n");
         QCOMPARE(ini.ReadString(QStringLiteral("Settings"), QStringLiteral("DTDLL"), Default),

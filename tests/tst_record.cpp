@@ -168,6 +168,51 @@ private slots:
         QTest::newRow("an unknown card") << QStringLiteral("BestHand=KS KC 7C 7D 1H") << 0 << QString();
         QTest::newRow("four cards") << QStringLiteral("BestHand=KS KC 7C 7D") << 0 << QString();
         QTest::newRow("six cards") << QStringLiteral("BestHand=KS KC 7C 7D KH 2S") << 0 << QString();
+        // One pack has every card once and two jokers.
+        QTest::newRow("two jokers") << QStringLiteral("BestHand=JJ AS JJ AD AC") << 0
+                                    << QString::fromStdString(CodeOf({53, 49, 54, 51, 50}));
+        QTest::newRow("three jokers") << QStringLiteral("BestHand=JJ JJ JJ AD AC") << 0 << QString();
+        QTest::newRow("five jokers") << QStringLiteral("BestHand=JJ JJ JJ JJ JJ") << 0 << QString();
+        QTest::newRow("the same card five times")
+            << QStringLiteral("BestHand=AS AS AS AS AS") << 0 << QString();
+        QTest::newRow("a card twice, told apart by case")
+            << QStringLiteral("BestHand=KS ks 7C 7D KH") << 0 << QString();
+    }
+
+    // Counts that play cannot give: a part above its whole reads as 0 with the whole, the rest as it is.
+    void contradictingCounts_data() {
+        QTest::addColumn<QString>("lines");
+        QTest::addColumn<QList<int>>("counts"); // GamesPlayed, GamesWon, GamesLost, DealsPlayed, the six ends
+        QTest::newRow("games won above played") << QStringLiteral("GamesPlayed=2\nGamesWon=3\nDealsPlayed=9")
+                                                << QList<int>{0, 0, 0, 9, 0, 0, 0, 0, 0, 0};
+        QTest::newRow("games won and lost above played")
+            << QStringLiteral("GamesPlayed=3\nGamesWon=2\nGamesLost=2\nDealsPlayed=9")
+            << QList<int>{0, 0, 0, 9, 0, 0, 0, 0, 0, 0};
+        QTest::newRow("every game won or lost")
+            << QStringLiteral("GamesPlayed=4\nGamesWon=2\nGamesLost=2\nDealsPlayed=9")
+            << QList<int>{4, 2, 2, 9, 0, 0, 0, 0, 0, 0};
+        QTest::newRow("deals ended above played")
+            << QStringLiteral("GamesPlayed=1\nDealsPlayed=5\nShowdownsWon=1\nShowdownsLost=1\n"
+                              "ShowdownsTied=1\nPlayerFolded=1\nComputerFolded=1\nTwoChecks=1")
+            << QList<int>{1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        QTest::newRow("every deal ended")
+            << QStringLiteral("GamesPlayed=1\nDealsPlayed=6\nShowdownsWon=1\nShowdownsLost=1\n"
+                              "ShowdownsTied=1\nPlayerFolded=1\nComputerFolded=1\nTwoChecks=1")
+            << QList<int>{1, 0, 0, 6, 1, 1, 1, 1, 1, 1};
+        QTest::newRow("a sum beyond 32 bits")
+            << QStringLiteral("GamesPlayed=2147483647\nGamesWon=2147483647\nGamesLost=1\n"
+                              "DealsPlayed=2147483647\nShowdownsWon=2147483647\nTwoChecks=1")
+            << QList<int>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    }
+    void contradictingCounts() {
+        QFETCH(QString, lines);
+        QFETCH(QList<int>, counts);
+        const PlayerRecord record = FromFile(QStringLiteral("[Record]\n") + lines + u'\n');
+        const QList<int> read{record.GamesPlayed,   record.GamesWon,     record.GamesLost,
+                              record.DealsPlayed,   record.ShowdownsWon, record.ShowdownsLost,
+                              record.ShowdownsTied, record.PlayerFolded, record.ComputerFolded,
+                              record.TwoChecks};
+        QCOMPARE(read, counts);
     }
     void handEditedValues() {
         QFETCH(QString, line);
@@ -204,6 +249,27 @@ private slots:
         QVERIFY(text.indexOf(QStringLiteral("[Record]")) > text.indexOf(QStringLiteral("[Position]")));
         QVERIFY2(text.contains(QStringLiteral("\nBestHand=2C 9S 10C AS AH")), qPrintable(text));
         QVERIFY(ReadRecord(TIniFile(path)) == record);
+    }
+
+    // Each count is on disk as it is made, before any close: a game killed loses at most the deal in
+    // progress. The file holds everything the close writes, in its order.
+    void everyCountOnDiskAtOnce() {
+        ScriptedRandom random(Concat({{0}, StackedDeck(AcesAgainstKings), {0}}));
+        Table table(random, QStringLiteral("[Settings]\nLanguage=2\n[Record]\nDealsPlayed=7\n"));
+        const QString path = table.Folder.FilePath(QStringLiteral("poker.ini"));
+        table.Click("Button2");
+        PlayerRecord expected;
+        expected.GamesPlayed = 1;
+        expected.DealsPlayed = 8;
+        QVERIFY(ReadRecord(TIniFile(path)) == expected);
+        table.Click("Button7");
+        expected.PlayerFolded = 1;
+        QVERIFY(ReadRecord(TIniFile(path)) == expected);
+        QVERIFY(table.Form.isVisible());
+        const TIniFile file(path);
+        QCOMPARE(file.ReadInteger(QStringLiteral("Settings"), QStringLiteral("Language"), 0), 2);
+        QCOMPARE(file.ReadInteger(QStringLiteral("Position"), QStringLiteral("Width"), 0),
+                 table.Form.width());
     }
 
     // A game of four deals, each from a new game: a fold of each side, two checks and the showdown of the
@@ -302,7 +368,8 @@ private slots:
         QFETCH(QString, language);
         QFETCH(int, offset);
         ScriptedRandom random({0});
-        Table table(random, QStringLiteral("[Settings]\nLanguage=%1\n[Record]\nGamesWon=3\nShowdownsTied=2\n"
+        Table table(random, QStringLiteral("[Settings]\nLanguage=%1\n[Record]\nGamesPlayed=4\nGamesWon=3\n"
+                                           "DealsPlayed=9\nShowdownsTied=2\n"
                                            "BiggestBank=160\nBestHand=KS KC 7C 7D KH\n")
                                 .arg(language));
         table.Host.ConfirmAnswers = {false, true};
