@@ -17,6 +17,7 @@ struct InterValues {
     QString BrightnessText; // head of the brightness group's caption
     QString NotFoundText;   // second line when the card-face library does not open
     QString BadLibraryText; // second line when a chosen library lacks its test picture
+    QString UnkeptNameText; // a chosen library's name that the settings would not keep, "%s" for the name
 };
 
 // What the main window does after OK, one step for each thing that differs, in the order they must run.

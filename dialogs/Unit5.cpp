@@ -334,8 +334,8 @@ void TInterDlg::Image1Click(QObject* sender) {
 void TInterDlg::Button1Click() {
     const QString chosen =
         ChooseLibraryFile(PictureLibraryKind::DesktopPictures, QStringLiteral("Desk top pictures dtop*.dll"));
-    if (!chosen.isEmpty() &&
-        CheckChosenLibrary(chosen, PictureLibraryKind::DesktopPictures, table.BadLibraryText)) {
+    if (!chosen.isEmpty() && CheckChosenLibrary(chosen, PictureLibraryKind::DesktopPictures,
+                                                table.BadLibraryText, table.UnkeptNameText)) {
         ShowFileName(Label1, QFileInfo(chosen).fileName());
     }
 }
@@ -343,8 +343,8 @@ void TInterDlg::Button1Click() {
 void TInterDlg::Button2Click() {
     const QString chosen =
         ChooseLibraryFile(PictureLibraryKind::CardFaces, QStringLiteral("Card faces coloda*.col"));
-    if (!chosen.isEmpty() &&
-        CheckChosenLibrary(chosen, PictureLibraryKind::CardFaces, table.BadLibraryText)) {
+    if (!chosen.isEmpty() && CheckChosenLibrary(chosen, PictureLibraryKind::CardFaces, table.BadLibraryText,
+                                                table.UnkeptNameText)) {
         ShowFileName(Label2, QFileInfo(chosen).fileName());
         Ress();
     }

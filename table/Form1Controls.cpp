@@ -86,6 +86,7 @@ void TForm1::CreateMenus() {
         QAction* item = AddItem(backgrounds, name.constData(), BackgroundCaption(kind), kind);
         item->setCheckable(true);
         backgroundGroup->addAction(item);
+        backgroundItems[static_cast<std::size_t>(kind)] = item;
         connect(item, &QAction::triggered, this, [this, item] { N4Click(item); });
     }
     QMenu* languages = AddSubmenu(options, "Language1", QStringLiteral("Language"));

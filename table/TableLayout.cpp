@@ -2,6 +2,8 @@
 
 #include "Rounding.h"
 
+#include <algorithm>
+
 int PlayerRowTopFor(int tableHeight, int cardHeight) {
     return tableHeight - ComputerRowTop - cardHeight;
 }
@@ -24,21 +26,38 @@ QSize ScaledCardSize(QSize deckSize, double scale) {
 
 // Each scale is tried on the layout's own formulas; a larger card never fits where a smaller one does
 // not, so the last one that fits is the largest.
+bool LayoutFits(int tableWidth, int tableHeight, QSize card, int messageHeight) {
+    const std::array<QPoint, 10> places = CardSlotsFor(tableWidth, tableHeight, card.width(), card.height());
+    // The gap truncates toward zero: a gap of 0 may still leave the last card a few pixels beyond the
+    // table's edge.
+    const bool columnsFit = places[0].x() >= 0 && places[4].x() + card.width() <= tableWidth;
+    const int messageTop = (tableHeight - messageHeight) / 2;
+    const bool rowsFit =
+        ComputerRowTop + card.height() <= messageTop && messageTop + messageHeight <= places[0].y();
+    return columnsFit && rowsFit;
+}
+
 double FittingCardScale(int tableWidth, int tableHeight, QSize deckSize, int messageHeight) {
     double fitting = CardScales.front();
     for (const double scale : CardScales) {
-        const QSize card = ScaledCardSize(deckSize, scale);
-        const std::array<QPoint, 10> places =
-            CardSlotsFor(tableWidth, tableHeight, card.width(), card.height());
-        // The gap truncates toward zero: a gap of 0 may still leave the last card a few pixels beyond the
-        // table's edge.
-        const bool columnsFit = places[0].x() >= 0 && places[4].x() + card.width() <= tableWidth;
-        const int messageTop = (tableHeight - messageHeight) / 2;
-        const bool rowsFit =
-            ComputerRowTop + card.height() <= messageTop && messageTop + messageHeight <= places[0].y();
-        if (columnsFit && rowsFit) {
+        if (LayoutFits(tableWidth, tableHeight, ScaledCardSize(deckSize, scale), messageHeight)) {
             fitting = scale;
         }
     }
     return fitting;
+}
+
+double ShrunkCardScale(int tableWidth, int tableHeight, QSize deckSize, int messageHeight) {
+    if (deckSize.isEmpty() || LayoutFits(tableWidth, tableHeight, deckSize, messageHeight)) {
+        return 1.0;
+    }
+    // Card by card height, from the deck's own down: the first that fits, its width in proportion.
+    for (int height = deckSize.height() - 1; height >= MinShrunkCardSide; --height) {
+        const double scale = double(height) / deckSize.height();
+        const QSize card = ScaledCardSize(deckSize, scale);
+        if (card.width() >= MinShrunkCardSide && LayoutFits(tableWidth, tableHeight, card, messageHeight)) {
+            return scale;
+        }
+    }
+    return double(MinShrunkCardSide) / std::min(deckSize.width(), deckSize.height());
 }

@@ -22,6 +22,15 @@ int PlayerRowTopFor(int tableHeight, int cardHeight);
 std::array<QPoint, 10> CardSlotsFor(int tableWidth, int tableHeight, int cardWidth, int cardHeight);
 /// A card of the deck's size at a scale: each side multiplied and rounded, halves to even.
 QSize ScaledCardSize(QSize deckSize, double scale);
+/// True when cards of that size fit a table of that size: every card inside the table with no two
+/// overlapping, and the message line (of that height, in the middle of the table) clear of both rows.
+bool LayoutFits(int tableWidth, int tableHeight, QSize card, int messageHeight);
+/// The smallest side a card shrunk to fit the table takes.
+constexpr int MinShrunkCardSide = 8;
+/// 1 when cards of the deck's own size fit the table (LayoutFits); otherwise the largest scale below 1 at
+/// which they do, the card's height a whole number of pixels; when none does, the scale that makes the
+/// card's shorter side MinShrunkCardSide.
+double ShrunkCardScale(int tableWidth, int tableHeight, QSize deckSize, int messageHeight);
 /// The largest of CardScales at which the layout still fits a table of that size: every card inside the
 /// table with no two overlapping, and the message line (of that height, in the middle of the table)
 /// clear of both rows. 1 when not even the deck's own size fits.

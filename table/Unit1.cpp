@@ -5,6 +5,7 @@
 #include "AccessibleControls.h"
 #include "Btn3d.h"
 #include "Card.h"
+#include "DeckPictures.h"
 #include "Host.h"
 #include "QelPanel.h"
 #include "TableLabel.h"
@@ -64,9 +65,8 @@ void TForm1::FormActivate() {
     }
     ++state.StartupDone;
     ReadSettingsFile();
-    MakeMenuPictures(100);
-    MenuClick(settings.DeskTop);
-    SetFacesAll();
+    // The language comes before the pictures: a library that cannot be loaded is reported in it, over a
+    // table whose texts are in place.
     const QString languageItem = QStringLiteral("L%1").arg(settings.Language);
     if (auto* item = findChild<QAction*>(languageItem)) {
         item->trigger();
@@ -74,6 +74,10 @@ void TForm1::FormActivate() {
     if (closing) {
         return; // no string library: the table is closing
     }
+    LoadDesktopLibrary();
+    MakeMenuPictures(100);
+    MenuClick(settings.DeskTop);
+    SetFacesAll();
     N8Click();
 }
 

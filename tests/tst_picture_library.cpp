@@ -84,7 +84,7 @@ private slots:
             QVERIFY(WriteFile(WorkingDir->FilePath(fileOnDisk), content));
         }
         RecordingHost host;
-        QCOMPARE(CheckChosenLibrary(chosenName, kind, BadLibraryText), accepted);
+        QCOMPARE(CheckChosenLibrary(chosenName, kind, BadLibraryText, QStringLiteral("unkept %s")), accepted);
         QCOMPARE(host.Calls, calls);
     }
 };

@@ -422,7 +422,8 @@ private slots:
         RecordingHost host;
         // As the file chooser gives it: the path in the program's folder.
         const QString chosen = QDir(QCoreApplication::applicationDirPath()).filePath(file);
-        QCOMPARE(CheckChosenLibrary(chosen, kind, QStringLiteral("bad")), accepted);
+        QCOMPARE(CheckChosenLibrary(chosen, kind, QStringLiteral("bad"), QStringLiteral("unkept %s")),
+                 accepted);
         QCOMPARE(host.CallsOf(QStringLiteral("message")).size(), accepted ? 0 : 1);
     }
 };
