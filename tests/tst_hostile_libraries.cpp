@@ -5,11 +5,14 @@
 //
 // This program is built into a folder of its own without libraries beside it, so the table finds the ones
 // each test lays out in its working folder: the build's real libraries, one of them replaced.
+#include "Bitmap.h"
 #include "FileBytes.h"
 #include "ModalAnswers.h"
 #include "QelPanel.h"
 #include "RecordingHost.h"
 #include "ResourceLibrary.h"
+#include "TableLabel.h"
+#include "TableLayout.h"
 #include "TableTesting.h"
 #include "TemporaryWorkingDir.h"
 #include "TestArchive.h"
@@ -302,6 +305,86 @@ private slots:
         QVERIFY(!table.Form.FindCardControl(1)->FacePicture().isNull());
         table.Form.close();
         QVERIFY(ReadBytes(table.Folder.FilePath(QStringLiteral("poker.ini"))).contains(written + '\n'));
+    }
+
+    // The decks the program ships keep their own size at the window's smallest: only cards larger than
+    // the table allows are shrunk.
+    void shippedDeckAtTheSmallestWindow_data() {
+        QTest::addColumn<QString>("deck");
+        for (const char* name : {"coloda00.col", "coloda01.col", "coloda02.col", "coloda03.col"}) {
+            QTest::newRow(name) << QString::fromLatin1(name);
+        }
+    }
+    void shippedDeckAtTheSmallestWindow() {
+        QFETCH(QString, deck);
+        HostileTable table(CardLibrary, RealLibrary(deck));
+        table.Form.resize(table.Form.minimumSize());
+        QCoreApplication::processEvents();
+        const QImage back = ResourceLibrary::Open(CardLibrary)->LoadBitmap(QStringLiteral("BK1"));
+        QCOMPARE(table.Form.CardScale(), 1.0);
+        QCOMPARE(QSize(table.Form.CardWidth(), table.Form.CardHeight()), back.size());
+    }
+
+    // A small file of huge pictures: the cards are shrunk to fit the table whether they fit it by choice
+    // or not, at the start, after a deal and after a resize, and the faces take the cards' size.
+    void deckOfHugePictures_data() {
+        QTest::addColumn<bool>("fitCards");
+        QTest::newRow("cards keep the deck's size") << false;
+        QTest::newRow("cards fit the table") << true;
+    }
+    void deckOfHugePictures() {
+        QFETCH(bool, fitCards);
+        QList<ArchiveEntry> entries;
+        const QByteArray huge = HugePng(4096);
+        for (const ArchiveEntry& entry : RealEntries(CardLibrary)) {
+            entries.append({entry.Name, entry.Name.contains(QLatin1Char('@')) ? entry.Data : huge});
+        }
+        QVERIFY(ArchiveBytes(entries).size() < 1024 * 1024);
+        HostileTable table(CardLibrary, ArchiveBytes(entries),
+                           fitCards ? "[Settings]\nFitCards=1\n" : "[Settings]\nFitCards=0\n");
+        QCOMPARE(table.Messages(), QStringList());
+        const auto& panel = Find<TQelPanel>(table.Form, QStringLiteral("Panel3"));
+        const auto& message = Find<TableLabel>(table.Form, QStringLiteral("Label10"));
+        for (const QSize windowSize : {QSize(), QSize(900, 700), QSize(600, 450)}) {
+            if (windowSize.isValid()) {
+                table.Form.resize(windowSize);
+                QCoreApplication::processEvents();
+            } else {
+                table.Form.Button2Click();
+            }
+            const QSize card(table.Form.CardWidth(), table.Form.CardHeight());
+            QVERIFY2(card.height() < 4096 && card.width() == card.height(),
+                     qPrintable(QStringLiteral("%1 x %2").arg(card.width()).arg(card.height())));
+            QVERIFY(LayoutFits(panel.width(), panel.height(), card, message.height()));
+            for (int number = 1; number <= 10; ++number) {
+                QCOMPARE(table.Form.FindCardControl(number)->size(), card);
+                QCOMPARE(LogicalSize(table.Form.FindCardControl(number)->FacePicture()), card);
+            }
+        }
+        QVERIFY(table.Form.isVisible());
+    }
+
+    // The deck is read once: removed while the game runs, it still deals and draws, and the table shows
+    // the pictures it showed.
+    void deckRemovedWhileTheGameRuns() {
+        HostileTable table(CardLibrary, RealLibrary(CardLibrary));
+        QCOMPARE(table.Messages(), QStringList());
+        QVERIFY(QFile::remove(table.Folder.FilePath(CardLibrary)));
+        QVERIFY(WriteFile(table.Folder.FilePath(QStringLiteral("reference.col")), RealLibrary(CardLibrary)));
+        const std::unique_ptr<ResourceLibrary> reference =
+            ResourceLibrary::Open(QStringLiteral("reference.col"));
+        for (int deal = 0; deal < 3; ++deal) {
+            table.Form.N8Click();
+            table.Form.Button2Click();
+            table.Form.Button4Click();
+        }
+        QCOMPARE(table.Messages(), QStringList());
+        QVERIFY(table.Form.isVisible());
+        for (int number = 1; number <= 10; ++number) {
+            const THotCard& card = *table.Form.FindCardControl(number);
+            const QString face = QString::fromStdString(engine::CardResourceName(card.CardCode()));
+            QCOMPARE(card.FacePicture(), reference->LoadBitmap(face));
+        }
     }
 
     // Entries that inflate far beyond any picture, and a picture too large to decode, count as missing:
