@@ -106,3 +106,16 @@ QImage ScaledBitmap(const QImage& bitmap, QSize logicalSize, int devicePixelRati
     scaled.setDevicePixelRatio(devicePixelRatio);
     return scaled;
 }
+
+QImage LoadPicture(const QString& path, qreal devicePixelRatio) {
+    const QImage plain(path);
+    if (devicePixelRatio <= 1 || plain.isNull() || !path.endsWith(QLatin1String(".png"))) {
+        return plain;
+    }
+    QImage sharp(path.chopped(4) + QStringLiteral("@2x.png"));
+    if (sharp.size() != plain.size() * 2) {
+        return plain;
+    }
+    sharp.setDevicePixelRatio(2);
+    return sharp;
+}

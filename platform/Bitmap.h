@@ -25,3 +25,7 @@ void TintBitmap(QImage& bitmap, TColor color, int keepPercent);
 /// that device pixel ratio: its pixels are the size times the ratio, and it keeps its format (24 bits, or
 /// with alpha). An empty bitmap stays empty.
 QImage ScaledBitmap(const QImage& bitmap, QSize logicalSize, int devicePixelRatio);
+/// The picture file at that path for a screen of that device pixel ratio: above 1, its sharp copy NAME@2x.png
+/// beside it where there is one of exactly twice the size, with its devicePixelRatio set to 2; otherwise the
+/// picture itself.
+QImage LoadPicture(const QString& path, qreal devicePixelRatio);

@@ -2,6 +2,7 @@
 // object names and tags that the handlers and the language switch look them up by.
 #include "Unit1.h"
 
+#include "Bitmap.h"
 #include "Btn3d.h"
 #include "Canvas.h"
 #include "Card.h"
@@ -177,8 +178,10 @@ void TForm1::CreateMoneyPanel() {
     Image2 = MakeNamed<QLabel>(Panel2, "Image2");
     Image3 = MakeNamed<QLabel>(Panel2, "Image3");
     for (QLabel* brain : {Image2, Image3}) {
-        const QPixmap picture(brain == Image2 ? QStringLiteral(":/pictures/BrainComputer.png")
-                                              : QStringLiteral(":/pictures/BrainPlayer.png"));
+        const QPixmap picture =
+            QPixmap::fromImage(LoadPicture(brain == Image2 ? QStringLiteral(":/pictures/BrainComputer.png")
+                                                           : QStringLiteral(":/pictures/BrainPlayer.png"),
+                                           devicePixelRatioF()));
         brain->setPixmap(picture);
         brain->setGeometry((MoneyPanelWidth - 32) / 2, 0, 32, 32);
         brain->hide();
