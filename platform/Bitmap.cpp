@@ -112,8 +112,11 @@ QImage LoadPicture(const QString& path, qreal devicePixelRatio) {
     if (devicePixelRatio <= 1 || plain.isNull() || !path.endsWith(QLatin1String(".png"))) {
         return plain;
     }
-    QImage sharp(path.chopped(4) + QStringLiteral("@2x.png"));
-    if (sharp.size() != plain.size() * 2) {
+    return SharpOrPlain(plain, QImage(path.chopped(4) + QStringLiteral("@2x.png")));
+}
+
+QImage SharpOrPlain(const QImage& plain, QImage sharp) {
+    if (plain.isNull() || sharp.size() != plain.size() * 2) {
         return plain;
     }
     sharp.setDevicePixelRatio(2);

@@ -1,5 +1,7 @@
 #include "ResourceLibrary.h"
 
+#include "Bitmap.h"
+
 #include <QBuffer>
 #include <QByteArrayView>
 #include <QCoreApplication>
@@ -270,14 +272,6 @@ QImage ResourceLibrary::LoadBitmap(const QString& name, qreal devicePixelRatio) 
         return plain;
     }
     return SharpOrPlain(plain, LoadBitmap(SharpName(name)));
-}
-
-QImage ResourceLibrary::SharpOrPlain(const QImage& plain, QImage sharp) {
-    if (plain.isNull() || sharp.size() != plain.size() * 2) {
-        return plain;
-    }
-    sharp.setDevicePixelRatio(2);
-    return sharp;
 }
 
 QString ResourceLibrary::SharpName(const QString& name) {

@@ -74,10 +74,6 @@ public:
     /// has a usable one, with its devicePixelRatio set to 2, so that its deviceIndependentSize() is NAME's
     /// size; otherwise the same as LoadBitmap(name).
     QImage LoadBitmap(const QString& name, qreal devicePixelRatio) const;
-    /// What LoadBitmap(name, devicePixelRatio) gives above ratio 1, from the two pictures already decoded:
-    /// the sharp one, with its devicePixelRatio set to 2, when it is exactly twice the plain one's size;
-    /// otherwise the plain one.
-    static QImage SharpOrPlain(const QImage& plain, QImage sharp);
     /// The name of a bitmap's sharper copy for high-density screens: NAME@2x.
     static QString SharpName(const QString& name);
     /// True when the library holds a readable bitmap of that name.

@@ -2,7 +2,6 @@
 // the showdown that pays the bank.
 #include "Unit1.h"
 
-#include "Bitmap.h"
 #include "Card.h"
 #include "CardNames.h"
 #include "Computer.h"

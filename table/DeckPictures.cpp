@@ -76,7 +76,7 @@ const DeckPictures::Decoded& DeckPictures::SharpPicture(const QString& key) cons
         if (!sharp.isNull()) {
             ++decodedCount;
         }
-        const QImage chosen = ResourceLibrary::SharpOrPlain(plain.Picture, sharp);
+        const QImage chosen = SharpOrPlain(plain.Picture, sharp);
         Decoded decoded = plain;
         decoded.Picture = chosen;
         found = sharpPictures.insert(key, decoded);
