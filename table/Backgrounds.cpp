@@ -169,7 +169,8 @@ void TForm1::LoadDesktopLibrary() {
 // The deck of ColodaPath, read once: a deck already in hand under that name is kept. One that cannot be
 // loaded (missing, not a library, a name that is no bare file name) gives way to the default deck, then to
 // any other beside the program, with a message that names both; the name that failed is not kept, so it is
-// not written back as the player's choice. False when no deck is in hand.
+// not written back as the player's choice (with no deck at all, the default name is). False when no deck
+// is in hand.
 bool TForm1::LoadDeck() {
     if (deck && deck->FileName() == settings.ColodaPath) {
         return true;
@@ -191,9 +192,7 @@ bool TForm1::LoadDeck() {
         }
     }
     CurrentHost().ShowMessage(failed + QLatin1Char('\n') + texts.NotFoundText);
-    if (deck) {
-        settings.ColodaPath = deck->FileName();
-    }
+    settings.ColodaPath = deck ? deck->FileName() : Settings().ColodaPath;
     return deck != nullptr;
 }
 

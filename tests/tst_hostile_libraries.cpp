@@ -387,6 +387,20 @@ private slots:
         }
     }
 
+    // No deck loads at all: the start says so for the one asked for, the deal for the default one, and the
+    // table closes; the name that never loaded is not written back, the default is.
+    void noDeckLoadsAtAll() {
+        HostileTable table(CardLibrary, QByteArray("not an archive"),
+                           "[Settings]\nColodaPath=coloda05.col\n");
+        const QString notFound = RealText(69);
+        QCOMPARE(table.Messages(), QStringList{"message coloda05.col\n" + notFound});
+        table.Form.Button2Click();
+        QCOMPARE(table.Messages(), QStringList{"message coloda00.col\n" + notFound});
+        QVERIFY(!table.Form.isVisible());
+        QVERIFY(ReadBytes(table.Folder.FilePath(QStringLiteral("poker.ini")))
+                    .contains("\nColodaPath=coloda00.col\n"));
+    }
+
     // Entries that inflate far beyond any picture, and a picture too large to decode, count as missing:
     // the library opens, that picture is empty, the rest serves as before. A deck whose BK1 is missing
     // gives no backs: it is refused for them, and the cards keep the size they had.
