@@ -13,13 +13,13 @@ const char* const BankLetters[4][7] = {
     {"##..##", "##.##.", "####..", "###...", "####..", "##.##.", "##..##"},
 };
 
-void DrawBankWord(QImage& picture, int left, int top) {
+void DrawBankWord(QPainter& painter, int left, int top) {
     const QColor ink(24, 40, 112);
     for (int letter = 0; letter < 4; ++letter) {
         for (int row = 0; row < 7; ++row) {
             for (int column = 0; column < 6; ++column) {
                 if (BankLetters[letter][row][column] == '#') {
-                    picture.setPixelColor(left + letter * 7 + column, top + row, ink);
+                    painter.fillRect(left + letter * 7 + column, top + row, 1, 1, ink);
                 }
             }
         }
@@ -105,11 +105,12 @@ QList<QPainterPath> BrainFolds() {
 }
 } // namespace
 
-QImage DrawBankPicture() {
-    QImage picture(32, 43, QImage::Format_RGB888);
+QImage DrawBankPicture(int ratio) {
+    QImage picture(QSize(32, 43) * ratio, QImage::Format_RGB888);
     picture.fill(QColor(214, 212, 206));
-    DrawBankWord(picture, 2, 2);
     QPainter painter(&picture);
+    painter.scale(ratio, ratio);
+    DrawBankWord(painter, 2, 2);
     // A fanned pile of three notes, the top one in full.
     DrawBankNote(painter, 6, 12, false);
     DrawBankNote(painter, 4, 15, false);
@@ -124,11 +125,12 @@ QImage DrawBankPicture() {
     return picture;
 }
 
-QImage DrawBrainPicture(bool computer) {
-    QImage picture(32, 32, QImage::Format_ARGB32_Premultiplied);
+QImage DrawBrainPicture(bool computer, int ratio) {
+    QImage picture(QSize(32, 32) * ratio, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(ratio, ratio);
     if (computer) {
         // Facing the other way: the two markers look at each other across the table's edge.
         painter.translate(32, 0);

@@ -90,11 +90,13 @@ public:
     QList<QImage> Draw(int ratio) {
         const QSize size = order.CardSize * ratio;
         // The outline comes from a face that every deck has, whichever faces are asked for.
-        const CardOutline outline(deck.Render(ElementOf(deck, DeckFaces().first().ElementNames), size));
+        const QImage firstFace = deck.Render(ElementOf(deck, DeckFaces().first().ElementNames), size);
+        const CardOutline outline(firstFace);
         QList<QImage> pictures;
         for (const FaceSource& face : Faces()) {
             const QString element = ElementOf(deck, face.ElementNames);
-            pictures.append(element.isEmpty() ? DrawJoker(outline, size)
+            // A joker drawn for the deck takes the frame of the deck's own faces.
+            pictures.append(element.isEmpty() ? WithEdgeOf(DrawJoker(outline, size), firstFace)
                                               : FaceDeck(face).Render(element, size));
         }
         if (!order.OnlyFaces.isEmpty()) {

@@ -28,3 +28,9 @@ private:
 /// Plain card stock inside the outline: an off-white card with a thin grey edge, over transparency. Drawn on
 /// with QPainter::CompositionMode_SourceAtop, it keeps the outline.
 QImage CardStock(const CardOutline& outline, const QSize& size);
+
+/// The card with the edge of the face laid over it, so that a card drawn for a deck is framed as the deck's
+/// own faces are: every pixel of the face (of the card's size) that lies within the face's edge width of its
+/// outline. The width is measured across the middle of the face's left side, from the outline to where its
+/// paper starts.
+QImage WithEdgeOf(const QImage& card, const QImage& face);

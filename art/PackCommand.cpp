@@ -254,16 +254,26 @@ int DrawAppPictures(const QCommandLineParser& parser, const QString& usage) {
         return Fail(QStringLiteral("cannot make the folder %1").arg(folder));
     }
     const QDir directory(folder);
-    QList<NamedPicture> pictures{{QStringLiteral("BANK"), DrawBankPicture(), {}},
-                                 {QStringLiteral("BrainPlayer"), DrawBrainPicture(false), {}},
-                                 {QStringLiteral("BrainComputer"), DrawBrainPicture(true), {}}};
+    QList<NamedPicture> pictures{
+        {QStringLiteral("BANK"), DrawBankPicture(1), DrawBankPicture(2)},
+        {QStringLiteral("BrainPlayer"), DrawBrainPicture(false, 1), DrawBrainPicture(false, 2)},
+        {QStringLiteral("BrainComputer"), DrawBrainPicture(true, 1), DrawBrainPicture(true, 2)}};
     for (int side : IconSides()) {
         pictures.append({QStringLiteral("Icon%1").arg(side), DrawIconPicture(side), {}});
     }
+    // Beside a picture its sharp copy, under the name Qt looks for on a high-density screen.
+    const auto write = [&directory](const QString& name, const QImage& picture) {
+        QImageWriter writer(directory.filePath(name + QStringLiteral(".png")), "png");
+        return writer.write(picture) ? QString()
+                                     : writer.fileName() + QStringLiteral(": ") + writer.errorString();
+    };
     for (const NamedPicture& picture : pictures) {
-        QImageWriter writer(directory.filePath(picture.Name + QStringLiteral(".png")), "png");
-        if (!writer.write(picture.Picture)) {
-            return Fail(QStringLiteral("cannot write %1: %2").arg(writer.fileName(), writer.errorString()));
+        QString error = write(picture.Name, picture.Picture);
+        if (error.isEmpty() && !picture.Sharp.isNull()) {
+            error = write(picture.Name + QStringLiteral("@2x"), picture.Sharp);
+        }
+        if (!error.isEmpty()) {
+            return Fail(QStringLiteral("cannot write ") + error);
         }
     }
     return 0;

@@ -22,6 +22,7 @@ struct InterValues {
     // What the file chooser lists, before the pattern it shows.
     QString BackgroundsChooserText = QStringLiteral("Desk top pictures dtop*.dll");
     QString DecksChooserText = QStringLiteral("Card faces coloda*.col");
+    QString UnkeptNameText; // a chosen library's name that the settings would not keep, "%s" for the name
 };
 
 // What the main window does after OK, one step for each thing that differs, in the order they must run.

@@ -334,8 +334,9 @@ void TInterDlg::Image1Click(QObject* sender) {
 void TInterDlg::Button1Click() {
     const QString chosen =
         ChooseLibraryFile(PictureLibraryKind::DesktopPictures, table.BackgroundsChooserText);
-    if (!chosen.isEmpty() && CheckChosenLibrary(chosen, PictureLibraryKind::DesktopPictures,
-                                                table.BadLibraryText, table.NotInProgramFolder)) {
+    if (!chosen.isEmpty() &&
+        CheckChosenLibrary(chosen, PictureLibraryKind::DesktopPictures, table.BadLibraryText,
+                           table.UnkeptNameText, table.NotInProgramFolder)) {
         ShowFileName(Label1, QFileInfo(chosen).fileName());
     }
 }
@@ -343,7 +344,7 @@ void TInterDlg::Button1Click() {
 void TInterDlg::Button2Click() {
     const QString chosen = ChooseLibraryFile(PictureLibraryKind::CardFaces, table.DecksChooserText);
     if (!chosen.isEmpty() && CheckChosenLibrary(chosen, PictureLibraryKind::CardFaces, table.BadLibraryText,
-                                                table.NotInProgramFolder)) {
+                                                table.UnkeptNameText, table.NotInProgramFolder)) {
         ShowFileName(Label2, QFileInfo(chosen).fileName());
         Ress();
     }

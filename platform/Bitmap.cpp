@@ -106,3 +106,19 @@ QImage ScaledBitmap(const QImage& bitmap, QSize logicalSize, int devicePixelRati
     scaled.setDevicePixelRatio(devicePixelRatio);
     return scaled;
 }
+
+QImage LoadPicture(const QString& path, qreal devicePixelRatio) {
+    const QImage plain(path);
+    if (devicePixelRatio <= 1 || plain.isNull() || !path.endsWith(QLatin1String(".png"))) {
+        return plain;
+    }
+    return SharpOrPlain(plain, QImage(path.chopped(4) + QStringLiteral("@2x.png")));
+}
+
+QImage SharpOrPlain(const QImage& plain, QImage sharp) {
+    if (plain.isNull() || sharp.size() != plain.size() * 2) {
+        return plain;
+    }
+    sharp.setDevicePixelRatio(2);
+    return sharp;
+}

@@ -25,3 +25,10 @@ void TintBitmap(QImage& bitmap, TColor color, int keepPercent);
 /// that device pixel ratio: its pixels are the size times the ratio, and it keeps its format (24 bits, or
 /// with alpha). An empty bitmap stays empty.
 QImage ScaledBitmap(const QImage& bitmap, QSize logicalSize, int devicePixelRatio);
+/// The sharp copy of a picture for a screen of device pixel ratio above 1, with its devicePixelRatio set to
+/// 2, when it is exactly twice the plain picture's size; otherwise the plain picture.
+QImage SharpOrPlain(const QImage& plain, QImage sharp);
+/// The picture file at that path for a screen of that device pixel ratio: above 1, its sharp copy NAME@2x.png
+/// beside it where there is one of exactly twice the size, with its devicePixelRatio set to 2; otherwise the
+/// picture itself.
+QImage LoadPicture(const QString& path, qreal devicePixelRatio);

@@ -1,5 +1,7 @@
 #include "ResourceLibrary.h"
 
+#include "Bitmap.h"
+
 #include <QBuffer>
 #include <QByteArrayView>
 #include <QCoreApplication>
@@ -240,6 +242,14 @@ QImage ResourceLibrary::EncodedBitmap::Decode() const {
     return {};
 }
 
+qsizetype ResourceLibrary::EncodedBitmap::ByteSize() const {
+    qsizetype size = 0;
+    for (const Candidate& candidate : Candidates) {
+        size += candidate.Data.size();
+    }
+    return size;
+}
+
 QImage ResourceLibrary::LoadBitmap(const QString& name) const {
     // One format at a time, as Decode() tries them, so that NAME.bmp is read only when NAME.png is
     // missing or does not decode.
@@ -261,12 +271,11 @@ QImage ResourceLibrary::LoadBitmap(const QString& name, qreal devicePixelRatio) 
     if (devicePixelRatio <= 1 || plain.isNull()) {
         return plain;
     }
-    QImage sharp = LoadBitmap(name + SharpSuffix);
-    if (sharp.size() != plain.size() * 2) {
-        return plain;
-    }
-    sharp.setDevicePixelRatio(2);
-    return sharp;
+    return SharpOrPlain(plain, LoadBitmap(SharpName(name)));
+}
+
+QString ResourceLibrary::SharpName(const QString& name) {
+    return name + SharpSuffix;
 }
 
 bool ResourceLibrary::HasBitmap(const QString& name) const {

@@ -48,6 +48,8 @@ public:
     class EncodedBitmap {
     public:
         QImage Decode() const;
+        /// The bytes held: what keeping the bitmap to decode later costs.
+        qsizetype ByteSize() const;
 
     private:
         friend class ResourceLibrary;
@@ -72,6 +74,8 @@ public:
     /// has a usable one, with its devicePixelRatio set to 2, so that its deviceIndependentSize() is NAME's
     /// size; otherwise the same as LoadBitmap(name).
     QImage LoadBitmap(const QString& name, qreal devicePixelRatio) const;
+    /// The name of a bitmap's sharper copy for high-density screens: NAME@2x.
+    static QString SharpName(const QString& name);
     /// True when the library holds a readable bitmap of that name.
     bool HasBitmap(const QString& name) const;
     /// The text of a string id, empty when missing.

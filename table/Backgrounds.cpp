@@ -2,11 +2,14 @@
 // pictures of the table's pop-up menu, and the backs and faces of the cards with the card size.
 #include "Unit1.h"
 
+#include "BackgroundKind.h"
 #include "Bitmap.h"
 #include "Canvas.h"
 #include "Card.h"
+#include "DeckPictures.h"
 #include "Host.h"
 #include "MenuIcons.h"
+#include "PictureLibrary.h"
 #include "Place.h"
 #include "QelPanel.h"
 #include "ResourceLibrary.h"
@@ -20,27 +23,30 @@
 #include <QPainter>
 
 namespace {
-constexpr int SolidKind = 0;
-constexpr int GradientKind = 8;
-constexpr int RainbowKind = 9;
 constexpr int AllMenuPictures = 100;
 
 // The items of the table's pop-up menu, by background kind.
-constexpr const char* PopupItemNames[] = {"N10", "N11", "N21", "N31", "N41",
-                                          "N51", "N61", "N71", "N12", "N13"};
+constexpr const char* PopupItemNames[BackgroundKindCount] = {"N10", "N11", "N21", "N31", "N41",
+                                                             "N51", "N61", "N71", "N12", "N13"};
 
-QString DesktopPictureName(int kind) {
-    return QStringLiteral("DT%1").arg(kind);
+// The text with its first "%s" replaced by the first value and the next one by the second, so that a
+// file name holding "%s" stays as it is.
+QString FillInTwo(const QString& text, const QString& first, const QString& second) {
+    const qsizetype place = text.indexOf(QStringLiteral("%s"));
+    if (place < 0) {
+        return text;
+    }
+    return text.left(place) + first + FillIn(text.mid(place + 2), second);
 }
 } // namespace
 
 QString TForm1::BackgroundCaption(int kind) {
-    switch (kind) {
-    case SolidKind:
+    switch (BackgroundKindOf(kind).value_or(BackgroundKind::FirstPicture)) {
+    case BackgroundKind::Solid:
         return QStringLiteral("Solid color");
-    case GradientKind:
+    case BackgroundKind::Gradient:
         return QStringLiteral("Gradient");
-    case RainbowKind:
+    case BackgroundKind::Rainbow:
         return QStringLiteral("Rainbow");
     default:
         return QStringLiteral("BG %1").arg(kind);
@@ -50,8 +56,9 @@ QString TForm1::BackgroundCaption(int kind) {
 void TForm1::CreateBackgroundMenu() {
     PopupMenu1 = MakeNamed<QMenu>(this, "PopupMenu1");
     SetMenuIconSize(*PopupMenu1, MenuPictureList::PictureSize);
-    for (int kind = 0; kind <= RainbowKind; ++kind) {
+    for (int kind = 0; kind < BackgroundKindCount; ++kind) {
         QAction* item = AddItem(PopupMenu1, PopupItemNames[kind], BackgroundCaption(kind), kind);
+        popupItems[static_cast<std::size_t>(kind)] = item;
         connect(item, &QAction::triggered, this, [this, item] { N10Click(item); });
     }
     connect(PopupMenu1, &QMenu::aboutToShow, this, &TForm1::ShowMenuPictures);
@@ -62,20 +69,23 @@ void TForm1::CreateBackgroundMenu() {
 
 void TForm1::N4Click(QAction* sender) {
     sender->setChecked(true);
-    const int kind = TagOf(sender);
-    settings.DeskTop = static_cast<std::uint8_t>(kind);
-    if (kind == SolidKind) {
+    settings.DeskTop = static_cast<std::uint8_t>(TagOf(sender));
+    const std::optional<BackgroundKind> kind = BackgroundKindOf(TagOf(sender));
+    if (!kind) {
+        return;
+    }
+    if (*kind == BackgroundKind::Solid) {
         Panel3->SetFillMode(pfSolid);
-    } else if (kind >= 1 && kind <= 7) {
+    } else if (IsPictureKind(*kind)) {
         if (const std::unique_ptr<ResourceLibrary> library =
                 OpenLibrary(settings.DTDLL, texts.NotFoundText)) {
-            Panel3->SetPicture(library->LoadBitmap(DesktopPictureName(kind), devicePixelRatioF()));
+            Panel3->SetPicture(library->LoadBitmap(DesktopPictureName(*kind), devicePixelRatioF()));
         } else {
             Panel3->SetFillMode(pfSolid);
         }
-    } else if (kind == GradientKind) {
+    } else if (*kind == BackgroundKind::Gradient) {
         Panel3->SetFillMode(pfGradient);
-    } else if (kind == RainbowKind) {
+    } else if (*kind == BackgroundKind::Rainbow) {
         Panel3->SetFillMode(pfRainbow);
     }
 }
@@ -85,8 +95,8 @@ void TForm1::N10Click(QAction* sender) {
 }
 
 void TForm1::MenuClick(int kind) {
-    if (auto* item = findChild<QAction*>(QStringLiteral("F%1").arg(kind))) {
-        item->trigger();
+    if (BackgroundKindOf(kind)) {
+        N4Click(backgroundItems[static_cast<std::size_t>(kind)]);
     }
 }
 
@@ -99,22 +109,27 @@ void TForm1::MakeMenuPictures(int which) {
     // Each step takes its colours and the library's bytes now: the list paints later (see MenuPictureList).
     ImageList1.BeginBuild();
     const int first = which == AllMenuPictures ? 0 : which;
-    const int last = which == AllMenuPictures ? RainbowKind : which;
-    for (int kind = first; kind <= last; ++kind) {
-        if (kind == SolidKind) {
-            ImageList1.Add(kind,
+    const int last = which == AllMenuPictures ? BackgroundKindCount - 1 : which;
+    for (int number = first; number <= last; ++number) {
+        const std::optional<BackgroundKind> kind = BackgroundKindOf(number);
+        if (!kind) {
+            continue;
+        }
+        if (*kind == BackgroundKind::Solid) {
+            ImageList1.Add(number,
                            [color = ToQColor(Panel3->Color())](QImage& picture) { picture.fill(color); });
-        } else if (kind >= 1 && kind <= 7) {
-            ImageList1.Add(kind, [bitmap = library->ReadBitmap(DesktopPictureName(kind))](QImage& picture) {
-                QPainter painter(&picture);
-                TCanvas(painter).StretchDraw(0, 0, picture.width(), picture.height(), bitmap.Decode());
-            });
-        } else if (kind == GradientKind) {
-            ImageList1.Add(kind, [from = Panel3->GStart(), to = Panel3->GFin()](QImage& picture) {
+        } else if (IsPictureKind(*kind)) {
+            ImageList1.Add(
+                number, [bitmap = library->ReadBitmap(DesktopPictureName(*kind))](QImage& picture) {
+                    QPainter painter(&picture);
+                    TCanvas(painter).StretchDraw(0, 0, picture.width(), picture.height(), bitmap.Decode());
+                });
+        } else if (*kind == BackgroundKind::Gradient) {
+            ImageList1.Add(number, [from = Panel3->GStart(), to = Panel3->GFin()](QImage& picture) {
                 DrawGradient(from, to, picture);
             });
-        } else if (kind == RainbowKind) {
-            ImageList1.Add(kind, [brightness = Panel3->RBright()](QImage& picture) {
+        } else if (*kind == BackgroundKind::Rainbow) {
+            ImageList1.Add(number, [brightness = Panel3->RBright()](QImage& picture) {
                 DrawRainbow(brightness, picture);
             });
         }
@@ -128,21 +143,66 @@ void TForm1::ShowMenuPictures() {
         return;
     }
     const QList<QImage>& pictures = ImageList1.Pictures();
-    for (int place = 0; place <= RainbowKind; ++place) {
-        if (QAction* item = findChild<QAction*>(QString::fromLatin1(PopupItemNames[place]))) {
-            item->setIcon(place < pictures.size() ? QIcon(QPixmap::fromImage(pictures[place])) : QIcon());
-        }
+    for (std::size_t place = 0; place < popupItems.size(); ++place) {
+        popupItems[place]->setIcon(qsizetype(place) < pictures.size()
+                                       ? QIcon(QPixmap::fromImage(pictures[qsizetype(place)]))
+                                       : QIcon());
     }
     menuIconsStale = false;
+}
+
+// A desktop-picture library that cannot be loaded gives way to the default one, then to any other beside
+// the program, so that the backgrounds and their menu work; the player hears which and why.
+void TForm1::LoadDesktopLibrary() {
+    if (ResourceLibrary::Open(settings.DTDLL)) {
+        return;
+    }
+    for (const QString& name : FallbackLibraries(PictureLibraryKind::DesktopPictures, Settings().DTDLL)) {
+        if (name != settings.DTDLL && IsUsableLibrary(name, PictureLibraryKind::DesktopPictures)) {
+            CurrentHost().ShowMessage(FillInTwo(texts.DesktopFallbackText, settings.DTDLL, name));
+            settings.DTDLL = name;
+            return;
+        }
+    }
+}
+
+// The deck of ColodaPath, read once: a deck already in hand under that name is kept. One that cannot be
+// loaded (missing, not a library, a name that is no bare file name) gives way to the default deck, then to
+// any other beside the program, with a message that names both; the name that failed is not kept, so it is
+// not written back as the player's choice (with no deck at all, the default name is). False when no deck
+// is in hand.
+bool TForm1::LoadDeck() {
+    if (deck && deck->FileName() == settings.ColodaPath) {
+        return true;
+    }
+    if (std::unique_ptr<DeckPictures> loaded = DeckPictures::Load(settings.ColodaPath)) {
+        deck = std::move(loaded);
+        return true;
+    }
+    const QString failed = settings.ColodaPath;
+    for (const QString& name : FallbackLibraries(PictureLibraryKind::CardFaces, Settings().ColodaPath)) {
+        if (name == failed || !IsUsableLibrary(name, PictureLibraryKind::CardFaces)) {
+            continue;
+        }
+        if (std::unique_ptr<DeckPictures> loaded = DeckPictures::Load(name)) {
+            CurrentHost().ShowMessage(FillInTwo(texts.DeckFallbackText, failed, name));
+            deck = std::move(loaded);
+            settings.ColodaPath = name;
+            return true;
+        }
+    }
+    CurrentHost().ShowMessage(failed + QLatin1Char('\n') + texts.NotFoundText);
+    settings.ColodaPath = deck ? deck->FileName() : Settings().ColodaPath;
+    return deck != nullptr;
 }
 
 // A deck may lack the back asked for (a number the file or an older deck left, a player's deck with BK1
 // alone): BK1 stands in for it, and becomes the back in use. A deck without BK1 is refused, as the
 // interface dialog refuses it, and nothing changes.
-QImage TForm1::LoadBack(const ResourceLibrary& library, int back) {
-    QImage picture = CardPicture(library, QStringLiteral("BK%1").arg(back));
+QImage TForm1::LoadBack(const DeckPictures& deck, int back) {
+    QImage picture = CardPicture(deck, QStringLiteral("BK%1").arg(back));
     if (picture.isNull()) {
-        picture = CardPicture(library, QStringLiteral("BK1"));
+        picture = CardPicture(deck, QStringLiteral("BK1"));
         if (!picture.isNull()) {
             settings.BGround = 1;
         }
@@ -154,11 +214,10 @@ QImage TForm1::LoadBack(const ResourceLibrary& library, int back) {
 }
 
 void TForm1::SetBgAll(int back) {
-    const std::unique_ptr<ResourceLibrary> library = OpenLibrary(settings.ColodaPath, texts.BadLibraryText);
-    if (!library) {
+    if (!LoadDeck()) {
         return;
     }
-    const QImage picture = LoadBack(*library, back);
+    const QImage picture = LoadBack(*deck, back);
     if (picture.isNull()) {
         return;
     }
@@ -169,22 +228,21 @@ void TForm1::SetBgAll(int back) {
 }
 
 void TForm1::SetFacesAll() {
-    const std::unique_ptr<ResourceLibrary> library = OpenLibrary(settings.ColodaPath, texts.BadLibraryText);
-    if (library) {
-        SetFacesFrom(*library);
+    if (LoadDeck()) {
+        SetFacesFrom(*deck);
     }
 }
 
-void TForm1::SetFacesFrom(const ResourceLibrary& library) {
+void TForm1::SetFacesFrom(const DeckPictures& deck) {
     // A back the deck lacks gives way to BK1 (LoadBack settles BGround on it), and the deck's size is that
     // back's size.
-    if (LoadBack(library, settings.BGround).isNull()) {
+    if (LoadBack(deck, settings.BGround).isNull()) {
         return;
     }
     const QString backName = QStringLiteral("BK%1").arg(settings.BGround);
-    deckSize = LogicalSize(library.LoadBitmap(backName));
+    deckSize = deck.OwnSize(backName);
     cardScale = ChosenCardScale();
-    const QImage back = CardPicture(library, backName);
+    const QImage back = CardPicture(deck, backName);
     // The card size is the back's size on the table, whatever the density of the picture.
     const QSize backSize = LogicalSize(back);
     if (backSize.width() != cardWidth || backSize.height() != cardHeight) {
@@ -196,7 +254,7 @@ void TForm1::SetFacesFrom(const ResourceLibrary& library) {
         THotCard* card = cards[i];
         if (card->CardCode() >= 1 && card->CardCode() <= 54) {
             card->SetFacePicture(
-                CardPicture(library, QString::fromStdString(engine::CardResourceName(card->CardCode()))));
+                CardPicture(deck, QString::fromStdString(engine::CardResourceName(card->CardCode()))));
         }
         card->SetBackPicture(back);
         card->UpdatePicture();
@@ -207,8 +265,12 @@ void TForm1::SetFacesFrom(const ResourceLibrary& library) {
 }
 
 double TForm1::ChosenCardScale() const {
-    if (!settings.FitCards || deckSize.isEmpty()) {
+    if (deckSize.isEmpty()) {
         return 1.0;
+    }
+    const double shrunk = ShrunkCardScale(Panel3->width(), Panel3->height(), deckSize, Label10->height());
+    if (shrunk < 1.0 || !settings.FitCards) {
+        return shrunk;
     }
     return FittingCardScale(Panel3->width(), Panel3->height(), deckSize, Label10->height());
 }

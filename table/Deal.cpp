@@ -2,10 +2,10 @@
 // the showdown that pays the bank.
 #include "Unit1.h"
 
-#include "Bitmap.h"
 #include "Card.h"
 #include "CardNames.h"
 #include "Computer.h"
+#include "DeckPictures.h"
 #include "Host.h"
 #include "QelPanel.h"
 #include "ResourceLibrary.h"
@@ -30,22 +30,20 @@ void TForm1::CardsOut() {
 }
 
 void TForm1::SetCard(THotCard& card, const engine::HandCard& handCard, CardShows cardState, bool handPointer,
-                     const ResourceLibrary& library) {
-    card.SetFacePicture(
-        CardPicture(library, QString::fromStdString(engine::CardResourceName(handCard.Code))));
+                     const DeckPictures& deck) {
+    card.SetFacePicture(CardPicture(deck, QString::fromStdString(engine::CardResourceName(handCard.Code))));
     card.SetCardCode(handCard.Code, cardState);
     card.SetSideNames(CardName(handCard.Code, texts), texts.FaceDownText);
     card.setCursor(handPointer ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
-void TForm1::SetHand(CardRow block, const engine::Hand& hand, bool handPointer,
-                     const ResourceLibrary& library) {
+void TForm1::SetHand(CardRow block, const engine::Hand& hand, bool handPointer, const DeckPictures& deck) {
     const std::span<THotCard* const, 5> blockCards = BlockCards(block);
     if (block == CardRow::Player) {
         state.Marks.fill(CardMark::Kept); // new cards come unmarked
     }
     for (std::size_t i = 0; i < hand.size(); ++i) {
-        SetCard(*blockCards[i], hand[i], CardShows::Back, handPointer, library);
+        SetCard(*blockCards[i], hand[i], CardShows::Back, handPointer, deck);
     }
 }
 
@@ -72,24 +70,18 @@ std::unique_ptr<ResourceLibrary> TForm1::OpenLibrary(const QString& fileName, co
     return library;
 }
 
-std::unique_ptr<ResourceLibrary> TForm1::OpenCardLibrary() {
-    std::unique_ptr<ResourceLibrary> library = OpenLibrary(settings.ColodaPath, texts.NotFoundText);
-    if (!library) {
+const DeckPictures* TForm1::OpenCardLibrary() {
+    // The deck was read when it was chosen: a file gone since changes nothing. Only a table that never had
+    // a deck cannot deal.
+    if (!deck) {
+        CurrentHost().ShowMessage(settings.ColodaPath + QLatin1Char('\n') + texts.NotFoundText);
         CloseTable();
     }
-    return library;
+    return deck.get();
 }
 
-QImage TForm1::CardPicture(const ResourceLibrary& library, const QString& name) const {
-    // On a high-density screen a deck's sharp pictures, where it has them, keep the cards crisp.
-    if (cardScale == 1.0) {
-        return library.LoadBitmap(name, devicePixelRatioF());
-    }
-    // Enlarged cards are drawn from the sharp pictures on any screen: scaled down from twice the deck's
-    // size, a card at 1.25 to 2 times that size is as crisp as at its own.
-    const QImage source = library.LoadBitmap(name, 2.0);
-    return ScaledBitmap(source, ScaledCardSize(LogicalSize(source), cardScale),
-                        devicePixelRatioF() > 1 ? 2 : 1);
+QImage TForm1::CardPicture(const DeckPictures& deck, const QString& name) const {
+    return deck.Picture(name, cardScale, devicePixelRatioF());
 }
 
 engine::HandCode TForm1::Evaluate(engine::Hand& hand) {
@@ -126,7 +118,7 @@ void TForm1::Button2Click() {
         engine::SortHand(state.PlayerHand);
     }
 
-    const std::unique_ptr<ResourceLibrary> library = OpenCardLibrary();
+    const DeckPictures* const library = OpenCardLibrary();
     if (!library) {
         return;
     }
@@ -194,7 +186,7 @@ void TForm1::Button4Click() {
     if (settings.Sort) {
         engine::SortHand(state.PlayerHand);
     }
-    const std::unique_ptr<ResourceLibrary> library = OpenCardLibrary();
+    const DeckPictures* const library = OpenCardLibrary();
     if (!library) {
         return;
     }
@@ -234,7 +226,7 @@ bool TForm1::ComputerDraw() {
 
     engine::ExchangeCards(state.ComputerHand, count, state.Deck, state.DeckPos, settings.Jokers,
                           settings.Sort);
-    const std::unique_ptr<ResourceLibrary> library = OpenCardLibrary();
+    const DeckPictures* const library = OpenCardLibrary();
     if (!library) {
         return false;
     }

@@ -2,6 +2,7 @@
 // object names and tags that the handlers and the language switch look them up by.
 #include "Unit1.h"
 
+#include "Bitmap.h"
 #include "Btn3d.h"
 #include "Canvas.h"
 #include "Card.h"
@@ -87,6 +88,7 @@ void TForm1::CreateMenus() {
         QAction* item = AddItem(backgrounds, name.constData(), BackgroundCaption(kind), kind);
         item->setCheckable(true);
         backgroundGroup->addAction(item);
+        backgroundItems[static_cast<std::size_t>(kind)] = item;
         connect(item, &QAction::triggered, this, [this, item] { N4Click(item); });
     }
     QMenu* languages = AddSubmenu(options, "Language1", QStringLiteral("Language"));
@@ -176,8 +178,10 @@ void TForm1::CreateMoneyPanel() {
     Image2 = MakeNamed<QLabel>(Panel2, "Image2");
     Image3 = MakeNamed<QLabel>(Panel2, "Image3");
     for (QLabel* brain : {Image2, Image3}) {
-        const QPixmap picture(brain == Image2 ? QStringLiteral(":/pictures/BrainComputer.png")
-                                              : QStringLiteral(":/pictures/BrainPlayer.png"));
+        const QPixmap picture =
+            QPixmap::fromImage(LoadPicture(brain == Image2 ? QStringLiteral(":/pictures/BrainComputer.png")
+                                                           : QStringLiteral(":/pictures/BrainPlayer.png"),
+                                           devicePixelRatioF()));
         brain->setPixmap(picture);
         brain->setGeometry((MoneyPanelWidth - 32) / 2, 0, 32, 32);
         brain->hide();

@@ -105,6 +105,15 @@ void KeepAddedText(LangTexts& texts, int id, const QString& text) {
     case HandLineNamesId:
         KeepList(texts.HandLineNames, text);
         break;
+    case 480:
+        texts.DeckFallbackText = text.isEmpty() ? LangTexts().DeckFallbackText : text;
+        break;
+    case 481:
+        texts.DesktopFallbackText = text.isEmpty() ? LangTexts().DesktopFallbackText : text;
+        break;
+    case 482:
+        texts.UnkeptNameText = text.isEmpty() ? LangTexts().UnkeptNameText : text;
+        break;
     default:
         break;
     }

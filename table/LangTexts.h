@@ -36,6 +36,12 @@ struct LangTexts {
     // lacks them, they speak English.
     QString WriteFailedText = QStringLiteral("Unable to write to %s");
     QString LibraryMissingText = QStringLiteral("%s not found");
+    // A library that cannot be loaded, and the one used in its place: the first "%s" takes the one, the
+    // second the other.
+    QString DeckFallbackText = QStringLiteral("%s cannot be loaded; the deck %s is used");
+    QString DesktopFallbackText = QStringLiteral("%s cannot be loaded; %s is used instead");
+    // A library file chosen under a name that the settings file would not give back as it is.
+    QString UnkeptNameText = QStringLiteral("The name \"%s\" would not be kept as it is");
 
     // The texts added after the original ones. The keys of the five buttons (their tooltips: deal, bet or
     // raise, check or call, fold, draw) and the word for a key on the raise menu's items.

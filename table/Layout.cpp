@@ -3,9 +3,9 @@
 #include "Unit1.h"
 
 #include "Card.h"
+#include "DeckPictures.h"
 #include "Pause.h"
 #include "QelPanel.h"
-#include "ResourceLibrary.h"
 #include "TableLabel.h"
 #include "TableLayout.h"
 
@@ -13,12 +13,10 @@
 #include <QLabel>
 
 void TForm1::FormResize() {
-    // Cards that fit the table may take another size on a table of another size. The library is opened
-    // quietly: a deck gone missing keeps the cards as they are until the next deal says so.
-    if (settings.FitCards && ChosenCardScale() != cardScale) {
-        if (const std::unique_ptr<ResourceLibrary> library = ResourceLibrary::Open(settings.ColodaPath)) {
-            SetFacesFrom(*library);
-        }
+    // Cards that fit the table, or that are shrunk to fit it, may take another size on a table of another
+    // size: the deck in hand makes them, without reading its file again.
+    if (deck && ChosenCardScale() != cardScale) {
+        SetFacesFrom(*deck);
     }
     const int tableWidth = Panel3->width();
     const int tableHeight = Panel3->height();

@@ -2,6 +2,7 @@
 // by step where they differ from the table, and the about box.
 #include "Unit1.h"
 
+#include "BackgroundKind.h"
 #include "InterValues.h"
 #include "QelPanel.h"
 #include "TableLabel.h"
@@ -41,6 +42,7 @@ void TForm1::N9Click() {
     before.NotInProgramFolder = {texts.NotInProgramFolderText, texts.NotInProgramFolderTitle};
     before.BackgroundsChooserText = texts.BackgroundsChooserText;
     before.DecksChooserText = texts.DecksChooserText;
+    before.UnkeptNameText = texts.UnkeptNameText;
     dialog->SetTableValues(before);
     if (dialog->exec() != QDialog::Accepted) {
         return;
@@ -55,23 +57,25 @@ void TForm1::N9Click() {
             break;
         case InterChange::DeskColor:
             Panel3->SetColor(after.Looks.DeskColor);
-            MakeMenuPictures(0);
+            MakeMenuPictures(static_cast<int>(BackgroundKind::Solid));
             break;
         case InterChange::Brightness:
             Panel3->SetRBright(after.Looks.RBright);
-            MakeMenuPictures(9);
+            MakeMenuPictures(static_cast<int>(BackgroundKind::Rainbow));
             break;
         case InterChange::Gradient:
             Panel3->SetGStart(after.Looks.GStart);
             Panel3->SetGFin(after.Looks.GFin);
-            MakeMenuPictures(8);
+            MakeMenuPictures(static_cast<int>(BackgroundKind::Gradient));
             break;
         case InterChange::DesktopLibrary:
             settings.DTDLL = after.DTDLL;
-            if (settings.DeskTop >= 1 && settings.DeskTop <= 7) {
+            if (const std::optional<BackgroundKind> shown = BackgroundKindOf(settings.DeskTop);
+                shown && IsPictureKind(*shown)) {
                 MenuClick(settings.DeskTop);
             }
-            for (int kind = 1; kind <= 7; ++kind) {
+            for (int kind = static_cast<int>(BackgroundKind::FirstPicture);
+                 kind <= static_cast<int>(BackgroundKind::LastPicture); ++kind) {
                 MakeMenuPictures(kind);
             }
             break;

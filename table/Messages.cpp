@@ -2,6 +2,7 @@
 // pictures, and the brain beside the row whose turn it is.
 #include "Unit1.h"
 
+#include "Bitmap.h"
 #include "Canvas.h"
 #include "Host.h"
 #include "TableLabel.h"
@@ -50,10 +51,12 @@ QImage MoneyPlate(std::int32_t value, int width) {
     return plate;
 }
 
-// Decoded once: every change of a sum redraws its plate, and the bank's box with it.
-const QImage& BankPicture() {
-    static const QImage bank(QStringLiteral(":/pictures/BANK.png"), "png");
-    return bank;
+// Decoded once: every change of a sum redraws its plate, and the bank's box with it. On a high-density
+// screen the sharp copy, of the same size on the screen.
+const QImage& BankPicture(bool sharp) {
+    static const QImage bank = LoadPicture(QStringLiteral(":/pictures/BANK.png"), 1);
+    static const QImage sharpBank = LoadPicture(QStringLiteral(":/pictures/BANK.png"), 2);
+    return sharp ? sharpBank : bank;
 }
 } // namespace
 
@@ -79,7 +82,9 @@ void TForm1::MakeDigit(std::int32_t value, Plate where) {
     shownMoney[static_cast<std::size_t>(where) - 1] = value;
     NamePlate(where);
     const QImage plate = MoneyPlate(value, Panel2->width() - 6);
-    const QImage& bank = BankPicture();
+    const int ratio = devicePixelRatioF() > 1 ? 2 : 1;
+    const QImage& bank = BankPicture(ratio > 1);
+    const QSize bankSize = LogicalSize(bank);
     switch (where) {
     case Plate::Computer:
         Image4->setGeometry(3, 2, plate.width(), plate.height());
@@ -91,20 +96,23 @@ void TForm1::MakeDigit(std::int32_t value, Plate where) {
         break;
     case Plate::Bank: {
         // The bank box: the bank picture on its own ground in a light and a dark frame, the plate below.
-        QImage box(plate.width(), bank.height() + plate.height() + 5, QImage::Format_RGB888);
-        Image6->setGeometry(3, (Panel2->height() - box.height()) / 2, box.width(), box.height());
+        QImage box(QSize(plate.width(), bankSize.height() + plate.height() + 5) * ratio,
+                   QImage::Format_RGB888);
+        box.setDevicePixelRatio(ratio);
+        const QSize boxSize = LogicalSize(box);
+        Image6->setGeometry(3, (Panel2->height() - boxSize.height()) / 2, boxSize.width(), boxSize.height());
         {
             QPainter painter(&box);
             TCanvas canvas(painter);
             canvas.Brush.Color = clBtnFace;
-            canvas.FillRect(0, 0, box.width(), box.height());
+            canvas.FillRect(0, 0, boxSize.width(), boxSize.height());
             canvas.Brush.Color = bank.isNull() ? clBtnFace : FromQColor(bank.pixelColor(1, 1));
             canvas.Pen.Color = cl3DLight;
-            canvas.Rectangle(0, 0, box.width() - 1, bank.height() + 3);
+            canvas.Rectangle(0, 0, boxSize.width() - 1, bankSize.height() + 3);
             canvas.Pen.Color = clBtnShadow;
-            canvas.Rectangle(1, 1, box.width(), bank.height() + 4);
-            canvas.Draw((box.width() - bank.width()) / 2, 2, bank);
-            canvas.Draw(0, box.height() - plate.height(), plate);
+            canvas.Rectangle(1, 1, boxSize.width(), bankSize.height() + 4);
+            canvas.Draw((boxSize.width() - bankSize.width()) / 2, 2, bank);
+            canvas.Draw(0, boxSize.height() - plate.height(), plate);
         }
         Image6->setPixmap(QPixmap::fromImage(box));
         break;

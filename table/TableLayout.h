@@ -32,6 +32,16 @@ int LeastCardGap(int deckWidth);
 QPoint GatheredPlace(int tableWidth, int cardHeight);
 /// True for a card gathered above the table: wholly above its top edge.
 bool IsGathered(int cardTop, int cardHeight);
+/// True when cards of that size fit a table of that size: every card inside the table with no two
+/// overlapping, the gaps between the columns and to the table's sides at least leastGap, and the message
+/// line (of that height, in the middle of the table) clear of both rows.
+bool LayoutFits(int tableWidth, int tableHeight, QSize card, int messageHeight, int leastGap = 0);
+/// The smallest side a card shrunk to fit the table takes.
+constexpr int MinShrunkCardSide = 8;
+/// 1 when cards of the deck's own size fit the table (LayoutFits); otherwise the largest scale below 1 at
+/// which they do, the card's height a whole number of pixels; when none does, the scale that makes the
+/// card's shorter side MinShrunkCardSide.
+double ShrunkCardScale(int tableWidth, int tableHeight, QSize deckSize, int messageHeight);
 /// The largest of CardScales at which the layout still fits a table of that size: the gaps between the
 /// columns and to the table's sides at least LeastCardGap, every card inside the table, and the message
 /// line (of that height, in the middle of the table) clear of both rows. 1 when not even the deck's own

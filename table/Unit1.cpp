@@ -5,6 +5,7 @@
 #include "AccessibleControls.h"
 #include "Btn3d.h"
 #include "Card.h"
+#include "DeckPictures.h"
 #include "Host.h"
 #include "Pause.h"
 #include "QelPanel.h"
@@ -65,13 +66,16 @@ void TForm1::FormActivate() {
     }
     ++state.StartupDone;
     ReadSettingsFile();
-    MakeMenuPictures(100);
-    MenuClick(settings.DeskTop);
-    SetFacesAll();
+    // The language comes before the pictures: a library that cannot be loaded is reported in it, over a
+    // table whose texts are in place.
     LanguageItem(settings.Language)->trigger();
     if (closing) {
         return; // no string library: the table is closing
     }
+    LoadDesktopLibrary();
+    MakeMenuPictures(100);
+    MenuClick(settings.DeskTop);
+    SetFacesAll();
     N8Click();
 }
 

@@ -30,6 +30,7 @@ class QKeyEvent;
 class QLabel;
 class QMenu;
 class QTimer;
+class DeckPictures;
 class ResourceLibrary;
 class TBtn3d;
 class TGameDlg;
@@ -79,9 +80,9 @@ public:
     // Deal, draw and showdown.
     void CardsOut();
     void SetCard(THotCard& card, const engine::HandCard& handCard, CardShows cardState, bool handPointer,
-                 const ResourceLibrary& library);
+                 const DeckPictures& deck);
     /// SetCard (the back up) for the five cards of a row from the hand.
-    void SetHand(CardRow block, const engine::Hand& hand, bool handPointer, const ResourceLibrary& library);
+    void SetHand(CardRow block, const engine::Hand& hand, bool handPointer, const DeckPictures& deck);
     void BlockRotor(CardRow block, int pause, bool horizontally);
     void SetMyCursor(Qt::CursorShape cursor);
     void Button2Click();
@@ -199,18 +200,25 @@ private:
     void WriteSettingsFile();
     // Opens a picture library; when it cannot be loaded, says so with its name and the text.
     std::unique_ptr<ResourceLibrary> OpenLibrary(const QString& fileName, const QString& failureText);
-    // A card face or back from the card-face library at the cards' scale, sharp for the screen's density
-    // where the deck allows.
-    QImage CardPicture(const ResourceLibrary& library, const QString& name) const;
+    // A card face or back of the deck at the cards' scale, sharp for the screen's density where the deck
+    // allows.
+    QImage CardPicture(const DeckPictures& deck, const QString& name) const;
     // The card back of that number, BK1 standing in where the deck lacks it; null, with a message, when the
     // deck has no BK1 either.
-    QImage LoadBack(const ResourceLibrary& library, int back);
-    // SetFacesAll with the library open: the card scale, the back, the faces and the card size.
-    void SetFacesFrom(const ResourceLibrary& library);
-    // The scale the cards should have now: with FitCards on, the one that fits the table; else 1.
+    QImage LoadBack(const DeckPictures& deck, int back);
+    // SetFacesAll with the deck in hand: the card scale, the back, the faces and the card size.
+    void SetFacesFrom(const DeckPictures& deck);
+    // The scale the cards should have now: with FitCards on, the one that fits the table; else 1. Cards
+    // larger than the table allows are scaled down to fit it, whatever FitCards says.
     double ChosenCardScale() const;
-    // The card-face library for a deal or a draw; on failure the table closes.
-    std::unique_ptr<ResourceLibrary> OpenCardLibrary();
+    // The deck for a deal or a draw: the one in hand; when none ever loaded, the table closes.
+    const DeckPictures* OpenCardLibrary();
+    // The libraries in use, or, where one cannot be loaded, the default one or another beside the program.
+    bool LoadDeck();
+    void LoadDesktopLibrary();
+    std::unique_ptr<DeckPictures> deck;         // the card deck in use, read once
+    std::array<QAction*, 10> backgroundItems{}; // F0..F9 of the Setting menu, by background kind
+    std::array<QAction*, 10> popupItems{};      // the table's pop-up menu, by background kind
     // Ranks a hand (marking the cards that count) into a code of at most six characters.
     engine::HandCode Evaluate(engine::Hand& hand);
     void CloseTable();

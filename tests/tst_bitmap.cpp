@@ -4,6 +4,7 @@
 #include "Color.h"
 #include "support/PixelRows.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -48,6 +49,36 @@ QImage Speckled24(int width, int height) {
 class TestBitmap : public QObject {
     Q_OBJECT
 private slots:
+    // A picture file and its sharp copy: the copy only above ratio 1, and only at exactly twice the size.
+    void loadPicture_data() {
+        QTest::addColumn<QSize>("sharpSize"); // empty: no sharp copy
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<bool>("sharpTaken");
+        QTest::newRow("sharp copy, ratio 2") << QSize(20, 30) << 2.0 << true;
+        QTest::newRow("sharp copy, ratio 1.5") << QSize(20, 30) << 1.5 << true;
+        QTest::newRow("sharp copy, ratio 1") << QSize(20, 30) << 1.0 << false;
+        QTest::newRow("no sharp copy") << QSize() << 2.0 << false;
+        QTest::newRow("sharp copy of another size") << QSize(20, 31) << 2.0 << false;
+    }
+    void loadPicture() {
+        QFETCH(QSize, sharpSize);
+        QFETCH(double, ratio);
+        QFETCH(bool, sharpTaken);
+        QTemporaryDir folder;
+        QImage plain(10, 15, QImage::Format_RGB888);
+        plain.fill(Qt::red);
+        QVERIFY(plain.save(folder.filePath(QStringLiteral("BANK.png"))));
+        if (sharpSize.isValid()) {
+            QImage sharp(sharpSize, QImage::Format_RGB888);
+            sharp.fill(Qt::blue);
+            QVERIFY(sharp.save(folder.filePath(QStringLiteral("BANK@2x.png"))));
+        }
+        const QImage loaded = LoadPicture(folder.filePath(QStringLiteral("BANK.png")), ratio);
+        QCOMPARE(LogicalSize(loaded), QSize(10, 15));
+        QCOMPARE(loaded.devicePixelRatio(), sharpTaken ? 2.0 : 1.0);
+        QCOMPARE(loaded.pixelColor(0, 0), QColor(sharpTaken ? Qt::blue : Qt::red));
+    }
+
     void convertTo24BitKeepsColours_data() {
         QTest::addColumn<QImage::Format>("format");
         QTest::newRow("32-bit") << QImage::Format_RGB32;

@@ -5,11 +5,14 @@
 //
 // This program is built into a folder of its own without libraries beside it, so the table finds the ones
 // each test lays out in its working folder: the build's real libraries, one of them replaced.
+#include "Bitmap.h"
 #include "FileBytes.h"
 #include "ModalAnswers.h"
 #include "QelPanel.h"
 #include "RecordingHost.h"
 #include "ResourceLibrary.h"
+#include "TableLabel.h"
+#include "TableLayout.h"
 #include "TableTesting.h"
 #include "TemporaryWorkingDir.h"
 #include "TestArchive.h"
@@ -131,12 +134,17 @@ QByteArray DeckWithOneBack(const QSize& size) {
 // A working folder with the real libraries, one of them replaced, and a table started in it as the
 // program starts one.
 struct HostileTable {
-    HostileTable(const QString& library, const QByteArray& bytes, const QByteArray& settings = {}) {
+    // beforeStart lays out more, or watches the start.
+    HostileTable(const QString& library, const QByteArray& bytes, const QByteArray& settings = {},
+                 const std::function<void(HostileTable&)>& beforeStart = {}) {
         for (const QString& name : {CardLibrary, DesktopLibrary, StringLibrary}) {
             QVERIFY(WriteFile(Folder.FilePath(name), name == library ? bytes : RealLibrary(name)));
         }
         if (!settings.isEmpty()) {
             QVERIFY(WriteFile(Folder.FilePath(QStringLiteral("poker.ini")), settings));
+        }
+        if (beforeStart) {
+            beforeStart(*this);
         }
         Form.show();
         Form.FormActivate();
@@ -198,12 +206,13 @@ private slots:
                                                              {"truncated", real.first(real.size() / 2)},
                                                              {"not an archive", notAnArchive}};
         };
+        const QString missing = RealText(167);
         for (const auto& [kind, bytes] : spoilt(CardLibrary)) {
-            // At the start the texts of the language are not read yet: the card-face message has no second
-            // line. The deal needs the faces and ends the program.
+            // The texts of the language are read before any library: the messages speak it. With no other
+            // deck to take its place, the deal needs the faces and ends the program.
             QTest::addRow("card library %s", kind)
                 << CardLibrary << bytes << QByteArray()
-                << QStringList{"message coloda00.col\n", "message coloda00.col\n" + notFound}
+                << QStringList{"message coloda00.col\n" + notFound, "message coloda00.col\n" + notFound}
                 << Outcome::EndsAtDeal;
         }
         for (const auto& [kind, bytes] : spoilt(StringLibrary)) {
@@ -216,7 +225,9 @@ private slots:
             // on.
             QTest::addRow("desktop library %s", kind)
                 << DesktopLibrary << bytes << QByteArray("[Settings]\nDeskTop=1\n")
-                << QStringList{"message dtop.dll not found", "message dtop.dll\n"} << Outcome::Plays;
+                << QStringList{"message " + QString(missing).replace(QStringLiteral("%s"), DesktopLibrary),
+                               "message dtop.dll\n" + notFound}
+                << Outcome::Plays;
         }
     }
     void unusableLibrary() {
@@ -242,13 +253,163 @@ private slots:
         QVERIFY(table.SettingsWritten());
     }
 
+    // A library that cannot be loaded at the start gives way to the default one, then to another of its
+    // kind beside the program: one message, in the language of the settings and over a table whose texts
+    // are in place, names the one that failed and the one used. The game plays on, and the settings keep
+    // the library used, not the name that never loaded.
+    void libraryGivesWay_data() {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<bool>("defaultSpoilt"); // the default deck laid out as bytes of no archive
+        QTest::addColumn<int>("textId");
+        QTest::addColumn<QString>("failed");
+        QTest::addColumn<QString>("used");
+        QTest::addColumn<QByteArray>("written");
+        QTest::newRow("deck missing")
+            << QByteArray("[Settings]\nColodaPath=coloda05.col\n") << false << 480 << "coloda05.col"
+            << CardLibrary << QByteArray("\nColodaPath=coloda00.col");
+        QTest::newRow("deck in another folder")
+            << QByteArray("[Settings]\nColodaPath=../../etc/passwd\n") << false << 480 << "../../etc/passwd"
+            << CardLibrary << QByteArray("\nColodaPath=coloda00.col");
+        QTest::newRow("deck and the default deck spoilt")
+            << QByteArray("[Settings]\nColodaPath=coloda05.col\n") << true << 480 << "coloda05.col"
+            << "coloda03.col" << QByteArray("\nColodaPath=coloda03.col");
+        QTest::newRow("deck missing, in English")
+            << QByteArray("[Settings]\nColodaPath=coloda05.col\nLanguage=2\n") << false << 680
+            << "coloda05.col" << CardLibrary << QByteArray("\nColodaPath=coloda00.col");
+        QTest::newRow("backgrounds missing")
+            << QByteArray("[Settings]\nDTDLL=dtop05.dll\nDeskTop=1\n") << false << 481 << "dtop05.dll"
+            << DesktopLibrary << QByteArray("\nDTDLL=dtop.dll");
+    }
+    void libraryGivesWay() {
+        QFETCH(QByteArray, settings);
+        QFETCH(bool, defaultSpoilt);
+        QFETCH(int, textId);
+        QFETCH(QString, failed);
+        QFETCH(QString, used);
+        QFETCH(QByteArray, written);
+        const QByteArray deck = defaultSpoilt ? QByteArray("not an archive") : RealLibrary(CardLibrary);
+        QStringList dealCaptions;
+        HostileTable table(CardLibrary, deck, settings, [&](HostileTable& laid) {
+            QVERIFY(
+                WriteFile(laid.Folder.FilePath(QStringLiteral("coloda03.col")), RealLibrary(CardLibrary)));
+            laid.Host.OnMessage = [&] { dealCaptions << laid.Caption("Button2"); };
+        });
+        QString expected = RealText(textId);
+        expected.replace(expected.indexOf(QStringLiteral("%s")), 2, failed);
+        expected.replace(expected.indexOf(QStringLiteral("%s")), 2, used);
+        QCOMPARE(table.Messages(), QStringList{"message " + expected});
+        QCOMPARE(dealCaptions, QStringList{RealText(textId > 600 ? 201 : 1)}); // the deal button's caption
+        QCOMPARE(Find<TQelPanel>(table.Form, QStringLiteral("Panel3")).FillMode(),
+                 settings.contains("DeskTop=1") ? pfPicture : pfSolid);
+        Find<TBtn3d>(table.Form, QStringLiteral("Button2")).click();
+        QCOMPARE(table.Messages(), QStringList());
+        QVERIFY(table.Form.isVisible());
+        QVERIFY(!table.Form.FindCardControl(1)->FacePicture().isNull());
+        table.Form.close();
+        QVERIFY(ReadBytes(table.Folder.FilePath(QStringLiteral("poker.ini"))).contains(written + '\n'));
+    }
+
+    // The decks the program ships keep their own size at the window's smallest: only cards larger than
+    // the table allows are shrunk.
+    void shippedDeckAtTheSmallestWindow_data() {
+        QTest::addColumn<QString>("deck");
+        for (const char* name : {"coloda00.col", "coloda01.col", "coloda02.col", "coloda03.col"}) {
+            QTest::newRow(name) << QString::fromLatin1(name);
+        }
+    }
+    void shippedDeckAtTheSmallestWindow() {
+        QFETCH(QString, deck);
+        HostileTable table(CardLibrary, RealLibrary(deck));
+        table.Form.resize(table.Form.minimumSize());
+        QCoreApplication::processEvents();
+        const QImage back = ResourceLibrary::Open(CardLibrary)->LoadBitmap(QStringLiteral("BK1"));
+        QCOMPARE(table.Form.CardScale(), 1.0);
+        QCOMPARE(QSize(table.Form.CardWidth(), table.Form.CardHeight()), back.size());
+    }
+
+    // A small file of huge pictures: the cards are shrunk to fit the table whether they fit it by choice
+    // or not, at the start, after a deal and after a resize, and the faces take the cards' size.
+    void deckOfHugePictures_data() {
+        QTest::addColumn<bool>("fitCards");
+        QTest::newRow("cards keep the deck's size") << false;
+        QTest::newRow("cards fit the table") << true;
+    }
+    void deckOfHugePictures() {
+        QFETCH(bool, fitCards);
+        QList<ArchiveEntry> entries;
+        const QByteArray huge = HugePng(4096);
+        for (const ArchiveEntry& entry : RealEntries(CardLibrary)) {
+            entries.append({entry.Name, entry.Name.contains(QLatin1Char('@')) ? entry.Data : huge});
+        }
+        QVERIFY(ArchiveBytes(entries).size() < 1024 * 1024);
+        HostileTable table(CardLibrary, ArchiveBytes(entries),
+                           fitCards ? "[Settings]\nFitCards=1\n" : "[Settings]\nFitCards=0\n");
+        QCOMPARE(table.Messages(), QStringList());
+        const auto& panel = Find<TQelPanel>(table.Form, QStringLiteral("Panel3"));
+        const auto& message = Find<TableLabel>(table.Form, QStringLiteral("Label10"));
+        for (const QSize windowSize : {QSize(), QSize(900, 700), QSize(600, 450)}) {
+            if (windowSize.isValid()) {
+                table.Form.resize(windowSize);
+                QCoreApplication::processEvents();
+            } else {
+                table.Form.Button2Click();
+            }
+            const QSize card(table.Form.CardWidth(), table.Form.CardHeight());
+            QVERIFY2(card.height() < 4096 && card.width() == card.height(),
+                     qPrintable(QStringLiteral("%1 x %2").arg(card.width()).arg(card.height())));
+            QVERIFY(LayoutFits(panel.width(), panel.height(), card, message.height()));
+            for (int number = 1; number <= 10; ++number) {
+                QCOMPARE(table.Form.FindCardControl(number)->size(), card);
+                QCOMPARE(LogicalSize(table.Form.FindCardControl(number)->FacePicture()), card);
+            }
+        }
+        QVERIFY(table.Form.isVisible());
+    }
+
+    // The deck is read once: removed while the game runs, it still deals and draws, and the table shows
+    // the pictures it showed.
+    void deckRemovedWhileTheGameRuns() {
+        HostileTable table(CardLibrary, RealLibrary(CardLibrary));
+        QCOMPARE(table.Messages(), QStringList());
+        QVERIFY(QFile::remove(table.Folder.FilePath(CardLibrary)));
+        QVERIFY(WriteFile(table.Folder.FilePath(QStringLiteral("reference.col")), RealLibrary(CardLibrary)));
+        const std::unique_ptr<ResourceLibrary> reference =
+            ResourceLibrary::Open(QStringLiteral("reference.col"));
+        for (int deal = 0; deal < 3; ++deal) {
+            table.Form.N8Click();
+            table.Form.Button2Click();
+            table.Form.Button4Click();
+        }
+        QCOMPARE(table.Messages(), QStringList());
+        QVERIFY(table.Form.isVisible());
+        for (int number = 1; number <= 10; ++number) {
+            const THotCard& card = *table.Form.FindCardControl(number);
+            const QString face = QString::fromStdString(engine::CardResourceName(card.CardCode()));
+            QCOMPARE(card.FacePicture(), reference->LoadBitmap(face));
+        }
+    }
+
+    // No deck loads at all: the start says so for the one asked for, the deal for the default one, and the
+    // table closes; the name that never loaded is not written back, the default is.
+    void noDeckLoadsAtAll() {
+        HostileTable table(CardLibrary, QByteArray("not an archive"),
+                           "[Settings]\nColodaPath=coloda05.col\n");
+        const QString notFound = RealText(69);
+        QCOMPARE(table.Messages(), QStringList{"message coloda05.col\n" + notFound});
+        table.Form.Button2Click();
+        QCOMPARE(table.Messages(), QStringList{"message coloda00.col\n" + notFound});
+        QVERIFY(!table.Form.isVisible());
+        QVERIFY(ReadBytes(table.Folder.FilePath(QStringLiteral("poker.ini")))
+                    .contains("\nColodaPath=coloda00.col\n"));
+    }
+
     // Entries that inflate far beyond any picture, and a picture too large to decode, count as missing:
     // the library opens, that picture is empty, the rest serves as before. A deck whose BK1 is missing
     // gives no backs: it is refused for them, and the cards keep the size they had.
     void cardBackInflatingToGigabytes() {
         HostileTable table(CardLibrary,
                            WithEntry(CardLibrary, QStringLiteral("BK1.png"), QByteArray(BombSize, '\0')));
-        QCOMPARE(table.Messages(), QStringList{QStringLiteral("message coloda00.col\n")});
+        QCOMPARE(table.Messages(), QStringList{QStringLiteral("message coloda00.col\n") + RealText(70)});
         QCOMPARE(QSize(table.Form.CardWidth(), table.Form.CardHeight()), QSize(59, 80));
         Find<TBtn3d>(table.Form, QStringLiteral("Button2")).click();
         QCOMPARE(table.Messages(), QStringList());
@@ -360,7 +521,8 @@ private slots:
     // place, and the pop-up shows it on its first item.
     void menuPictureBuiltIntoAnEmptyList() {
         HostileTable table(DesktopLibrary, QByteArray());
-        QCOMPARE(table.Messages(), QStringList{QStringLiteral("message dtop.dll not found")});
+        QCOMPARE(table.Messages(),
+                 QStringList{"message " + RealText(167).replace(QStringLiteral("%s"), DesktopLibrary)});
         QCOMPARE(table.Form.MenuPictures().size(), 0);
         QVERIFY(WriteFile(table.Folder.FilePath(DesktopLibrary), RealLibrary(DesktopLibrary)));
         table.Form.MakeMenuPictures(9);

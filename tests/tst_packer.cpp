@@ -788,6 +788,37 @@ private slots:
         }
     }
 
+    // The sharp copies of the bank and the brains: twice the size, the same drawing finer, so that halved
+    // they come close to the pictures of their own size.
+    void appPicturesSharp_data() {
+        QTest::addColumn<QImage>("plain");
+        QTest::addColumn<QImage>("sharp");
+        QTest::newRow("bank") << DrawBankPicture(1) << DrawBankPicture(2);
+        QTest::newRow("player's brain") << DrawBrainPicture(false, 1) << DrawBrainPicture(false, 2);
+        QTest::newRow("computer's brain") << DrawBrainPicture(true, 1) << DrawBrainPicture(true, 2);
+    }
+    void appPicturesSharp() {
+        QFETCH(QImage, plain);
+        QFETCH(QImage, sharp);
+        QCOMPARE(sharp.size(), plain.size() * 2);
+        QCOMPARE(sharp.format(), plain.format());
+        QCOMPARE(sharp.pixelColor(2, 2), plain.pixelColor(1, 1));
+        const QImage halved = sharp.scaled(plain.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                  .convertToFormat(QImage::Format_ARGB32);
+        const QImage own = plain.convertToFormat(QImage::Format_ARGB32);
+        double difference = 0;
+        for (int y = 0; y < own.height(); ++y) {
+            for (int x = 0; x < own.width(); ++x) {
+                const QRgb a = own.pixel(x, y);
+                const QRgb b = halved.pixel(x, y);
+                difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                              std::abs(qBlue(a) - qBlue(b)) + std::abs(qAlpha(a) - qAlpha(b));
+            }
+        }
+        difference /= 4.0 * own.width() * own.height();
+        QVERIFY2(difference < 12, qPrintable(QString::number(difference)));
+    }
+
     void packCommand() {
         QTemporaryDir folder;
         const QString deck =

@@ -71,6 +71,36 @@ private slots:
             << coloda << QByteArray("BK1") << coloda << cards << false << QStringList{NotInProgramFolder};
         QTest::newRow("name with a folder") << "sub/" + coloda << fiveBacks << "sub/" + coloda << cards
                                             << false << QStringList{NotInProgramFolder};
+        // Names that the settings file would not give back as they are: refused, whatever the file holds.
+        for (const QString& name : {QStringLiteral("coloda05.col "), QStringLiteral(" coloda05.col"),
+                                    QStringLiteral("coloda05.col\t"), QStringLiteral("colo\rda05.col"),
+                                    QStringLiteral("coloda\u00A0")}) {
+            QTest::addRow("name %s",
+                          qPrintable(QString(name).replace(QLatin1Char('\r'), QStringLiteral("\\r"))))
+                << name << fiveBacks << name << cards << false << QStringList{"message unkept " + name};
+        }
+        QTest::newRow("name with inner spaces kept")
+            << "coloda 05.col" << fiveBacks << "coloda 05.col" << cards << true << none;
+    }
+
+    // What the chooser may offer and the settings file keeps exactly, and what it does not.
+    void keptInSettings_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("plain") << QStringLiteral("coloda05.col") << true;
+        QTest::newRow("inner space") << QStringLiteral("my deck.col") << true;
+        QTest::newRow("Cyrillic") << QStringLiteral("колода.col") << true;
+        QTest::newRow("trailing space") << QStringLiteral("coloda05.col ") << false;
+        QTest::newRow("leading tab") << QStringLiteral("\tcoloda05.col") << false;
+        QTest::newRow("line break") << QStringLiteral("colo\nda.col") << false;
+        QTest::newRow("empty") << QString() << false;
+        QTest::newRow("2047 characters") << QString(2047, QLatin1Char('c')) << true;
+        QTest::newRow("2048 characters") << QString(2048, QLatin1Char('c')) << false;
+    }
+    void keptInSettings() {
+        QFETCH(QString, name);
+        QFETCH(bool, kept);
+        QCOMPARE(KeptInSettings(name), kept);
     }
     void chosenLibrary() {
         QFETCH(QString, fileOnDisk);
@@ -84,7 +114,7 @@ private slots:
             QVERIFY(WriteFile(WorkingDir->FilePath(fileOnDisk), content));
         }
         RecordingHost host;
-        QCOMPARE(CheckChosenLibrary(chosenName, kind, BadLibraryText), accepted);
+        QCOMPARE(CheckChosenLibrary(chosenName, kind, BadLibraryText, QStringLiteral("unkept %s")), accepted);
         QCOMPARE(host.Calls, calls);
     }
 };

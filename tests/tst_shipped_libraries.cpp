@@ -181,6 +181,40 @@ private slots:
     }
 
     // The decks share no back: a player who changes the deck sees new backs.
+    // The joker is framed as the deck's other faces are: across the middle of each side, the first pixels
+    // in from the edge are those of the two of spades, at both sizes.
+    void jokerFramedAsTheFaces_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<double>("ratio");
+        for (const QString& deck : CardDecks) {
+            QTest::addRow("%s", qPrintable(deck)) << deck << 1.0;
+            QTest::addRow("%s, sharp", qPrintable(deck)) << deck << 2.0;
+        }
+    }
+    void jokerFramedAsTheFaces() {
+        QFETCH(QString, file);
+        QFETCH(double, ratio);
+        const auto library = ResourceLibrary::Open(file);
+        QVERIFY(library);
+        const QImage joker = OnWhite(library->LoadBitmap(QStringLiteral("JJ"), ratio));
+        const QImage two = OnWhite(library->LoadBitmap(QStringLiteral("2S"), ratio));
+        QCOMPARE(joker.size(), two.size());
+        const int w = joker.width();
+        const int h = joker.height();
+        const int depth = qRound(2 * ratio);
+        for (int step = 0; step < depth; ++step) {
+            for (const QPoint point : {QPoint(step, h / 2), QPoint(w - 1 - step, h / 2), QPoint(w / 2, step),
+                                       QPoint(w / 2, h - 1 - step)}) {
+                QVERIFY2(
+                    joker.pixel(point) == two.pixel(point),
+                    qPrintable(QStringLiteral("at %1, %2: %3 against %4")
+                                   .arg(point.x())
+                                   .arg(point.y())
+                                   .arg(QColor(joker.pixel(point)).name(), QColor(two.pixel(point)).name())));
+            }
+        }
+    }
+
     void noBackSharedBetweenDecks() {
         QList<QPair<QString, QImage>> backs;
         for (const QString& file : CardDecks) {
@@ -422,7 +456,8 @@ private slots:
         RecordingHost host;
         // As the file chooser gives it: the path in the program's folder.
         const QString chosen = QDir(QCoreApplication::applicationDirPath()).filePath(file);
-        QCOMPARE(CheckChosenLibrary(chosen, kind, QStringLiteral("bad")), accepted);
+        QCOMPARE(CheckChosenLibrary(chosen, kind, QStringLiteral("bad"), QStringLiteral("unkept %s")),
+                 accepted);
         QCOMPARE(host.CallsOf(QStringLiteral("message")).size(), accepted ? 0 : 1);
     }
 };

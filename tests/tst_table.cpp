@@ -95,7 +95,7 @@ private slots:
     void dialogsMadeLaterSpeakTheLanguageInUse();
     void languageSwitchShowsTheShowdownAgain();
     void questionButtonsInTheLanguage();
-    void missingCardLibraryClosesTheTable();
+    void missingCardLibraryGivesWayToTheDefaultDeck();
     void buttonClickedAgainAfterItHidItself();
     void textsAreCutToTheirSlots_data();
     void textsAreCutToTheirSlots();
@@ -926,17 +926,24 @@ void TestTable::questionButtonsInTheLanguage() {
     QCOMPARE(answers.Seen, 3);
 }
 
-void TestTable::missingCardLibraryClosesTheTable() {
+// A deck that cannot be loaded gives way to the default deck at the start, with a message that names both;
+// the deal plays with it, and it is the deck the settings keep.
+void TestTable::missingCardLibraryGivesWayToTheDefaultDeck() {
     ScriptedRandom random({0});
     random.StackDeck(std::vector<int>{});
     Table table(random, QStringLiteral("[Settings]\nColodaPath=missing.col\n"));
+    QString expected = Text(480);
+    expected.replace(expected.indexOf(QStringLiteral("%s")), 2, QStringLiteral("missing.col"));
+    expected.replace(expected.indexOf(QStringLiteral("%s")), 2, QStringLiteral("coloda00.col"));
+    QCOMPARE(table.Host.CallsOf(QStringLiteral("message")),
+             QStringList{QStringLiteral("message ") + expected});
+    QCOMPARE(table.Form.CurrentSettings().ColodaPath, QStringLiteral("coloda00.col"));
     table.Host.Calls.clear();
     table.Click("Button2");
-    QCOMPARE(table.Host.CallsOf(QStringLiteral("message")),
-             QStringList{QStringLiteral("message missing.col\n") + Text(69)});
-    QVERIFY(!table.Form.isVisible());
-    // The deal stopped before any card was set or slid.
-    QCOMPARE(table.Form.FindCardControl(1)->CardCode(), 0);
+    QCOMPARE(table.Host.CallsOf(QStringLiteral("message")), QStringList());
+    QVERIFY(table.Form.isVisible());
+    QVERIFY(table.Form.FindCardControl(1)->CardCode() != 0);
+    QVERIFY(!table.Form.FindCardControl(1)->FacePicture().isNull());
 }
 
 // A button that hides itself in its own click (the player's check hands the turn to the computer) takes

@@ -117,6 +117,8 @@ private slots:
     void rulesDialog();
     void rulesDialogShowsTheStoredRulesAgainAfterCancel();
     void backgroundMenus();
+    void everyBackgroundKind_data();
+    void everyBackgroundKind();
     void menuPicturesAreBuiltWholeOrOneByOne();
     void anotherDeckChangesTheCardSizeAndKeepsMarks();
     void anotherDeckWithCardsFittingTheTable();
@@ -251,6 +253,58 @@ void TestTableLooks::backgroundMenus() {
     QVERIFY(!Find<QAction>(table.Form, QStringLiteral("F0")).isChecked());
     QCOMPARE(int(table.Form.CurrentSettings().DeskTop), 3);
     QCOMPARE(panel.FillMode(), pfPicture);
+    QVERIFY(table.Host.CallsOf(QStringLiteral("message")).isEmpty());
+}
+
+// Each of the ten kinds from either menu: the fill it gives, the item marked, the kind kept, and for the
+// seven pictures the library's own picture on the table and a pop-up picture of its own.
+void TestTableLooks::everyBackgroundKind_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("fromPopup");
+    QTest::addColumn<int>("fill");
+    const char* popupNames[] = {"N10", "N11", "N21", "N31", "N41", "N51", "N61", "N71", "N12", "N13"};
+    for (int kind = 0; kind <= 9; ++kind) {
+        const TPanelFill fill = kind == 0   ? pfSolid
+                                : kind == 8 ? pfGradient
+                                : kind == 9 ? pfRainbow
+                                            : pfPicture;
+        QTest::addRow("F%d", kind) << kind << false << int(fill);
+        QTest::addRow("%s", popupNames[kind]) << kind << true << int(fill);
+    }
+}
+
+void TestTableLooks::everyBackgroundKind() {
+    QFETCH(int, kind);
+    QFETCH(bool, fromPopup);
+    QFETCH(int, fill);
+    const char* popupNames[] = {"N10", "N11", "N21", "N31", "N41", "N51", "N61", "N71", "N12", "N13"};
+    SeededRandom random(5);
+    // Start from another kind, so that every row changes something.
+    Table table(random, QStringLiteral("[Settings]\nDeskTop=%1\n").arg(kind == 8 ? 9 : 8));
+    auto& panel = Find<TQelPanel>(table.Form, QStringLiteral("Panel3"));
+    if (fromPopup) {
+        Find<QAction>(table.Form, QString::fromLatin1(popupNames[kind])).trigger();
+    } else {
+        Find<QAction>(table.Form, QStringLiteral("F%1").arg(kind)).trigger();
+    }
+    QCOMPARE(int(panel.FillMode()), fill);
+    QCOMPARE(int(table.Form.CurrentSettings().DeskTop), kind);
+    for (int other = 0; other <= 9; ++other) {
+        QCOMPARE(Find<QAction>(table.Form, QStringLiteral("F%1").arg(other)).isChecked(), other == kind);
+    }
+    const QList<QImage> pictures = table.Form.MenuPictures();
+    QCOMPARE(pictures.size(), 10);
+    if (fill == pfPicture) {
+        const QImage picture =
+            ResourceLibrary::Open(QStringLiteral("dtop.dll"))->LoadBitmap(QStringLiteral("DT%1").arg(kind));
+        QVERIFY(!picture.isNull());
+        // The panel's strip starts with the picture's own top-left corner.
+        for (const QPoint point : {QPoint(0, 0), QPoint(7, 3), QPoint(20, 11)}) {
+            QCOMPARE(panel.Strip().pixelColor(point).rgb(), picture.pixelColor(point).rgb());
+        }
+        QVERIFY(pictures[kind] != pictures[0]);
+        QVERIFY(pictures[kind] != pictures[kind - 1]);
+    }
     QVERIFY(table.Host.CallsOf(QStringLiteral("message")).isEmpty());
 }
 

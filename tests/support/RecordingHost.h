@@ -24,6 +24,8 @@ public:
     QImage Snapshot;
     // Runs in place of letting the pending messages through, for tests that need them handled.
     std::function<void()> OnProcessMessages;
+    // Runs while a message box would show, for tests of what the window shows behind it.
+    std::function<void()> OnMessage;
 
     void Sleep(int milliseconds) override { Calls << QStringLiteral("sleep %1").arg(milliseconds); }
     void ProcessMessages() override {
@@ -32,7 +34,12 @@ public:
             OnProcessMessages();
         }
     }
-    void ShowMessage(const QString& text) override { Calls << QStringLiteral("message ") + text; }
+    void ShowMessage(const QString& text) override {
+        Calls << QStringLiteral("message ") + text;
+        if (OnMessage) {
+            OnMessage();
+        }
+    }
     // Recorded as a message, and its title beside it.
     void ShowTitledMessage(const QString& title, const QString& text) override {
         ShowMessage(text);
