@@ -141,6 +141,7 @@ void TForm1::Button2Click() {
     state.PlayerCode = Evaluate(state.PlayerHand);
     state.ComputerCode = Evaluate(state.ComputerHand);
     ShowCategory(*Label2, state.PlayerCode);
+    AnnounceCards(0);
     state.PlayerMoves = 0;
     state.ComputerMoves = 0;
     UpdateBank(5, BankMove::BothPay);
@@ -168,6 +169,7 @@ void TForm1::Card2Click(THotCard& card) {
         SetCardMark(card, CardMark::ToExchange);
         MarkCard(card);
     }
+    AnnounceMark(card);
 }
 
 void TForm1::MarkCard(THotCard& card) {
@@ -207,6 +209,7 @@ void TForm1::Button4Click() {
     BlockRotor(0, 2, true);
     state.PlayerCode = Evaluate(state.PlayerHand);
     ShowCategory(*Label2, state.PlayerCode);
+    AnnounceCards(0);
     ClearMessage();
     ResetBetButtons();
     state.ComputerLastMove = 0;
@@ -260,6 +263,7 @@ void TForm1::Showdown() {
     }
     BlockRotor(1, 4, true);
     ShowCategory(*Label1, state.ComputerCode);
+    AnnounceCards(1);
     state.ShowdownBank = state.Bank;
     switch (engine::CompareHands(state.PlayerCode, state.ComputerCode)) {
     case -1:

@@ -141,7 +141,7 @@ void TForm1::CreateTable() {
     Label2 = makeLabel("Label2", 19, settings.Looks.StatusColor);
     Label10 = makeLabel("Label10", 21, settings.Looks.DialogColor);
     // The message line is read out at once when the computer speaks.
-    Label10->SetAnnounces(true);
+    CreateAnnouncer();
 
     CreateBackgroundMenu();
 }

@@ -31,6 +31,9 @@ struct LangTexts {
     std::array<QString, 3> PlateNames;    // the player's money, the bank, the computer's money
     std::array<QString, 2> TurnNames;     // the player's turn, the computer's turn
     std::array<QString, 2> HandLineNames; // the player's hand, the computer's hand
+    // What a screen reader hears unasked (ids 420..426): a card marked or kept, the two rows of cards, the
+    // raise menu's items ("Raise" and the amount), the moves offered, the keys that repeat and tell all.
+    QString MarkedText, KeptText, YourCardsText, ComputerCardsText, RaiseItemText, YouMayText, ReaderKeys;
 };
 
 // Every text of a language has an id of 1..199 or 401..599: 1..165 and, after them, the texts added since
