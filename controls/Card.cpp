@@ -341,7 +341,7 @@ void THotCard::SetCheckable(bool value) {
     checkable = value;
     // A card that a click marks takes the keyboard focus too, so that a screen reader's user reaches it.
     setFocusPolicy(value ? Qt::StrongFocus : Qt::NoFocus);
-    if (!value && hasFocus()) {
+    if (!value && window()->focusWidget() == this) {
         clearFocus();
     }
     QAccessible::State changed;

@@ -4,6 +4,8 @@
 // string table keeps its texts as they are.
 #include "Unit1.h"
 
+#include "AccessibleControls.h"
+
 #include <QAction>
 #include <QKeyEvent>
 #include <QMenu>
@@ -49,6 +51,17 @@ QString TForm1::WithAccessLetter(const QString& caption, QChar letter) {
     return text;
 }
 
+QString TForm1::SpokenMenuItem(const QAction& item) {
+    QString spoken = QString(item.text()).remove(QLatin1Char('&'));
+    if (spoken.endsWith(QStringLiteral("..."))) {
+        spoken.chop(3);
+    }
+    if (!item.shortcut().isEmpty()) {
+        spoken += QLatin1Char(' ') + item.shortcut().toString(QKeySequence::NativeText);
+    }
+    return spoken;
+}
+
 void TForm1::ShowAccessLetters() {
     for (const AccessLetter& entry : AccessLetters) {
         const QChar letter(settings.Language == 2 ? entry.English : entry.Russian);
@@ -57,6 +70,18 @@ void TForm1::ShowAccessLetters() {
                 if (QAction* action = CaptionAction(object)) {
                     action->setText(WithAccessLetter(action->text(), letter));
                 }
+            }
+        }
+    }
+    // The plain items of the menu bar's menus are heard without the dots of an item that opens a dialog,
+    // and with their keys (F1, F2); the items with a check mark keep Qt's reading, which says it.
+    for (QAction* menuItem : menuBar()->actions()) {
+        if (!menuItem->menu()) {
+            continue;
+        }
+        for (QAction* item : menuItem->menu()->actions()) {
+            if (!item->menu() && !item->isSeparator() && !item->isCheckable()) {
+                SetSpokenName(item, SpokenMenuItem(*item));
             }
         }
     }

@@ -308,4 +308,7 @@ public:
     /// The caption with its access letter marked ("&New game"): the first place of the letter, in either
     /// case; a caption without the letter is left without one.
     static QString WithAccessLetter(const QString& caption, QChar letter);
+    /// What a screen reader says for a plain menu item: its caption without the access letter's mark and
+    /// the dots of an item that opens a dialog, then its key ("New game F2").
+    static QString SpokenMenuItem(const QAction& item);
 };

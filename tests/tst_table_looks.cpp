@@ -587,7 +587,9 @@ void TestTableLooks::fitCardsKeptInTheSettings() {
     Table table(random, settingsFile);
     auto& item = Find<QAction>(table.Form, QStringLiteral("FitCards1"));
     QCOMPARE(item.isChecked(), stored);
-    QCOMPARE(item.text(), Text(168));
+    // The caption as designed, with its access letter marked.
+    QCOMPARE(QString(item.text()).remove(u'&'), Text(168));
+    QVERIFY(item.text().contains(u'&'));
     if (toggled) {
         item.trigger();
     }

@@ -97,14 +97,24 @@ play_language() {
         orca_settle
     fi
 
-    # Checks and calls up to the draw.
-    for _ in $(seq 1 6); do
+    # Checks and calls up to the draw; two checks end a deal without one, and the next is dealt.
+    for _ in $(seq 1 12); do
         shown=$(wait_for_button "$check" "$call" "$draw" "$deal")
         grep -qw -- "$draw" <<<"$shown" && break
-        grep -qw -- "$deal" <<<"$shown" && orca_fail "the deal ended before the draw"
-        orca_keys c
-        orca_settle
-        orca_log "C: check or call"
+        if grep -qw -- "$deal" <<<"$shown"; then
+            orca_keys Return
+            orca_wait "$cards_heading: $row" 30
+            orca_log "Enter: the next deal"
+        elif grep -qw -- "$bet" <<<"$shown"; then
+            # A bet of 5 makes the computer answer rather than check the deal away.
+            orca_keys b 1
+            orca_settle
+            orca_log "B, 1: a bet of 5"
+        else
+            orca_keys c
+            orca_settle
+            orca_log "C: check or call"
+        fi
     done
     grep -qw -- "$draw" <<<"$(buttons)" || orca_fail "no draw came"
 
