@@ -18,6 +18,7 @@
 
 namespace {
 constexpr const char* SpokenNameProperty = "spokenName";
+constexpr const char* GroupingProperty = "groupsControls";
 
 // A press from a screen reader arrives inside its request; the click runs afterwards, from the event loop,
 // and only when the control is still shown and enabled then, as a click of the mouse would need.
@@ -246,6 +247,9 @@ QAccessibleInterface* ControlsFactory(const QString& className, QObject* object)
     if (className == QLatin1String("TQelPanel") || className == QLatin1String("TPictPanel")) {
         return new PanelAccessible(static_cast<QWidget*>(object));
     }
+    if (className == QLatin1String("QFrame") && object->property(GroupingProperty).toBool()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
+    }
     if (className == QLatin1String("QAction") && object->property(SpokenNameProperty).isValid()) {
         return new MenuItemAccessible(static_cast<QAction*>(object));
     }
@@ -263,6 +267,10 @@ void InstallAccessibleFactory(QAccessible::InterfaceFactory factory) {
         installed.append(factory);
         QAccessible::installFactory(factory);
     }
+}
+
+void MarkAsGrouping(QWidget* frame) {
+    frame->setProperty(GroupingProperty, true);
 }
 
 void SetSpokenName(QAction* item, const QString& name) {

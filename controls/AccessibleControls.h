@@ -4,6 +4,7 @@
 
 class QAction;
 class QObject;
+class QWidget;
 
 // What the program's own controls tell a screen reader. Qt knows nothing of controls that paint themselves,
 // so each answers for itself here: its role, its name, its state, and what a press does.
@@ -28,6 +29,10 @@ void InstallAccessibleFactory(QAccessible::InterfaceFactory factory);
 /// (the raise menu's "$$" is "Raise 10"); the menu shows the caption still. Set it before the menu is first
 /// read.
 void SetSpokenName(QAction* item, const QString& name);
+
+/// Makes a plain frame that only holds controls (a row of buttons) a group to a screen reader rather than a
+/// frame, which it would take for a window of its own and name after every move. Before it is first read.
+void MarkAsGrouping(QWidget* frame);
 
 /// Tells a screen reader that something of the object changed, when one listens.
 void NotifyAccessible(QObject* object, QAccessible::Event change);

@@ -2,9 +2,11 @@
 
 #include "AccessibleControls.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QRegularExpression>
+#include <utility>
 
 namespace {
 // One message: a plain object that keeps its text; its accessible interface is made with it.
@@ -66,6 +68,8 @@ Announcer::Announcer(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     resize(0, 0);
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+            &Announcer::ShowPending);
 }
 
 void Announcer::Say(const QString& text) {
@@ -81,10 +85,19 @@ void Announcer::Say(const QString& text) {
         delete said.takeFirst();
     }
     // The message's interface is made now, with its text, for a reader that asks for it later.
-    QAccessibleInterface* face = new SaidAccessible(message, this, spoken);
-    QAccessible::registerAccessibleInterface(face);
-    QAccessibleEvent shown(face, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
+    QAccessible::registerAccessibleInterface(new SaidAccessible(message, this, spoken));
+    pending.append(message);
+}
+
+void Announcer::ShowPending() {
+    // A reader asks about a message as soon as it hears of it, and drops it when the answer is slow: it
+    // hears of them only once the window waits for work, not while a move of the table holds it busy.
+    for (const QPointer<QObject>& message : std::exchange(pending, {})) {
+        if (QAccessibleInterface* face = message ? QAccessible::queryAccessibleInterface(message) : nullptr) {
+            QAccessibleEvent shown(face, QAccessible::ObjectShow);
+            QAccessible::updateAccessibility(&shown);
+        }
+    }
 }
 
 QStringList Announcer::Kept() const {

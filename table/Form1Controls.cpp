@@ -2,6 +2,7 @@
 // object names and tags that the handlers and the language switch look them up by.
 #include "Unit1.h"
 
+#include "AccessibleControls.h"
 #include "Btn3d.h"
 #include "Canvas.h"
 #include "Card.h"
@@ -28,6 +29,7 @@ QFrame* MakeSunkenPanel(QWidget* parent, const char* name) {
     auto* panel = MakeNamed<QFrame>(parent, name);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setLineWidth(1);
+    MarkAsGrouping(panel);
     return panel;
 }
 } // namespace

@@ -4,6 +4,7 @@
 #include "Unit1.h"
 
 #include "AccessibleControls.h"
+#include "Announcer.h"
 #include "Card.h"
 #include "CardNames.h"
 #include "Computer.h"
@@ -43,4 +44,10 @@ void TForm1::NamePlate(Plate where) {
     const PlateName& plate = plates[index];
     plate.Image->setAccessibleName(texts.PlateNames[plate.Name] + QStringLiteral(": ") +
                                    QString::number(shownMoney[index]));
+    // The bank tells what a move did (an ante, a bet, a call, the pot taken); it is said when it changes,
+    // the two stacks only on demand (S).
+    if (where == Plate::Bank && shownMoney[index] != spokenBank) {
+        spokenBank = shownMoney[index];
+        Announcer1->Say(plate.Image->accessibleName());
+    }
 }

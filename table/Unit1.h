@@ -284,7 +284,8 @@ private:
 
     // What a screen reader hears unasked and on the keys R and S (see Announcements.cpp).
     Announcer* Announcer1 = nullptr;
-    QString lastMessage; // the last message of the table, for the key that repeats it
+    QString lastMessage;         // the last message of the table, for the key that repeats it
+    std::int32_t spokenBank = 0; // the bank's sum as a screen reader last heard it
     void CreateAnnouncer();
     /// A row of cards by name with its hand line: 0 the player's (after a deal or the draw), 1 the
     /// computer's at the showdown, with the player's hand after it.

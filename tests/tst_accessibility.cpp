@@ -135,6 +135,9 @@ private slots:
         QCOMPARE(ReadOf(table.Form, QStringLiteral("Label1")).Name, Text(199 + offset).split(u'|')[1]);
         // The message line is read as text; what it says is announced by the announcer (below).
         QCOMPARE(ReadOf(table.Form, QStringLiteral("Label10")).Role, QAccessible::StaticText);
+        // The button row and the money panel are groups, not frames a reader takes for windows.
+        QCOMPARE(ReadOf(table.Form, QStringLiteral("Panel1")).Role, QAccessible::Grouping);
+        QCOMPARE(ReadOf(table.Form, QStringLiteral("Panel2")).Role, QAccessible::Grouping);
 
         // All of it is reached from the window down, as a screen reader walks the tree.
         QStringList names;
@@ -216,10 +219,14 @@ private slots:
         const QString yourHand = Text(199 + offset).split(u'|')[0] + QStringLiteral(": ");
         const QString computersHand = Text(199 + offset).split(u'|')[1] + QStringLiteral(": ");
 
+        // The cards, then the bank with both antes; the bet raises the bank, and it is said again.
         table.Click("Button2");
-        QCOMPARE(heard.Last(), Text(422 + offset) + QStringLiteral(": ") + hand.join(QStringLiteral(", ")) +
-                                   QStringLiteral(". ") + yourHand + Text(9 + offset));
+        QCOMPARE(heard.Said().mid(1, 2),
+                 QStringList({Text(422 + offset) + QStringLiteral(": ") + hand.join(QStringLiteral(", ")) +
+                                  QStringLiteral(". ") + yourHand + Text(9 + offset),
+                              PlateName(197 + offset, 1, 10)}));
         Raise(table.Form, engine::Raise10);
+        QCOMPARE(heard.Last(), PlateName(197 + offset, 1, 20));
         QVERIFY(RunComputerTurn(table.Form));
         table.Click("Button6");
 

@@ -64,10 +64,14 @@ EOF
 # Ends what orca_begin started, each by its own process id.
 orca_end() {
     [ -n "${GAME_PID:-}" ] && kill "$GAME_PID" 2>/dev/null
+    local pid
     for pid in "$ORCA_PID" "$WM_PID" "$SPEECHD_PID"; do
-        [ -n "$pid" ] && kill "$pid" 2>/dev/null
+        if [ -n "$pid" ]; then
+            kill "$pid" 2>/dev/null
+            wait "$pid" 2>/dev/null
+        fi
     done
-    wait 2>/dev/null || true
+    return 0
 }
 
 # Remembers where the speech heard so far ends: orca_wait and orca_since look at what comes after it.
