@@ -6,14 +6,20 @@
 #include "QelLabel.h"
 #include "QelPanel.h"
 
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QList>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
 
 namespace {
+constexpr const char* SpokenNameProperty = "spokenName";
+constexpr const char* GroupingProperty = "groupsControls";
+
 // A press from a screen reader arrives inside its request; the click runs afterwards, from the event loop,
 // and only when the control is still shown and enabled then, as a click of the mouse would need.
 template <typename Control, typename Action> void ClickLater(Control* control, Action action) {
@@ -163,6 +169,71 @@ public:
     }
 };
 
+// A menu item whose caption means nothing read out (the raise menu's "$$"): named by SetSpokenName.
+class MenuItemAccessible : public QAccessibleObject, public QAccessibleActionInterface {
+public:
+    explicit MenuItemAccessible(QAction* item) : QAccessibleObject(item) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                    : nullptr;
+    }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(Menu()); }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessible::Role role() const override { return QAccessible::MenuItem; }
+    QString text(QAccessible::Text kind) const override {
+        switch (kind) {
+        case QAccessible::Name:
+            return Item()->property(SpokenNameProperty).toString();
+        case QAccessible::Description:
+            return Item()->toolTip();
+        case QAccessible::Accelerator:
+            return Item()->shortcut().toString(QKeySequence::NativeText);
+        default:
+            return QString();
+        }
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        const QMenu* menu = Menu();
+        state.focusable = true;
+        state.selectable = true;
+        state.focused = menu && menu->activeAction() == Item();
+        state.selected = state.focused;
+        state.disabled = !Item()->isEnabled();
+        state.invisible = !Item()->isVisible() || !menu || !menu->isVisible();
+        return state;
+    }
+    QRect rect() const override {
+        const QMenu* menu = Menu();
+        if (!menu) {
+            return {};
+        }
+        const QRect inMenu = menu->actionGeometry(Item());
+        return inMenu.translated(menu->mapToGlobal(QPoint()));
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action == pressAction() && Item()->isEnabled()) {
+            ClickLater(Item(), [](QAction* item) { item->trigger(); });
+        }
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QAction* Item() const { return static_cast<QAction*>(object()); }
+    QMenu* Menu() const {
+        for (QObject* owner : Item()->associatedObjects()) {
+            if (auto* menu = qobject_cast<QMenu*>(owner)) {
+                return menu;
+            }
+        }
+        return nullptr;
+    }
+};
+
 QAccessibleInterface* ControlsFactory(const QString& className, QObject* object) {
     if (className == QLatin1String("TCustomCard")) {
         return new CardAccessible(static_cast<TCustomCard*>(object));
@@ -175,6 +246,12 @@ QAccessibleInterface* ControlsFactory(const QString& className, QObject* object)
     }
     if (className == QLatin1String("TQelPanel") || className == QLatin1String("TPictPanel")) {
         return new PanelAccessible(static_cast<QWidget*>(object));
+    }
+    if (className == QLatin1String("QFrame") && object->property(GroupingProperty).toBool()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
+    }
+    if (className == QLatin1String("QAction") && object->property(SpokenNameProperty).isValid()) {
+        return new MenuItemAccessible(static_cast<QAction*>(object));
     }
     return nullptr;
 }
@@ -190,6 +267,14 @@ void InstallAccessibleFactory(QAccessible::InterfaceFactory factory) {
         installed.append(factory);
         QAccessible::installFactory(factory);
     }
+}
+
+void MarkAsGrouping(QWidget* frame) {
+    frame->setProperty(GroupingProperty, true);
+}
+
+void SetSpokenName(QAction* item, const QString& name) {
+    item->setProperty(SpokenNameProperty, name);
 }
 
 void NotifyAccessible(QObject* object, QAccessible::Event change) {

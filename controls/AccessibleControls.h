@@ -2,7 +2,9 @@
 
 #include <QAccessible>
 
+class QAction;
 class QObject;
+class QWidget;
 
 // What the program's own controls tell a screen reader. Qt knows nothing of controls that paint themselves,
 // so each answers for itself here: its role, its name, its state, and what a press does.
@@ -13,6 +15,8 @@ class QObject;
 // - A button that paints itself (TBtn3d, TColBtn): a push button named by its caption, described by its
 //   tooltip (a colour button by its colour); a press clicks it, but only while it is shown and enabled.
 // - The hyperlink label: a link named by its text, described by its address; a press is a click on it.
+// - A menu item given a spoken name (SetSpokenName): a menu item by that name, its tooltip as its
+//   description; a press triggers it.
 // - A panel (TQelPanel, TPictPanel): a pane when it holds other controls, else a picture (a preview),
 //   named by the captioned group it lies in.
 
@@ -20,6 +24,15 @@ class QObject;
 void InstallAccessibleControls();
 /// Installs a factory of accessible interfaces once, however often it is asked to.
 void InstallAccessibleFactory(QAccessible::InterfaceFactory factory);
+
+/// Gives a menu item the name a screen reader says for it, where its caption would mean nothing read out
+/// (the raise menu's "$$" is "Raise 10"); the menu shows the caption still. Set it before the menu is first
+/// read.
+void SetSpokenName(QAction* item, const QString& name);
+
+/// Makes a plain frame that only holds controls (a row of buttons) a group to a screen reader rather than a
+/// frame, which it would take for a window of its own and name after every move. Before it is first read.
+void MarkAsGrouping(QWidget* frame);
 
 /// Tells a screen reader that something of the object changed, when one listens.
 void NotifyAccessible(QObject* object, QAccessible::Event change);

@@ -7,6 +7,7 @@
 #include "Rounding.h"
 
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -338,9 +339,67 @@ void THotCard::SetCheckable(bool value) {
         return;
     }
     checkable = value;
+    // A card that a click marks takes the keyboard focus too, so that a screen reader's user reaches it.
+    setFocusPolicy(value ? Qt::StrongFocus : Qt::NoFocus);
+    if (!value && window()->focusWidget() == this) {
+        clearFocus();
+    }
     QAccessible::State changed;
     changed.checkable = true;
+    changed.focusable = true;
     NotifyStateChange(this, changed);
+}
+
+void THotCard::keyPressEvent(QKeyEvent* event) {
+    if (!checkable) {
+        TCard::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Space:
+        if (!event->isAutoRepeat()) {
+            PerformClick();
+        }
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        FocusNeighbour(-1);
+        return;
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        FocusNeighbour(1);
+        return;
+    default:
+        TCard::keyPressEvent(event); // the window's keys (Enter, 1..5) go on to it
+        return;
+    }
+}
+
+void THotCard::FocusNeighbour(int step) {
+    // The markable cards of the row, left to right; the arrows go round it.
+    QList<THotCard*> row;
+    for (THotCard* card : parentWidget()->findChildren<THotCard*>(Qt::FindDirectChildrenOnly)) {
+        if (card->Checkable() && card->isVisible()) {
+            row.append(card);
+        }
+    }
+    std::sort(row.begin(), row.end(), [](const THotCard* a, const THotCard* b) { return a->x() < b->x(); });
+    const qsizetype here = row.indexOf(this);
+    if (here >= 0) {
+        row[(here + step + row.size()) % row.size()]->setFocus(Qt::TabFocusReason);
+    }
+}
+
+void THotCard::moveEvent(QMoveEvent* event) {
+    TCard::moveEvent(event);
+    // A card that slides onto the table or off it comes into a screen reader's sight or leaves it.
+    const bool onTable = parentWidget() && parentWidget()->rect().intersects(geometry());
+    if (onTable != wasOnTable) {
+        wasOnTable = onTable;
+        QAccessible::State changed;
+        changed.offscreen = true;
+        NotifyStateChange(this, changed);
+    }
 }
 
 void THotCard::SetBanner(const QString& text) {

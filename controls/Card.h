@@ -148,12 +148,17 @@ public:
 protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    // While markable: Space marks, the arrows move the focus along the row.
+    void keyPressEvent(QKeyEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void SetBanner(const QString& text);
+    void FocusNeighbour(int step);
 
     bool FHotMouse = false;
     TColor FHotMouseColor = clYellow;
     QString banner;
     bool checkable = false;
+    bool wasOnTable = false;
 };

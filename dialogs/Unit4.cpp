@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -110,7 +111,12 @@ TOKDlg::TOKDlg(QWidget& mainWindow, const AboutTexts& texts)
     QelLabel2->setToolTip(texts.HomeAddress);
     for (TQelLabel* link : {QelLabel1, QelLabel2}) {
         ConnectClick(link, [this](QObject* sender) { QelLabel1Click(sender); });
+        // Tab reaches the links after OK, which keeps the focus when the box opens.
+        link->setFocusPolicy(Qt::TabFocus);
+        link->installEventFilter(this);
     }
+    setTabOrder(OKBtn, QelLabel1);
+    setTabOrder(QelLabel1, QelLabel2);
     winId(); // the frame is known once the native window exists
     CentreOverMainWindow();
 }
@@ -190,6 +196,17 @@ bool TOKDlg::IsUsableSnapshot(const QImage& snapshot) {
         }
     }
     return false;
+}
+
+bool TOKDlg::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == QelLabel1 || watched == QelLabel2) && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+            QelLabel1Click(watched);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TOKDlg::QelLabel1Click(QObject* sender) {

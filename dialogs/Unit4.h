@@ -80,6 +80,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    // Enter or Space on a link that has the focus opens it, as a click does.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CentreOverMainWindow();

@@ -134,6 +134,7 @@ void TForm1::Button2Click() {
     state.PlayerCode = Evaluate(state.PlayerHand);
     state.ComputerCode = Evaluate(state.ComputerHand);
     ShowCategory(*Label2, state.PlayerCode);
+    AnnounceCards(CardRow::Player);
     state.TakeAntes(Ante);
     ShowMoney();
     if (!gameCounted) {
@@ -159,6 +160,7 @@ void TForm1::Card2Click(THotCard& card) {
         mark = CardMark::ToExchange;
         MarkCard(card);
     }
+    AnnounceMark(card);
 }
 
 void TForm1::MarkCard(THotCard& card) {
@@ -196,6 +198,7 @@ void TForm1::Button4Click() {
     BlockRotor(CardRow::Player, 2, true);
     state.PlayerCode = Evaluate(state.PlayerHand);
     ShowCategory(*Label2, state.PlayerCode);
+    AnnounceCards(CardRow::Player);
     ClearMessage();
     ResetBetButtons();
     state.OpenSecondBetting();
@@ -245,6 +248,7 @@ void TForm1::Showdown() {
     }
     BlockRotor(CardRow::Computer, 4, true);
     ShowCategory(*Label1, state.ComputerCode);
+    AnnounceCards(CardRow::Computer);
     switch (state.Settle(engine::CompareHands(state.PlayerCode, state.ComputerCode))) {
     case engine::ShowdownResult::ComputerWins:
         ShowSpeech(Speech::ComputerWinsShowdown);

@@ -2,6 +2,7 @@
 // object names and tags that the handlers and the language switch look them up by.
 #include "Unit1.h"
 
+#include "AccessibleControls.h"
 #include "Bitmap.h"
 #include "Btn3d.h"
 #include "Canvas.h"
@@ -29,6 +30,7 @@ QFrame* MakeSunkenPanel(QWidget* parent, const char* name) {
     auto* panel = MakeNamed<QFrame>(parent, name);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setLineWidth(1);
+    MarkAsGrouping(panel);
     return panel;
 }
 } // namespace
@@ -146,7 +148,7 @@ void TForm1::CreateTable() {
     Label2 = makeLabel("Label2", 19, settings.Looks.StatusColor);
     Label10 = makeLabel("Label10", 21, settings.Looks.DialogColor);
     // The message line is read out at once when the computer speaks.
-    Label10->SetAnnounces(true);
+    CreateAnnouncer();
 
     CreateBackgroundMenu();
 }

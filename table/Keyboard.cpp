@@ -6,6 +6,7 @@
 
 #include "Btn3d.h"
 #include "Card.h"
+#include "QelPanel.h"
 #include "TableKeys.h"
 
 #include <QAction>
@@ -13,6 +14,9 @@
 #include <QMenu>
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
+    if (MenuBarKey(event)) {
+        return;
+    }
     const TableKeyPress press = TableKeyFor(event->key(), event->modifiers());
     if (press.Key == TableKey::None) {
         QMainWindow::keyPressEvent(event);
@@ -35,7 +39,11 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
         }
         break;
     case TableKey::BetOrRaise:
-        PressIfShown(Button5);
+        // Opened by a key, the raise menu has its first amount chosen, as a menu opened by keys has: a
+        // screen reader says it at once, and the arrows go on from it.
+        if (PressIfShown(Button5) && PopupMenu2->isVisible() && !PopupMenu2->actions().isEmpty()) {
+            PopupMenu2->setActiveAction(PopupMenu2->actions().first());
+        }
         break;
     case TableKey::CheckOrCall:
         PressIfShown(Button6);
@@ -43,10 +51,22 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     case TableKey::Fold:
         PressIfShown(Button7);
         break;
+    case TableKey::Repeat:
+        RepeatLastMessage();
+        break;
+    case TableKey::TellAll:
+        TellAll();
+        break;
     case TableKey::None:
         break;
     }
     KeepFocusOnShownButtons();
+}
+
+void TForm1::keyReleaseEvent(QKeyEvent* event) {
+    if (!MenuBarKey(event)) {
+        QMainWindow::keyReleaseEvent(event);
+    }
 }
 
 bool TForm1::RaiseMenuKey(QKeyEvent* event) {
@@ -113,12 +133,22 @@ void TForm1::KeepFocusOnShownButtons() {
     }
 }
 
+void TForm1::ReleaseFocusOfGoingButton(const std::array<bool, 5>& staying) {
+    const std::array<TBtn3d*, 5> buttons = {Button2, Button4, Button5, Button6, Button7};
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        if (!staying[i] && buttons[i]->hasFocus()) {
+            buttons[i]->clearFocus();
+        }
+    }
+}
+
 void TForm1::ShowKeys() {
     Button2->setToolTip(texts.DealKeys);
     Button4->setToolTip(texts.DrawKeys);
     Button5->setToolTip(texts.BetKeys);
     Button6->setToolTip(texts.CheckKeys);
     Button7->setToolTip(texts.FoldKeys);
+    Panel3->setToolTip(texts.ReaderKeys);
     for (QAction* item : PopupMenu2->actions()) {
         item->setToolTip(texts.KeyWord + QLatin1Char(' ') + QString::number(engine::StepsOf(RaiseOf(item))));
     }

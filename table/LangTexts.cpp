@@ -114,6 +114,27 @@ void KeepAddedText(LangTexts& texts, int id, const QString& text) {
     case 482:
         texts.UnkeptNameText = text.isEmpty() ? LangTexts().UnkeptNameText : text;
         break;
+    case 420:
+        texts.MarkedText = text;
+        break;
+    case 421:
+        texts.KeptText = text;
+        break;
+    case 422:
+        texts.YourCardsText = text;
+        break;
+    case 423:
+        texts.ComputerCardsText = text;
+        break;
+    case 424:
+        texts.RaiseItemText = text;
+        break;
+    case 425:
+        texts.YouMayText = text;
+        break;
+    case 426:
+        texts.ReaderKeys = text;
+        break;
     default:
         break;
     }

@@ -1,13 +1,18 @@
 // The names a screen reader gives what the table shows: the cards by their names in the language in use,
-// the three money plates with their sums, the turn markers and the two hand lines. The controls answer
-// for themselves; the words of the game come from here.
+// the three money plates with their sums, the turn markers, the two hand lines and the raise menu's items.
+// The controls answer for themselves; the words of the game come from here.
 #include "Unit1.h"
 
+#include "AccessibleControls.h"
+#include "Announcer.h"
 #include "Card.h"
 #include "CardNames.h"
+#include "Computer.h"
 #include "TableLabel.h"
 
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 
 void TForm1::NameForScreenReaders() {
     for (THotCard* card : cards) {
@@ -19,6 +24,12 @@ void TForm1::NameForScreenReaders() {
     Image2->setAccessibleName(texts.TurnNames[1]);
     for (const Plate where : {Plate::Computer, Plate::Player, Plate::Bank}) {
         NamePlate(where);
+    }
+    ShowAccessLetters();
+    // The raise menu shows its amounts as "$".."$$$$$"; a screen reader says what they raise.
+    for (QAction* item : PopupMenu2->actions()) {
+        SetSpokenName(item, texts.RaiseItemText + QLatin1Char(' ') +
+                                QString::number(engine::RaiseAmount(RaiseOf(item))));
     }
 }
 
@@ -33,4 +44,10 @@ void TForm1::NamePlate(Plate where) {
     const PlateName& plate = plates[index];
     plate.Image->setAccessibleName(texts.PlateNames[plate.Name] + QStringLiteral(": ") +
                                    QString::number(shownMoney[index]));
+    // The bank tells what a move did (an ante, a bet, a call, the pot taken); it is said when it changes,
+    // the two stacks only on demand (S).
+    if (where == Plate::Bank && shownMoney[index] != spokenBank) {
+        spokenBank = shownMoney[index];
+        Announcer1->Say(plate.Image->accessibleName());
+    }
 }

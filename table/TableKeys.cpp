@@ -1,10 +1,12 @@
 #include "TableKeys.h"
 
 namespace {
-// The Cyrillic capitals that a Russian layout puts on the keys B, C and F.
+// The Cyrillic capitals that a Russian layout puts on the keys B, C, F, R and S.
 constexpr int CyrillicI = 0x0418;
 constexpr int CyrillicEs = 0x0421;
 constexpr int CyrillicA = 0x0410;
+constexpr int CyrillicKa = 0x041A;
+constexpr int CyrillicYeru = 0x042B;
 } // namespace
 
 TableKeyPress TableKeyFor(int key, Qt::KeyboardModifiers modifiers) {
@@ -27,6 +29,12 @@ TableKeyPress TableKeyFor(int key, Qt::KeyboardModifiers modifiers) {
     case Qt::Key_F:
     case CyrillicA:
         return {TableKey::Fold};
+    case Qt::Key_R:
+    case CyrillicKa:
+        return {TableKey::Repeat};
+    case Qt::Key_S:
+    case CyrillicYeru:
+        return {TableKey::TellAll};
     default:
         return {};
     }

@@ -3,7 +3,7 @@
 #include <Qt>
 
 // The keys that play the table without the mouse. Letters are matched by the key they lie on, so that a
-// Russian layout plays as a Latin one does: B or И, C or С, F or А.
+// Russian layout plays as a Latin one does: B or И, C or С, F or А, R or К, S or Ы.
 enum class TableKey {
     None,
     DefaultMove, // Enter, also the keypad's: deal, draw, or check or call, whichever is offered
@@ -11,6 +11,8 @@ enum class TableKey {
     BetOrRaise,  // B: opens the raise menu
     CheckOrCall, // C
     Fold,        // F
+    Repeat,      // R: a screen reader says the last message of the table again
+    TellAll,     // S: a screen reader says the whole state: cards, hand, sums, turn, the moves offered
 };
 
 struct TableKeyPress {

@@ -15,9 +15,6 @@ class TableLabelAccessible : public QAccessibleWidget {
 public:
     explicit TableLabelAccessible(TableLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
-    QAccessible::Role role() const override {
-        return Label()->Announces() ? QAccessible::Notification : QAccessible::StaticText;
-    }
     QString text(QAccessible::Text kind) const override {
         return kind == QAccessible::Name ? Label()->SpokenText() : QAccessibleWidget::text(kind);
     }
@@ -55,9 +52,8 @@ void TableLabel::SetCaption(const QString& text) {
     AutoSize();
     update();
     NotifyAccessible(this, QAccessible::NameChanged);
-    // A notification is read out when it shows; a new text shows it anew.
-    if (announces && !caption.isEmpty()) {
-        NotifyAccessible(this, QAccessible::ObjectShow);
+    if (!caption.isEmpty()) {
+        emit CaptionShown(caption);
     }
 }
 

@@ -30,13 +30,15 @@ public:
     /// text (either alone while the other is empty).
     void SetHeading(const QString& heading);
     QString SpokenText() const;
-    /// Whether each new text is read out as it comes, as a notification, or only when the reader gets to it.
-    bool Announces() const { return announces; }
-    void SetAnnounces(bool value) { announces = value; }
     /// Makes every table label answer a screen reader; the first call does it.
     static void InstallAccessibility();
 
     int Tag = 0;
+
+signals:
+    /// A new text shows (not sent for an empty one): what a screen reader is to hear unasked, when the
+    /// owner passes it on.
+    void CaptionShown(const QString& text);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -47,5 +49,4 @@ private:
     QString caption;
     TColor fontColor = clBlack;
     QString heading;
-    bool announces = false;
 };

@@ -2,6 +2,8 @@
 // closing, and the two lookups every handler uses (the buttons shown, a card by its number).
 #include "Unit1.h"
 
+#include "Announcer.h"
+
 #include "AccessibleControls.h"
 #include "Btn3d.h"
 #include "Card.h"
@@ -23,6 +25,7 @@
 TForm1::TForm1(engine::Random& randomSource, QWidget* parent) : QMainWindow(parent), random(randomSource) {
     InstallAccessibleControls();
     TableLabel::InstallAccessibility();
+    Announcer::InstallAccessibility();
     CreateControls();
     FormCreate();
 }
@@ -158,6 +161,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::ShowButtons(bool deal, bool draw, bool betOrRaise, bool checkOrCall, bool fold) {
+    ReleaseFocusOfGoingButton({deal, draw, betOrRaise, checkOrCall, fold});
     Button2->setVisible(deal);
     Button4->setVisible(draw);
     Button5->setVisible(betOrRaise);

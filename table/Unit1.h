@@ -37,6 +37,7 @@ class TGameDlg;
 class THotCard;
 class TInterDlg;
 class TQelPanel;
+class Announcer;
 class TableLabel;
 enum class CardShows : std::uint8_t;
 
@@ -314,4 +315,35 @@ private:
     bool RaiseMenuCurrent() const;
     void CloseStaleRaiseMenu();
     std::optional<std::uint32_t> raiseMenuOpenedAt;
+
+    // What a screen reader hears unasked and on the keys R and S (see Announcements.cpp).
+    Announcer* Announcer1 = nullptr;
+    QString lastMessage;         // the last message of the table, for the key that repeats it
+    std::int32_t spokenBank = 0; // the bank's sum as a screen reader last heard it
+    void CreateAnnouncer();
+    /// A row of cards by name with its hand line: 0 the player's (after a deal or the draw), 1 the
+    /// computer's at the showdown, with the player's hand after it.
+    void AnnounceCards(CardRow block);
+    void AnnounceMark(const THotCard& card);
+    /// The whole state: the cards and the hand, the three sums, whose turn, the moves offered.
+    QString StateText() const;
+    void RepeatLastMessage();
+    void TellAll();
+    /// Takes the focus off a button that is about to go (deal, draw, bet or raise, check or call, fold: the
+    /// ones to stay shown): Qt would hand it to the next button, which a screen reader then reads out,
+    /// though that one goes too. KeepFocusOnShownButtons brings it back to the move of the moment.
+    void ReleaseFocusOfGoingButton(const std::array<bool, 5>& staying);
+    // The menus by keys (AccessLetters.cpp): the access letters of the language in use, F10 and Alt alone.
+    void ShowAccessLetters();
+    bool MenuBarKey(QKeyEvent* event);
+    void OpenMenuBar();
+    void keyReleaseEvent(QKeyEvent* event) override;
+    bool altAlone = false; // Alt is down and no other key came since
+public:
+    /// The caption with its access letter marked ("&New game"): the first place of the letter, in either
+    /// case; a caption without the letter is left without one.
+    static QString WithAccessLetter(const QString& caption, QChar letter);
+    /// What a screen reader says for a plain menu item: its caption without the access letter's mark and
+    /// the dots of an item that opens a dialog, then its key ("New game F2").
+    static QString SpokenMenuItem(const QAction& item);
 };

@@ -312,6 +312,25 @@ private slots:
         QCOMPARE(Host->CallsOf("open"), calls);
     }
 
+    // Tab goes from OK to the two links; Enter on a link opens it as a click does, and OK keeps Enter
+    // when the box opens.
+    void linksByKeys() {
+        MainWindow main;
+        TOKDlg dialog(main.window, Texts());
+        auto* ok = dialog.findChild<QPushButton*>("OKBtn");
+        auto* mail = dialog.findChild<TQelLabel*>("QelLabel1");
+        auto* home = dialog.findChild<TQelLabel*>("QelLabel2");
+        ok->setFocus();
+        QTest::keyClick(ok, Qt::Key_Tab);
+        QCOMPARE(dialog.focusWidget(), mail);
+        QTest::keyClick(mail, Qt::Key_Tab);
+        QCOMPARE(dialog.focusWidget(), home);
+        QTest::keyClick(home, Qt::Key_Return);
+        QCOMPARE(Host->CallsOf("open"), QStringList{QStringLiteral("open ") + Texts().HomeAddress});
+        QTest::keyClick(mail, Qt::Key_A);
+        QCOMPARE(Host->CallsOf("open").size(), 1);
+    }
+
     // The name, then the version: the project's unless another is given. The box's words come from the
     // language in use; without them, the English ones. Every line fits the box.
     void texts_data() {

@@ -77,6 +77,11 @@ private slots:
         QTest::newRow("С") << CyrillicEs << none << TableKeyPress{TableKey::CheckOrCall};
         QTest::newRow("F") << int(Qt::Key_F) << none << TableKeyPress{TableKey::Fold};
         QTest::newRow("А") << CyrillicA << none << TableKeyPress{TableKey::Fold};
+        QTest::newRow("R") << int(Qt::Key_R) << none << TableKeyPress{TableKey::Repeat};
+        QTest::newRow("К") << 0x041A << none << TableKeyPress{TableKey::Repeat};
+        QTest::newRow("S") << int(Qt::Key_S) << none << TableKeyPress{TableKey::TellAll};
+        QTest::newRow("Ы") << 0x042B << none << TableKeyPress{TableKey::TellAll};
+        QTest::newRow("Alt+S") << int(Qt::Key_S) << int(Qt::AltModifier) << TableKeyPress{};
         // The Latin letters that look like the Cyrillic ones lie on other keys.
         QTest::newRow("Latin A") << int(Qt::Key_A) << none << TableKeyPress{};
         QTest::newRow("D") << int(Qt::Key_D) << none << TableKeyPress{};

@@ -768,12 +768,13 @@ void TestTable::languageSwitchSetsEveryCaption() {
         return all;
     };
     const QList<int> rulesIds{43, 48, 51, 44, 45, 46, 49, 50, 49, 50, 47};
+    // A menu's caption is the designed text with its access letter marked by '&'.
     const auto caption = [](QObject* control) {
         if (auto* action = qobject_cast<QAction*>(control)) {
-            return action->text();
+            return QString(action->text()).remove(u'&');
         }
         if (auto* menu = qobject_cast<QMenu*>(control)) {
-            return menu->title();
+            return QString(menu->title()).remove(u'&');
         }
         if (auto* button = qobject_cast<QAbstractButton*>(control)) {
             return button->text();

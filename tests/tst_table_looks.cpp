@@ -846,7 +846,9 @@ void TestTableLooks::fitCardsKeptInTheSettings() {
     SizeTable(table.Form, QSize(741, 541));
     auto& item = Find<QAction>(table.Form, QStringLiteral("FitCards1"));
     QCOMPARE(item.isChecked(), stored);
-    QCOMPARE(item.text(), Text(168));
+    // The caption as designed, with its access letter marked.
+    QCOMPARE(QString(item.text()).remove(u'&'), Text(168));
+    QVERIFY(item.text().contains(u'&'));
     if (toggled) {
         item.trigger();
     }

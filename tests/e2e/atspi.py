@@ -13,7 +13,7 @@ Usage: atspi.py PID COMMAND [ARGUMENT...]
   checked                the names of the check boxes that are checked (the cards marked for the draw)
   text ROLE              the text of every object of that role, shown or not (e.g. "label" of a message box)
   announced SECONDS NAME presses the shown object NAME, then waits up to SECONDS for a notification of the
-                         program to change its name, and prints the new name
+                         program to show, and prints its text
 
 It waits up to ten seconds for the program to appear on the accessibility bus; any failure prints a line
 on the standard error and exits with 1.
@@ -92,27 +92,27 @@ def plates(app):
 
 
 def announced(app, seconds, name):
-    """The next name of a notification of the program once the object NAME is pressed."""
+    """The text of the next notification the program shows once the object NAME is pressed."""
     heard = []
     loop = GLib.MainLoop()
 
     def listen(event):
         source = event.source
         try:
-            if (source.getRole() == pyatspi.ROLE_NOTIFICATION and source.get_process_id() == app.get_process_id()
-                    and source.name):
+            if (event.detail1 and source.getRole() == pyatspi.ROLE_NOTIFICATION
+                    and source.get_process_id() == app.get_process_id() and source.name):
                 heard.append(source.name)
                 loop.quit()
         except GLib.GError:
             pass
 
-    pyatspi.Registry.registerEventListener(listen, "object:property-change:accessible-name")
+    pyatspi.Registry.registerEventListener(listen, "object:state-changed:showing")
     press(shown_named(app, name))
     GLib.timeout_add(int(seconds * 1000), loop.quit)
     loop.run()
-    pyatspi.Registry.deregisterEventListener(listen, "object:property-change:accessible-name")
+    pyatspi.Registry.deregisterEventListener(listen, "object:state-changed:showing")
     if not heard:
-        fail("no notification changed within %s s of pressing %s" % (seconds, name))
+        fail("no notification showed within %s s of pressing %s" % (seconds, name))
     return heard[0]
 
 

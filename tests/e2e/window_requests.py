@@ -80,8 +80,9 @@ def deal_and_new_game(pid):
     app = application(pid)
     # Both found first: walking the tree takes longer than the deal's animation.
     deal = shown_named(app, "Deal")
+    # A screen reader hears the item with its key ("New game F2").
     new_game = [node for node in everything(app)
-                if node.getRole() == pyatspi.ROLE_MENU_ITEM and node.name == "New game"]
+                if node.getRole() == pyatspi.ROLE_MENU_ITEM and node.name.split(" F2")[0] == "New game"]
     if not new_game:
         sys.exit("window_requests.py: no menu item New game")
     press(deal)
