@@ -13,6 +13,12 @@
 #include <QMenu>
 
 void TForm1::keyPressEvent(QKeyEvent* event) {
+    // Esc leaves full screen, as F11 (its menu item's key) does.
+    if (event->key() == Qt::Key_Escape && isFullScreen()) {
+        event->accept();
+        LeaveFullScreen();
+        return;
+    }
     const TableKeyPress press = TableKeyFor(event->key(), event->modifiers());
     if (press.Key == TableKey::None) {
         QMainWindow::keyPressEvent(event);
