@@ -4,11 +4,17 @@
 // table panel repaints during each phase, to show whether a card's step repaints only around the card or the
 // whole table.
 //
+// It plays at each pace of the Settings menu in turn and sets each phase against the pace's goal: the
+// designed pauses at Normal, a quarter of them at Fast, and at Instant the pauses that remain (those where a
+// message is read, cut short).
+//
 // Usage: bench_pacing WIDTH HEIGHT DEALS   (needs a display; run it under xvfb-run)
 #include "Host.h"
+#include "Pace.h"
 #include "RealHost.h"
 #include "Unit1.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -28,6 +34,7 @@ class PauseCountingHost final : public Host {
 public:
     void Sleep(int milliseconds) override {
         paused += std::max(milliseconds, 0);
+        goal += PacedNanoseconds(CurrentPace(), milliseconds) / 1e6;
         ++pauses;
         QElapsedTimer timer;
         timer.start();
@@ -43,6 +50,8 @@ public:
 
     long paused = 0;
     long pauses = 0;
+    // What the pauses asked for last at the pace in use.
+    double goal = 0;
     // What the sleeps really took: a loaded machine wakes a sleeper late.
     double slept = 0;
 
@@ -77,6 +86,7 @@ public:
 
 struct Sample {
     double wallMs;
+    double goalMs;
     double sleptMs;
     long pausedMs;
     long pauses;
@@ -94,6 +104,7 @@ void ProcessEventsFor(int milliseconds) {
 template <typename Phase>
 Sample Measure(PauseCountingHost& host, PaintCounter& counter, QTimer& computerTurn, Phase phase) {
     host.paused = 0;
+    host.goal = 0;
     host.pauses = 0;
     host.slept = 0;
     counter.Reset();
@@ -105,21 +116,36 @@ Sample Measure(PauseCountingHost& host, PaintCounter& counter, QTimer& computerT
     const double wall = timer.nsecsElapsed() / 1e6;
     // The phases are played back to back: the computer's turn of the betting between them is not.
     computerTurn.stop();
-    return {wall, host.slept, host.paused, host.pauses, counter.paints, counter.total, counter.largest};
+    return {wall,        host.goal,      host.slept,    host.paused,
+            host.pauses, counter.paints, counter.total, counter.largest};
 }
 
-void Report(const char* name, std::vector<Sample> samples, long long tableArea) {
+// The phase's wall time against its pace's goal (the designed pauses at Normal) and against the same phase at
+// Normal; a goal of no pause at all is reported as what is left over it.
+void Report(const char* pace, const char* name, std::vector<Sample> samples, double normalWallMs,
+            long long tableArea) {
     std::sort(samples.begin(), samples.end(),
-              [](const Sample& a, const Sample& b) { return a.wallMs / a.pausedMs < b.wallMs / b.pausedMs; });
+              [](const Sample& a, const Sample& b) { return a.wallMs - a.goalMs < b.wallMs - b.goalMs; });
     const Sample& low = samples.front();
     const Sample& median = samples[samples.size() / 2];
     const Sample& high = samples.back();
-    std::printf(
-        "%-9s wall/pauses  min %.3f  median %.3f  max %.3f   (median: %.0f ms for %ld ms in %ld pauses, "
-        "slept %.0f ms; %ld table paints, %.2f tables painted, largest paint %.1f%% of the table)\n",
-        name, low.wallMs / low.pausedMs, median.wallMs / median.pausedMs, high.wallMs / high.pausedMs,
-        median.wallMs, median.pausedMs, median.pauses, median.sleptMs, median.paints,
-        double(median.paintedArea) / tableArea, 100.0 * median.largestPaint / tableArea);
+    const auto ratio = [](const Sample& sample) {
+        return sample.goalMs > 0 ? sample.wallMs / sample.goalMs : 0.0;
+    };
+    std::printf("%-8s %-9s wall %.1f ms for a goal of %.1f ms (designed %ld ms in %ld pauses): wall/goal "
+                "min %.3f median %.3f max %.3f, over the goal median %.1f ms (%.1f .. %.1f); %.3f of "
+                "Normal's wall; slept %.0f ms; %ld table paints, %.2f tables painted, largest paint "
+                "%.1f%% of the table\n",
+                pace, name, median.wallMs, median.goalMs, median.pausedMs, median.pauses, ratio(low),
+                ratio(median), ratio(high), median.wallMs - median.goalMs, low.wallMs - low.goalMs,
+                high.wallMs - high.goalMs, median.wallMs / normalWallMs, median.sleptMs, median.paints,
+                double(median.paintedArea) / tableArea, 100.0 * median.largestPaint / tableArea);
+}
+
+double MedianWall(std::vector<Sample> samples) {
+    std::sort(samples.begin(), samples.end(),
+              [](const Sample& a, const Sample& b) { return a.wallMs < b.wallMs; });
+    return samples[samples.size() / 2].wallMs;
 }
 
 } // namespace
@@ -160,16 +186,29 @@ int main(int argc, char* argv[]) {
     std::printf("window %d x %d, table panel %d x %d, %d deals\n", form.width(), form.height(),
                 table->width(), table->height(), deals);
 
-    std::vector<Sample> dealSamples, drawSamples, showdownSamples;
-    for (int round = 0; round < deals; ++round) {
-        dealSamples.push_back(Measure(host, counter, *computerTurn, [&] { form.Button2Click(); }));
-        drawSamples.push_back(Measure(host, counter, *computerTurn, [&] { form.Button4Click(); }));
-        showdownSamples.push_back(Measure(host, counter, *computerTurn, [&] { form.Showdown(); }));
-        ProcessEventsFor(100);
+    const char* paceNames[] = {"Normal", "Fast", "Instant"};
+    std::vector<double> normalWalls;
+    for (int pace = 0; pace <= static_cast<int>(Pace::Instant); ++pace) {
+        auto* item = form.findChild<QAction*>(QStringLiteral("Pace%1").arg(pace));
+        if (!item) {
+            std::fprintf(stderr, "the Settings menu lacks the pace %s\n", paceNames[pace]);
+            return 1;
+        }
+        item->trigger();
+        std::vector<Sample> dealSamples, drawSamples, showdownSamples;
+        for (int round = 0; round < deals; ++round) {
+            dealSamples.push_back(Measure(host, counter, *computerTurn, [&] { form.Button2Click(); }));
+            drawSamples.push_back(Measure(host, counter, *computerTurn, [&] { form.Button4Click(); }));
+            showdownSamples.push_back(Measure(host, counter, *computerTurn, [&] { form.Showdown(); }));
+            ProcessEventsFor(100);
+        }
+        if (normalWalls.empty()) {
+            normalWalls = {MedianWall(dealSamples), MedianWall(drawSamples), MedianWall(showdownSamples)};
+        }
+        Report(paceNames[pace], "deal", dealSamples, normalWalls[0], tableArea);
+        Report(paceNames[pace], "draw", drawSamples, normalWalls[1], tableArea);
+        Report(paceNames[pace], "showdown", showdownSamples, normalWalls[2], tableArea);
     }
-    Report("deal", dealSamples, tableArea);
-    Report("draw", drawSamples, tableArea);
-    Report("showdown", showdownSamples, tableArea);
     SetCurrentHost(nullptr);
     return 0;
 }

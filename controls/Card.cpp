@@ -4,6 +4,7 @@
 #include "Bitmap.h"
 #include "Canvas.h"
 #include "Host.h"
+#include "Pace.h"
 #include "Rounding.h"
 
 #include <QEnterEvent>
@@ -195,7 +196,8 @@ void TCard::MoveTo(int left, int top, int pause, int step, bool turnOver) {
     const int dx = x() - left;
     const int dy = y() - top;
     const int distance = Rounded(std::sqrt(double(dx) * dx + double(dy) * dy));
-    const int steps = step > 0 ? Rounded(double(distance) / step) : 0;
+    const int pacedStep = PacedSlideStep(CurrentPace(), step, pause);
+    const int steps = pacedStep > 0 ? Rounded(double(distance) / pacedStep) : 0;
     if (steps > 0) {
         const int sx = Rounded(double(dx) / steps);
         const int sy = Rounded(double(dy) / steps);
@@ -214,7 +216,8 @@ void TCard::FlipMoveTo(int left, int top, int pause, int step) {
     const int dx = x() - left;
     const int dy = y() - top;
     const int half = Rounded(std::sqrt(double(dx) * dx + double(dy) * dy) / 2);
-    const int steps = step > 0 ? Rounded(double(half) / step) : 0;
+    const int pacedStep = PacedSlideStep(CurrentPace(), step, pause);
+    const int steps = pacedStep > 0 ? Rounded(double(half) / pacedStep) : 0;
     if (steps <= 1) {
         SetCardState(FCardState == CardShows::Back ? CardShows::Face : CardShows::Back);
     } else {
@@ -240,8 +243,13 @@ void TCard::FlipMoveTo(int left, int top, int pause, int step) {
 }
 
 // The squeeze stays centred: each frame takes d pixels off both sides, then gives them back. A card
-// smaller than twenty pixels in that direction gets d = 0 and still takes its twenty pauses.
+// smaller than twenty pixels in that direction gets d = 0 and still takes its twenty pauses. At a pace
+// without frames the card shows its other side at once.
 void TCard::FlipOver(int pause, bool horizontally) {
+    if (!PaceAnimates(CurrentPace())) {
+        SetCardState(FCardState == CardShows::Face ? CardShows::Back : CardShows::Face);
+        return;
+    }
     SetStretch(true);
     if (horizontally) {
         const int startLeft = x();

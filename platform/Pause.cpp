@@ -1,5 +1,7 @@
 #include "Pause.h"
 
+#include "Pace.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -105,7 +107,8 @@ void PauseServingWindow(int milliseconds) {
     const qint64 now = pauses.clock.nsecsElapsed();
     const qint64 from =
         now - pauses.lastReturn <= SameAnimationNs ? std::max(pauses.lastEnd, now - CatchUpNs) : now;
-    const qint64 end = from + std::max(milliseconds, 0) * NsPerMs;
+    // The pause asked for is the one the table was designed with; the pace chosen decides how long it lasts.
+    const qint64 end = from + PacedNanoseconds(CurrentPace(), milliseconds);
     pauses.lastEnd = end;
     const int outerLevel = pauses.heldLevel;
     const int level = QThread::currentThread()->loopLevel();

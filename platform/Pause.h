@@ -10,8 +10,9 @@ class QObject;
 // as it did when the pause slept: no click or key reaches the table's handlers in the middle of an
 // animation. A close is not input: it is served at once.
 
-/// Waits the given time, served as above. A pause asked for right after the end of the last one counts
-/// from that end, so that the drawing of a frame is not added to the animation's time.
+/// Waits the given time, at the pace of the process (Pace.h), served as above. A pause asked for right after
+/// the end of the last one counts from that end, so that the drawing of a frame is not added to the
+/// animation's time.
 void PauseServingWindow(int milliseconds);
 /// Whether such a pause is running now: whatever the event loop starts meanwhile (a screen reader's
 /// action) lands in the middle of an animation.

@@ -29,7 +29,8 @@ constexpr AccessLetter AccessLetters[] = {
     {"F8 N12", u'Г', u'G'},   {"F9 N13", u'Р', u'R'},     {"Language1", u'Я', u'L'},
     {"L1", u'Р', u'Р'},       {"L2", u'E', u'E'},         {"FitCards1", u'К', u'C'},
     {"N6", u'С', u'H'},       {"RecordItem", u'С', u'R'}, {"N5", u'О', u'A'},
-    {"Exit1", u'В', u'E'},
+    {"Exit1", u'В', u'E'},    {"FullScreen", u'В', u'F'}, {"Speed", u'С', u'S'},
+    {"Pace0", u'О', u'N'},    {"Pace1", u'Б', u'F'},      {"Pace2", u'М', u'I'},
 };
 
 // The action whose text a caption is: an item's own, or the one that stands for a menu in its parent.

@@ -109,6 +109,8 @@ void TForm1::CreateMenus() {
     FitCards1 = AddItem(options, "FitCards1", QStringLiteral("Cards fit the table"));
     FitCards1->setCheckable(true);
     connect(FitCards1, &QAction::triggered, this, &TForm1::FitCardsClick);
+    CreateFullScreenItem(options);
+    CreatePaceItems(options);
 
     QMenu* help = bar->addMenu(QStringLiteral("Help"));
     help->setObjectName(QStringLiteral("N6"));

@@ -17,6 +17,12 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     if (MenuBarKey(event)) {
         return;
     }
+    // Esc leaves full screen, as F11 (its menu item's key) does.
+    if (event->key() == Qt::Key_Escape && isFullScreen()) {
+        event->accept();
+        LeaveFullScreen();
+        return;
+    }
     const TableKeyPress press = TableKeyFor(event->key(), event->modifiers());
     if (press.Key == TableKey::None) {
         QMainWindow::keyPressEvent(event);

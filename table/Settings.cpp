@@ -19,6 +19,16 @@ constexpr int MaximumStartMoney = 1000000;
 constexpr int MinimumBrightness = -10;
 constexpr int MaximumBrightness = 10;
 
+// The keys of the choices added after the first ones (the pace, full screen) reach the file once a player
+// has made the choice: the file of a player who never chose stays as it was. A key in the file is written
+// again, so that a choice taken back is kept too.
+void WriteChoice(TIniFile& file, const QString& section, const char* key, int value, int defaultValue) {
+    const QString name = QLatin1String(key);
+    if (value != defaultValue || file.ReadInteger(section, name, defaultValue) != defaultValue) {
+        file.WriteInteger(section, name, value);
+    }
+}
+
 // The byte fields keep the low 8 bits of whatever number the file holds.
 std::uint8_t LowByte(int value) {
     return static_cast<std::uint8_t>(value & 0xFF);
@@ -47,6 +57,7 @@ Settings ReadSettings(const TIniFile& file) {
     settings.DTDLL = file.ReadString(SettingsSection, QStringLiteral("DTDLL"), defaults.DTDLL);
     settings.ColodaPath = file.ReadString(SettingsSection, QStringLiteral("ColodaPath"), defaults.ColodaPath);
     settings.FitCards = file.ReadBool(SettingsSection, QStringLiteral("FitCards"), defaults.FitCards);
+    settings.Speed = PaceNumbered(read(SettingsSection, "Speed", static_cast<int>(defaults.Speed)));
 
     settings.Looks.GStart = read(GradientSection, "GStart", defaults.Looks.GStart);
     settings.Looks.GFin = read(GradientSection, "GFin", defaults.Looks.GFin);
@@ -65,6 +76,7 @@ Settings ReadSettings(const TIniFile& file) {
     settings.State = LowByte(read(PositionSection, "State", defaults.State)) == Settings::wsMaximized
                          ? Settings::wsMaximized
                          : Settings::wsNormal;
+    settings.FullScreen = file.ReadBool(PositionSection, QStringLiteral("FullScreen"), defaults.FullScreen);
     return settings;
 }
 
@@ -84,6 +96,8 @@ void WriteSettings(const Settings& settings, TIniFile& file) {
     file.WriteString(SettingsSection, QStringLiteral("DTDLL"), settings.DTDLL);
     file.WriteString(SettingsSection, QStringLiteral("ColodaPath"), settings.ColodaPath);
     file.WriteBool(SettingsSection, QStringLiteral("FitCards"), settings.FitCards);
+    WriteChoice(file, SettingsSection, "Speed", static_cast<int>(settings.Speed),
+                static_cast<int>(Pace::Normal));
 
     write(GradientSection, "GStart", settings.Looks.GStart);
     write(GradientSection, "GFin", settings.Looks.GFin);
@@ -101,4 +115,5 @@ void WriteSettings(const Settings& settings, TIniFile& file) {
         write(PositionSection, "Height", settings.Height);
     }
     write(PositionSection, "State", settings.State);
+    WriteChoice(file, PositionSection, "FullScreen", settings.FullScreen ? 1 : 0, 0);
 }

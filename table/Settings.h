@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Pace.h"
 #include "Rules.h"
 #include "TableCodes.h"
 #include "TableLooks.h"
@@ -29,7 +30,8 @@ struct Settings {
     engine::RuleSet Rules = engine::RulesToSet(367);
     QString DTDLL = QStringLiteral("dtop.dll");          // the desktop-picture library
     QString ColodaPath = QStringLiteral("coloda00.col"); // the card-face library
-    bool FitCards = false; // the cards grow with the table, up to twice the deck's size
+    bool FitCards = false;     // the cards grow with the table, up to twice the deck's size
+    Pace Speed = Pace::Normal; // how soon the pauses and the cards' slides end
 
     // Sections "Gradient" (the table panel: GStart, GFin, RBright, DeskColor) and "Fontc" (the table's
     // messages: DColor is DialogColor, PColor is StatusColor).
@@ -41,6 +43,8 @@ struct Settings {
     int Width = 600;
     int Height = 450;
     int State = wsNormal;
+    // The window fills its screen; Left .. State keep the window it leaves for.
+    bool FullScreen = false;
 };
 
 /// The settings in the file: a missing key, or text that is not a number, gives that key's default, and

@@ -58,6 +58,12 @@ void TForm1::ReadSettingsFile() {
         // push the window down by its title bar at every start.
         KeepFrameAt(*this, placed.topLeft());
     }
+    ApplySpeed();
+    if (settings.FullScreen) {
+        boundsBeforeFullScreen = QRect(placed.topLeft(), placed.size() - frameSize);
+        maximizedBeforeFullScreen = isMaximized();
+        EnterFullScreen();
+    }
 }
 
 bool TForm1::WriteSettingsQuietly() {
@@ -65,14 +71,18 @@ bool TForm1::WriteSettingsQuietly() {
         return true;
     }
     settings.Looks = Looks();
-    settings.State = isMinimized()   ? Settings::wsMinimized
-                     : isMaximized() ? Settings::wsMaximized
-                                     : Settings::wsNormal;
+    // A window in full screen keeps the window it will leave for.
+    settings.FullScreen = isFullScreen();
+    const bool maximized = settings.FullScreen ? maximizedBeforeFullScreen : isMaximized();
+    const QRect bounds = settings.FullScreen ? boundsBeforeFullScreen : QRect(pos(), size());
+    settings.State = isMinimized() ? Settings::wsMinimized
+                     : maximized   ? Settings::wsMaximized
+                                   : Settings::wsNormal;
     if (settings.State == Settings::wsNormal) {
-        settings.Left = x();
-        settings.Top = y();
-        settings.Width = width();
-        settings.Height = height();
+        settings.Left = bounds.x();
+        settings.Top = bounds.y();
+        settings.Width = bounds.width();
+        settings.Height = bounds.height();
     }
     TIniFile file(SettingsPath());
     WriteSettings(settings, file);

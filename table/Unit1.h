@@ -299,6 +299,20 @@ private:
     void ApplyRulesDialogTexts();
     void ApplyInterDialogTexts();
 
+    // The pace of the table and full screen, both chosen in the Settings menu and kept in the settings.
+    // The pace applies to the whole process: the pauses and the cards' animations follow it.
+    void CreatePaceItems(QMenu* options);
+    void SpeedClick(QAction* sender);
+    void ApplySpeed();
+    void CreateFullScreenItem(QMenu* options);
+    void FullScreenClick();
+    void EnterFullScreen();
+    void LeaveFullScreen();
+    std::array<QAction*, 3> speedItems{}; // Normal, Fast, Instant, by the number of the pace
+    QAction* FullScreen1 = nullptr;
+    QRect boundsBeforeFullScreen; // the window's frame corner and inside size when full screen began
+    bool maximizedBeforeFullScreen = false;
+
     // The language items, L1 Russian and L2 English, and the controls that show a text of the language as
     // their caption: those of the window, found once its controls are made, and those of the interface
     // dialog, found once it is made.

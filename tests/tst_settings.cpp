@@ -81,6 +81,19 @@ private slots:
 
     void noFileGivesDefaultsWrittenInOrder() { QCOMPARE(StartAndClose(), DefaultFile); }
 
+    // The pace and full screen, once chosen, end their sections; never chosen, they are not written at all.
+    void choicesEndTheirSections() {
+        Settings settings;
+        settings.Speed = Pace::Instant;
+        settings.FullScreen = true;
+        TIniFile file(Path);
+        WriteSettings(settings, file);
+        QVERIFY(file.UpdateFile());
+        QByteArray expected = DefaultFile;
+        expected.replace("FitCards=0\n", "FitCards=0\nSpeed=2\n").append("FullScreen=1\n");
+        QCOMPARE(ReadBytes(Path), expected);
+    }
+
     void storedValueComesBack_data() {
         QTest::addColumn<QByteArray>("stored");  // the whole file
         QTest::addColumn<QByteArray>("written"); // the key's one line after the close
@@ -147,6 +160,16 @@ private slots:
         QTest::newRow("State 258 is maximised")
             << QByteArray("[Position]\nState=258") << QByteArray("State=2");
         QTest::newRow("State 3 is normal") << QByteArray("[Position]\nState=3") << QByteArray("State=0");
+        QTest::newRow("Speed 1 is fast") << QByteArray("[Settings]\nSpeed=1") << QByteArray("Speed=1");
+        QTest::newRow("Speed 2 is instant") << QByteArray("[Settings]\nSpeed=2") << QByteArray("Speed=2");
+        QTest::newRow("Speed 0 stays") << QByteArray("[Settings]\nSpeed=0") << QByteArray("Speed=0");
+        QTest::newRow("Speed 3 reads as normal")
+            << QByteArray("[Settings]\nSpeed=3") << QByteArray("Speed=0");
+        QTest::newRow("Speed 257 reads as normal")
+            << QByteArray("[Settings]\nSpeed=257") << QByteArray("Speed=0");
+        QTest::newRow("FullScreen 1") << QByteArray("[Position]\nFullScreen=1") << QByteArray("FullScreen=1");
+        QTest::newRow("FullScreen 5 is on")
+            << QByteArray("[Position]\nFullScreen=5") << QByteArray("FullScreen=1");
     }
     void storedValueComesBack() {
         QFETCH(QByteArray, stored);
