@@ -17,6 +17,7 @@ void TForm1::NameForScreenReaders() {
     Label1->SetHeading(texts.HandLineNames[1]);
     Image3->setAccessibleName(texts.TurnNames[0]);
     Image2->setAccessibleName(texts.TurnNames[1]);
+    ShowTurnTips();
     for (const Plate where : {Plate::Computer, Plate::Player, Plate::Bank}) {
         NamePlate(where);
     }
@@ -33,4 +34,5 @@ void TForm1::NamePlate(Plate where) {
     const PlateName& plate = plates[index];
     plate.Image->setAccessibleName(texts.PlateNames[plate.Name] + QStringLiteral(": ") +
                                    QString::number(shownMoney[index]));
+    plate.Image->setToolTip(plate.Image->accessibleName());
 }

@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -55,6 +56,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == PopupMenu2 && event->type() == QEvent::KeyPress &&
         RaiseMenuKey(static_cast<QKeyEvent*>(event))) {
+        return true;
+    }
+    if (watched == Panel3 && event->type() == QEvent::ToolTip &&
+        ShowHandLineTip(*static_cast<QHelpEvent*>(event))) {
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
@@ -98,6 +103,7 @@ void TForm1::N8Click() {
     ShowMoney();
     Label2->SetCaption(QString());
     Label1->SetCaption(QString());
+    DescribeHandLines();
     ClearMessage();
     Brain(Turn::Nobody);
     ShowSpeech(Speech::NewGame);
