@@ -16,9 +16,8 @@ constexpr int FirstHandPatternId = 500; // categories A..J
 constexpr int RankAloneId = 510;        // two to six, seven to ten, jack to ace: three ids each
 constexpr int RankTopId = 513;
 constexpr int RankGroupId = 516;
-constexpr int CallCostId = 519;
-constexpr int RaisePaysId = 520;
-constexpr int RaiseWithCallPaysId = 521;
+constexpr int CallCostId = 519; // then what a raise pays alone (520) and on top of a call (521)
+constexpr int LastHandAndSumId = 521;
 
 // The texts of the first ids that LangTexts keeps one to a slot, short (20 characters) or long (50).
 struct TextSlot {
@@ -73,16 +72,17 @@ void KeepHandAndSumText(LangTexts& texts, int id, const QString& text) {
     const int category = id - FirstHandPatternId;
     if (category >= 0 && category < static_cast<int>(texts.HandPatterns.size())) {
         texts.HandPatterns[static_cast<std::size_t>(category)] = text;
-    } else if (KeepRankForms(texts.RankAlone, id, RankAloneId, text) ||
-               KeepRankForms(texts.RankTop, id, RankTopId, text) ||
-               KeepRankForms(texts.RankGroup, id, RankGroupId, text)) {
         return;
-    } else if (id == CallCostId) {
-        texts.CallCostText = text;
-    } else if (id == RaisePaysId) {
-        texts.RaisePaysText = text;
-    } else if (id == RaiseWithCallPaysId) {
-        texts.RaiseWithCallPaysText = text;
+    }
+    if (KeepRankForms(texts.RankAlone, id, RankAloneId, text) ||
+        KeepRankForms(texts.RankTop, id, RankTopId, text) ||
+        KeepRankForms(texts.RankGroup, id, RankGroupId, text)) {
+        return;
+    }
+    QString* const sums[] = {&texts.CallCostText, &texts.RaisePaysText, &texts.RaiseWithCallPaysText};
+    const int sum = id - CallCostId;
+    if (sum >= 0 && sum < static_cast<int>(std::size(sums))) {
+        *sums[sum] = text;
     }
 }
 
@@ -154,7 +154,7 @@ void KeepAddedText(LangTexts& texts, int id, const QString& text) {
         texts.UnkeptNameText = text.isEmpty() ? LangTexts().UnkeptNameText : text;
         break;
     default:
-        if (id >= FirstHandPatternId && id <= RaiseWithCallPaysId) {
+        if (id >= FirstHandPatternId && id <= LastHandAndSumId) {
             KeepHandAndSumText(texts, id, text);
         }
         break;
