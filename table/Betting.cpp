@@ -22,6 +22,7 @@ void TForm1::ShowMoney() {
 void TForm1::ShowBetOffers() {
     Button5->setText(state.BetOffer == BetTag::Bet ? texts.BetCaption : texts.RaiseCaption);
     Button6->setText(state.CallOffer == BetTag::Check ? texts.CheckCaption : texts.CallCaption);
+    ShowBetSums();
 }
 
 void TForm1::ResetBetButtons() {
@@ -174,6 +175,7 @@ void TForm1::Button5Click(QObject* sender) {
     case BetTag::Bet:
     case BetTag::Raise:
         raiseMenuOpenedAt = state.Changes;
+        ShowBetSums(); // the round may have opened since the offers were last shown
         PopupMenu2->popup(RaiseMenuPoint(frameGeometry(), Panel1->x(), Button5->geometry()));
         break;
     case BetTag::Check:

@@ -94,6 +94,7 @@ void TForm1::ShowCategory(TableLabel& label, const engine::HandCode& code) {
     QString text = label.Caption();
     CategoryName(code.empty() ? ' ' : code.front(), text);
     label.SetCaption(text);
+    DescribeHandLines();
 }
 
 void TForm1::Button2Click() {

@@ -152,10 +152,8 @@ void TForm1::ShowKeys() {
     Button2->setToolTip(texts.DealKeys);
     Button4->setToolTip(texts.DrawKeys);
     Button5->setToolTip(texts.BetKeys);
-    Button6->setToolTip(texts.CheckKeys);
     Button7->setToolTip(texts.FoldKeys);
     Panel3->setToolTip(texts.ReaderKeys);
-    for (QAction* item : PopupMenu2->actions()) {
-        item->setToolTip(texts.KeyWord + QLatin1Char(' ') + QString::number(engine::StepsOf(RaiseOf(item))));
-    }
+    // The call button's and the raise menu's keys come with the sums they pay.
+    ShowBetSums();
 }

@@ -11,6 +11,13 @@ constexpr int FaceDownTextId = 196;
 constexpr int PlateNamesId = 197;
 constexpr int TurnNamesId = 198;
 constexpr int HandLineNamesId = 199;
+// The hands with their ranks and the sums while betting.
+constexpr int FirstHandPatternId = 500; // categories A..J
+constexpr int RankAloneId = 510;        // two to six, seven to ten, jack to ace: three ids each
+constexpr int RankTopId = 513;
+constexpr int RankGroupId = 516;
+constexpr int CallCostId = 519; // then what a raise pays alone (520) and on top of a call (521)
+constexpr int LastHandAndSumId = 521;
 
 // The texts of the first ids that LangTexts keeps one to a slot, short (20 characters) or long (50).
 struct TextSlot {
@@ -45,6 +52,38 @@ void KeepList(std::array<QString, Size>& target, std::size_t first, std::size_t 
 }
 template <std::size_t Size> void KeepList(std::array<QString, Size>& target, const QString& text) {
     KeepList(target, 0, Size, text);
+}
+
+// A form of the rank names, split over three ids (its first one given): two to six, seven to ten, jack
+// to ace; false for an id of none of them.
+bool KeepRankForms(std::array<QString, 13>& forms, int id, int firstId, const QString& text) {
+    constexpr std::size_t First[] = {0, 5, 9};
+    constexpr std::size_t Count[] = {5, 4, 4};
+    const int part = id - firstId;
+    if (part < 0 || part > 2) {
+        return false;
+    }
+    KeepList(forms, First[part], Count[part], text);
+    return true;
+}
+
+// The hands with their ranks and the sums while betting (ids 500..521).
+void KeepHandAndSumText(LangTexts& texts, int id, const QString& text) {
+    const int category = id - FirstHandPatternId;
+    if (category >= 0 && category < static_cast<int>(texts.HandPatterns.size())) {
+        texts.HandPatterns[static_cast<std::size_t>(category)] = text;
+        return;
+    }
+    if (KeepRankForms(texts.RankAlone, id, RankAloneId, text) ||
+        KeepRankForms(texts.RankTop, id, RankTopId, text) ||
+        KeepRankForms(texts.RankGroup, id, RankGroupId, text)) {
+        return;
+    }
+    QString* const sums[] = {&texts.CallCostText, &texts.RaisePaysText, &texts.RaiseWithCallPaysText};
+    const int sum = id - CallCostId;
+    if (sum >= 0 && sum < static_cast<int>(std::size(sums))) {
+        *sums[sum] = text;
+    }
 }
 
 // The added texts (ids 170..199): the keys, the record dialog, the names for screen readers.
@@ -136,6 +175,9 @@ void KeepAddedText(LangTexts& texts, int id, const QString& text) {
         texts.ReaderKeys = text;
         break;
     default:
+        if (id >= FirstHandPatternId && id <= LastHandAndSumId) {
+            KeepHandAndSumText(texts, id, text);
+        }
         break;
     }
 }

@@ -54,6 +54,14 @@ struct LangTexts {
     std::array<QString, 3> PlateNames;    // the player's money, the bank, the computer's money
     std::array<QString, 2> TurnNames;     // the player's turn, the computer's turn
     std::array<QString, 2> HandLineNames; // the player's hand, the computer's hand
+    // Hands named with their ranks: the words of each category A..J with "%s" for each rank they name,
+    // the higher first, and three forms of each rank's name, two .. ace: a single card ("ace high"), the
+    // top of a straight ("to the nine", "до девятки"), a group of cards ("kings", "королей").
+    std::array<QString, 10> HandPatterns;
+    std::array<QString, 13> RankAlone, RankTop, RankGroup;
+    // The sums while betting, "%s" for each: what a call costs; what a raise pays, alone or on top of a
+    // call (the whole payment, then the call, then the raise).
+    QString CallCostText, RaisePaysText, RaiseWithCallPaysText;
 
     // The about box's button, its two links and its copyright line, and the message (with its title) when
     // a library chosen in the interface dialog lies outside the program's folder. Until a language is

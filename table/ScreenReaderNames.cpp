@@ -22,6 +22,7 @@ void TForm1::NameForScreenReaders() {
     Label1->SetHeading(texts.HandLineNames[1]);
     Image3->setAccessibleName(texts.TurnNames[0]);
     Image2->setAccessibleName(texts.TurnNames[1]);
+    ShowTurnTips();
     for (const Plate where : {Plate::Computer, Plate::Player, Plate::Bank}) {
         NamePlate(where);
     }
@@ -44,6 +45,7 @@ void TForm1::NamePlate(Plate where) {
     const PlateName& plate = plates[index];
     plate.Image->setAccessibleName(texts.PlateNames[plate.Name] + QStringLiteral(": ") +
                                    QString::number(shownMoney[index]));
+    plate.Image->setToolTip(plate.Image->accessibleName());
     // The bank tells what a move did (an ante, a bet, a call, the pot taken); it is said when it changes,
     // the two stacks only on demand (S).
     if (where == Plate::Bank && shownMoney[index] != spokenBank) {

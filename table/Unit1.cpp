@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -60,6 +61,10 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         RaiseMenuKey(static_cast<QKeyEvent*>(event))) {
         return true;
     }
+    if (watched == Panel3 && event->type() == QEvent::ToolTip &&
+        ShowHandLineTip(*static_cast<QHelpEvent*>(event))) {
+        return true;
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -101,6 +106,7 @@ void TForm1::N8Click() {
     ShowMoney();
     Label2->SetCaption(QString());
     Label1->SetCaption(QString());
+    DescribeHandLines();
     ClearMessage();
     Brain(Turn::Nobody);
     ShowSpeech(Speech::NewGame);

@@ -26,6 +26,7 @@
 class QAction;
 class QActionGroup;
 class QFrame;
+class QHelpEvent;
 class QKeyEvent;
 class QLabel;
 class QMenu;
@@ -329,6 +330,13 @@ private:
     bool RaiseMenuCurrent() const;
     void CloseStaleRaiseMenu();
     std::optional<std::uint32_t> raiseMenuOpenedAt;
+
+    // The tooltips that say more than the captions: the sums of a call and of each raise while betting,
+    // the hands on the hand lines with their ranks (and their accessible descriptions), the turn markers.
+    void ShowBetSums();
+    void DescribeHandLines();
+    bool ShowHandLineTip(const QHelpEvent& event);
+    void ShowTurnTips();
 
     // What a screen reader hears unasked and on the keys R and S (see Announcements.cpp).
     Announcer* Announcer1 = nullptr;

@@ -59,7 +59,9 @@ grep -q "Рубашкой вверх/" <<<"$read_cards" || e2e_fail "in Russian 
 images=$(e2e_atspi names image)
 grep -q '^Ваши деньги: ' <<<"$images" || e2e_fail "in Russian the plates read $images"
 shown=$(e2e_atspi names "push button" | tr '\n' ' ')
-grep -Eq "^(Сдать |Поставить Чек Пас |Уравнять Пас |Повысить Уравнять Пас |Обменять )\$" <<<"$shown" ||
+# A call standing names its cost with the caption.
+call='Уравнять, [0-9]+ \$ к оплате'
+grep -Eq "^(Сдать |Поставить Чек Пас |$call Пас |Повысить $call Пас |Обменять )\$" <<<"$shown" ||
     e2e_fail "in Russian the buttons read $shown"
 
 e2e_close_from_menu
