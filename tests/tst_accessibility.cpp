@@ -44,11 +44,6 @@ QString PlateName(int namesId, int index, int sum) {
     return Text(namesId).split(u'|')[index] + QStringLiteral(": ") + QString::number(sum);
 }
 
-// A whole deal played through: the player's 4D 7C 9S AS AH against the computer's 2H 5D 8C KS KC.
-const std::vector<int> WholeDealDeck = {Code(14, S), Code(14, H), Code(7, C),  Code(4, D), Code(9, S),
-                                        Code(13, S), Code(13, C), Code(2, H),  Code(5, D), Code(8, C),
-                                        Code(3, S),  Code(6, S),  Code(11, D), Code(2, C), Code(10, C)};
-
 // What a screen reader is told unasked: the announcer's notifications that it may still ask about, in the
 // order said, each with the text it keeps.
 struct Heard {

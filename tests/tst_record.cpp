@@ -63,9 +63,6 @@ QString FigureText(const QWidget& dialog, const char* name) {
 
 // A deal that goes the whole way: the player's pair of aces beats the computer's kings at the showdown,
 // with a bank of 40, after "$$", the computer's raise, a call, two cards marked, and two checks.
-const std::vector<int> WholeDealDeck = {Code(14, S), Code(14, H), Code(7, C),  Code(4, D), Code(9, S),
-                                        Code(13, S), Code(13, C), Code(2, H),  Code(5, D), Code(8, C),
-                                        Code(3, S),  Code(6, S),  Code(11, D), Code(2, C), Code(10, C)};
 void PlayAWholeDeal(Table& table) {
     table.Click("Button2");
     Raise(table.Form, engine::Raise10);

@@ -31,9 +31,7 @@ QString Shown(const Table& table) {
 // The deal of the table tests' whole deal: a raise, the computer's raise back, a call, a draw of two, a
 // check and the showdown.
 Played PlayDeal(const char* paceItem) {
-    const std::vector<int> deck = {Code(14, S), Code(14, H), Code(7, C),  Code(4, D), Code(9, S),
-                                   Code(13, S), Code(13, C), Code(2, H),  Code(5, D), Code(8, C),
-                                   Code(3, S),  Code(6, S),  Code(11, D), Code(2, C), Code(10, C)};
+    const std::vector<int>& deck = WholeDealDeck;
     ScriptedRandom random({0, 0, 0, 0, 0, 0}, {0.65, 0.5, 0.1});
     random.StackDeck(deck);
     Table table(random, QStringLiteral("[Settings]\nCycles=3\n"));

@@ -347,9 +347,7 @@ void TestTable::fittedCardsFollowEveryResize() {
 void TestTable::wholeDealPlayedThrough() {
     // The player holds a pair of aces, the computer a pair of kings; the deck then holds the computer's
     // three new cards and the player's two.
-    const std::vector<int> deck = {Code(14, S), Code(14, H), Code(7, C),  Code(4, D), Code(9, S),
-                                   Code(13, S), Code(13, C), Code(2, H),  Code(5, D), Code(8, C),
-                                   Code(3, S),  Code(6, S),  Code(11, D), Code(2, C), Code(10, C)};
+    const std::vector<int>& deck = WholeDealDeck;
     ScriptedRandom random({0, 0, 0, 0, 0, 0}, {0.65, 0.5, 0.1});
     random.StackDeck(deck);
     Table table(random, QStringLiteral("[Settings]\nCycles=3\n"));

@@ -10,12 +10,6 @@
 #include <QtTest>
 
 namespace {
-// The player holds a pair of aces, the computer a pair of kings; the deck then holds the computer's three
-// new cards and the player's two. The player bets 10, the computer raises 5.
-const std::vector<int> Deck = {Code(14, S), Code(14, H), Code(7, C),  Code(4, D), Code(9, S),
-                               Code(13, S), Code(13, C), Code(2, H),  Code(5, D), Code(8, C),
-                               Code(3, S),  Code(6, S),  Code(11, D), Code(2, C), Code(10, C)};
-
 QString ToolTipOf(const TForm1& form, const char* name) {
     return Find<QWidget>(form, QString::fromLatin1(name)).toolTip();
 }
@@ -96,8 +90,9 @@ private slots:
         QFETCH(QString, computerHand);
         QFETCH(QString, playerPlate);
         QFETCH(QString, turn);
+        // The player bets 10, the computer raises 5.
         ScriptedRandom random({0, 0, 0, 0, 0, 0, 0, 0}, {0.65, 0.5, 0.1});
-        random.StackDeck(Deck);
+        random.StackDeck(WholeDealDeck);
         Table table(random, QStringLiteral("[Settings]\nCycles=3\n"));
         Find<QAction>(table.Form, language).trigger();
         TForm1& form = table.Form;
@@ -148,7 +143,7 @@ private slots:
 
     void tipsFollowTheLanguageSwitch() {
         ScriptedRandom random({0, 0, 0, 0, 0, 0}, {0.65, 0.5});
-        random.StackDeck(Deck);
+        random.StackDeck(WholeDealDeck);
         Table table(random, QStringLiteral("[Settings]\nCycles=3\n"));
         TForm1& form = table.Form;
         table.Click("Button2");

@@ -14,7 +14,7 @@ e2e_begin() {
     POKER_BIN=$(cd "$1" && pwd)
     E2E_PICTURES=${2:-}
     E2E_WORK=$(mktemp -d)
-    trap 'e2e_stop_accessibility; rm -rf "$E2E_WORK"' EXIT
+    trap e2e_end EXIT
     cd "$E2E_WORK"
     e2e_start_accessibility
 }
@@ -27,6 +27,23 @@ e2e_start_accessibility() {
         E2E_A11Y_PID=$!
         export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
     fi
+}
+
+# What a test leaves running or on disk goes at its end.
+e2e_end() {
+    if [ -n "$E2E_OPENBOX_PID" ]; then
+        kill "$E2E_OPENBOX_PID" 2>/dev/null || true
+    fi
+    e2e_stop_accessibility
+    rm -rf "$E2E_WORK"
+}
+
+# Starts a real window manager (openbox) for the rest of the test; it is stopped at the end with the rest.
+E2E_OPENBOX_PID=""
+e2e_start_openbox() {
+    openbox >/dev/null 2>&1 &
+    E2E_OPENBOX_PID=$!
+    sleep 1
 }
 
 e2e_stop_accessibility() {

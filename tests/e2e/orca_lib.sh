@@ -54,7 +54,7 @@ EOF
     WM_PID=$!
     gsettings set org.gnome.desktop.a11y.applications screen-reader-enabled true
 
-    trap 'orca_end; e2e_stop_accessibility; rm -rf "$E2E_WORK"' EXIT
+    trap 'orca_end; e2e_end' EXIT
     orca --debug-file="$E2E_WORK/orca.debug" >"$E2E_WORK/orca.out" 2>&1 &
     ORCA_PID=$!
     orca_mark

@@ -7,10 +7,7 @@
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 e2e_begin "$@"
-openbox >/dev/null 2>&1 &
-OPENBOX_PID=$!
-trap 'kill "$OPENBOX_PID" 2>/dev/null; e2e_stop_accessibility; rm -rf "$E2E_WORK"' EXIT
-sleep 1
+e2e_start_openbox
 printf '[Settings]\nLanguage=2\n' >poker.ini
 
 visible() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | grep -qx "$2"; }

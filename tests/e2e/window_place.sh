@@ -43,10 +43,7 @@ starts_and_closes() {
 }
 
 starts_and_closes unframed 2
-openbox >/dev/null 2>&1 &
-OPENBOX_PID=$!
-trap 'kill "$OPENBOX_PID" 2>/dev/null; e2e_stop_accessibility; rm -rf "$E2E_WORK"' EXIT
-sleep 1
+e2e_start_openbox
 starts_and_closes framed 5
 e2e_save framed-5.png framed
 echo "1 passed, 0 failed"

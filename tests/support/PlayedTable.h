@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 // A card table started as the program starts it, in a fresh working folder, every wait and question going
 // to a recording host and every random draw coming from a script; and the pieces that script a deal.
 #include "ClassicLook.h"
@@ -34,6 +36,12 @@ constexpr int Code(int rank, int suit) {
     return (rank - 2) * 4 + suit;
 }
 constexpr int S = 1, C = 2, D = 3, H = 4;
+
+// The tests' whole deal: the player holds a pair of aces, the computer a pair of kings; the deck then holds
+// the computer's three new cards and the player's two.
+inline const std::vector<int> WholeDealDeck = {
+    Code(14, S), Code(14, H), Code(7, C), Code(4, D), Code(9, S),  Code(13, S), Code(13, C), Code(2, H),
+    Code(5, D),  Code(8, C),  Code(3, S), Code(6, S), Code(11, D), Code(2, C),  Code(10, C)};
 
 // A text of the string library by its id (the Russian ones, which a table starts with; English 200 further
 // on).
