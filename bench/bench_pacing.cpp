@@ -5,8 +5,8 @@
 // whole table.
 //
 // It plays at each pace of the Settings menu in turn and sets each phase against the pace's goal: the
-// designed pauses at Normal, a quarter of them at Fast, and at Instant the pauses that remain (those where a
-// message is read, cut short).
+// pauses the table asks for at Normal, a quarter of them at Fast, and at Instant the pauses that remain
+// (those where a message is read, cut short).
 //
 // Usage: bench_pacing WIDTH HEIGHT DEALS   (needs a display; run it under xvfb-run)
 #include "Host.h"
@@ -120,8 +120,8 @@ Sample Measure(PauseCountingHost& host, PaintCounter& counter, QTimer& computerT
             host.pauses, counter.paints, counter.total, counter.largest};
 }
 
-// The phase's wall time against its pace's goal (the designed pauses at Normal) and against the same phase at
-// Normal; a goal of no pause at all is reported as what is left over it.
+// The phase's wall time against its pace's goal (the pauses asked for at Normal) and against the same phase
+// at Normal; a goal of no pause at all is reported as what is left over it.
 void Report(const char* pace, const char* name, std::vector<Sample> samples, double normalWallMs,
             long long tableArea) {
     std::sort(samples.begin(), samples.end(),
@@ -132,7 +132,7 @@ void Report(const char* pace, const char* name, std::vector<Sample> samples, dou
     const auto ratio = [](const Sample& sample) {
         return sample.goalMs > 0 ? sample.wallMs / sample.goalMs : 0.0;
     };
-    std::printf("%-8s %-9s wall %.1f ms for a goal of %.1f ms (designed %ld ms in %ld pauses): wall/goal "
+    std::printf("%-8s %-9s wall %.1f ms for a goal of %.1f ms (asked %ld ms in %ld pauses): wall/goal "
                 "min %.3f median %.3f max %.3f, over the goal median %.1f ms (%.1f .. %.1f); %.3f of "
                 "Normal's wall; slept %.0f ms; %ld table paints, %.2f tables painted, largest paint "
                 "%.1f%% of the table\n",

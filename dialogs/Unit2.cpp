@@ -9,7 +9,7 @@
 #include <QScreen>
 
 namespace {
-constexpr QSize DesignedSize(313, 148);
+constexpr QSize BaseSize(313, 148);
 constexpr int ButtonsTop = 116;
 // The room the line under the circles group takes: the dialog grows by it and the buttons move down.
 constexpr int InForceLineHeight = 15;
@@ -51,7 +51,7 @@ TGameDlg::TGameDlg(QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setFont(FontWithPointSize(QStringLiteral("MS Sans Serif"), 8));
-    setFixedSize(DesignedSize);
+    setFixedSize(BaseSize);
     setModal(true);
     InForce->hide();
 
@@ -86,7 +86,7 @@ void TGameDlg::ShowInForce() {
     InForce->setVisible(shown);
     RadioGroup1->setAccessibleDescription(shown ? WithLimit(inForceDescription, *cyclesInForce) : QString());
     const int below = shown ? InForceLineHeight : 0;
-    setFixedSize(DesignedSize + QSize(0, below));
+    setFixedSize(BaseSize + QSize(0, below));
     for (QPushButton* button : {OKBtn, CancelBtn}) {
         button->move(button->x(), ButtonsTop + below);
     }

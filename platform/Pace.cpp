@@ -21,16 +21,16 @@ Pace PaceNumbered(int number) {
 }
 
 std::int64_t PacedNanoseconds(Pace pace, int milliseconds) {
-    const std::int64_t designed = std::max(milliseconds, 0) * NsPerMs;
+    const std::int64_t asked = std::max(milliseconds, 0) * NsPerMs;
     switch (pace) {
     case Pace::Fast:
-        return designed / FastShare;
+        return asked / FastShare;
     case Pace::Instant:
-        return std::min(designed, InstantReadingMs * NsPerMs);
+        return std::min(asked, InstantReadingMs * NsPerMs);
     case Pace::Normal:
         break;
     }
-    return designed;
+    return asked;
 }
 
 int PacedMilliseconds(Pace pace, int milliseconds) {

@@ -107,7 +107,7 @@ void PauseServingWindow(int milliseconds) {
     const qint64 now = pauses.clock.nsecsElapsed();
     const qint64 from =
         now - pauses.lastReturn <= SameAnimationNs ? std::max(pauses.lastEnd, now - CatchUpNs) : now;
-    // The pause asked for is the one the table was designed with; the pace chosen decides how long it lasts.
+    // The pause asked for is the table's own; the pace chosen decides how long it lasts.
     const qint64 end = from + PacedNanoseconds(CurrentPace(), milliseconds);
     pauses.lastEnd = end;
     const int outerLevel = pauses.heldLevel;

@@ -1,6 +1,6 @@
-// The pace of the table, chosen in the Settings menu: the designed pauses, all of them at a quarter, or
-// the cards placed at once with short pauses where a message is read. Only how long things take changes:
-// every draw of the random source, message and sum comes as at the designed pace.
+// The pace of the table, chosen in the Settings menu: the pauses the table asks for, all of them at a
+// quarter, or the cards placed at once with short pauses where a message is read. Only how long things take
+// changes: every draw of the random source, message and sum comes as at the normal pace.
 #include "Unit1.h"
 
 #include "Place.h"
@@ -12,7 +12,7 @@
 #include <QTimer>
 
 namespace {
-// The computer's answer comes this long after its turn began, at the designed pace.
+// The computer's answer comes this long after its turn began, at the normal pace.
 constexpr int ComputerTurnMs = 1000;
 } // namespace
 

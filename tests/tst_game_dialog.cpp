@@ -295,7 +295,7 @@ private slots:
 
     // A limit that no circles item offers (the settings file's default of 2, or any other) is named on a
     // line under the groups, and by the group to a screen reader; the dialog grows by the line and the
-    // buttons move down with it. A limit that an item shows leaves the dialog as designed, also after an
+    // buttons move down with it. A limit that an item shows leaves the dialog at its own size, also after an
     // opening that showed the line.
     void limitInForce_data() {
         QTest::addColumn<int>("before"); // the limit of the opening before

@@ -93,7 +93,7 @@ private slots:
         QVERIFY(paced.ScriptUsedUp);
         QCOMPARE(paced.Steps, normal.Steps);
         QCOMPARE(paced.Others, normal.Others);
-        // The designed pauses: the turns of the deal (2 ms), the draw (1 and 2 ms) and the showdown (4 ms),
+        // The pauses at Normal: the turns of the deal (2 ms), the draw (1 and 2 ms) and the showdown (4 ms),
         // twenty frames a card, and the computer's draw report.
         QCOMPARE(Count(normal.Pauses, 2), 2 * 5 * 20);
         QCOMPARE(Count(normal.Pauses, 1), 5 * 20);

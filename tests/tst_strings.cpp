@@ -27,7 +27,7 @@ constexpr int FirstMessageId = 72;
 constexpr int LastMessageId = 156;
 constexpr int VariantCount = 5;
 
-bool IsAddedOrDesignedId(int id) {
+bool IsKnownId(int id) {
     return (id >= 1 && id <= LastAddedId) || (id >= SecondBlockFirst && id <= SecondBlockLast);
 }
 
@@ -35,7 +35,7 @@ bool IsAddedOrDesignedId(int id) {
 QList<int> AddedIds() {
     QList<int> ids;
     for (int id = TextCount + 1; id <= SecondBlockLast; ++id)
-        if (IsAddedOrDesignedId(id))
+        if (IsKnownId(id))
             ids << id;
     return ids;
 }
@@ -77,7 +77,7 @@ StringTable ReadStringTable(const QString& fileName) {
         const bool english =
             (id > EnglishOffset && id <= EnglishOffset + LastAddedId) ||
             (id >= EnglishOffset + SecondBlockFirst && id <= EnglishOffset + SecondBlockLast);
-        const bool known = IsAddedOrDesignedId(english ? id - EnglishOffset : id);
+        const bool known = IsKnownId(english ? id - EnglishOffset : id);
         if (!isNumber)
             table.Problems << where + QStringLiteral(": not 'id<TAB>text'");
         else if (!known)
@@ -129,7 +129,7 @@ private slots:
         QTest::addColumn<int>("id");
         QTest::addColumn<int>("limit");
         for (int id = 1; id <= SecondBlockLast; ++id) {
-            if (!IsAddedOrDesignedId(id) || (id > TextCount && !Table.Texts.contains(id)))
+            if (!IsKnownId(id) || (id > TextCount && !Table.Texts.contains(id)))
                 continue;
             const int limit = id == BannerId ? BannerLimit : IsShortSlot(id) ? ShortSlotLimit : TextLimit;
             QTest::addRow("ru %d", id) << id << limit;

@@ -766,7 +766,7 @@ void TestTable::languageSwitchSetsEveryCaption() {
         return all;
     };
     const QList<int> rulesIds{43, 48, 51, 44, 45, 46, 49, 50, 49, 50, 47};
-    // A menu's caption is the designed text with its access letter marked by '&'.
+    // A menu's caption is the string table's text with its access letter marked by '&'.
     const auto caption = [](QObject* control) {
         if (auto* action = qobject_cast<QAction*>(control)) {
             return QString(action->text()).remove(u'&');

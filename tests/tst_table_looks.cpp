@@ -846,7 +846,7 @@ void TestTableLooks::fitCardsKeptInTheSettings() {
     SizeTable(table.Form, QSize(741, 541));
     auto& item = Find<QAction>(table.Form, QStringLiteral("FitCards1"));
     QCOMPARE(item.isChecked(), stored);
-    // The caption as designed, with its access letter marked.
+    // The caption as the string table gives it, with its access letter marked.
     QCOMPARE(QString(item.text()).remove(u'&'), Text(168));
     QVERIFY(item.text().contains(u'&'));
     if (toggled) {
