@@ -29,8 +29,17 @@ e2e_start_accessibility() {
     fi
 }
 
-# What a test leaves running or on disk goes at its end.
+# What a test leaves running or on disk goes at its end. A game told to end (kill sends SIGTERM) closes as
+# a window would and writes its files on the way out: it is given time for that before its folder goes.
 e2e_end() {
+    if [ -n "${GAME_PID:-}" ]; then
+        for _ in $(seq 1 100); do
+            kill -0 "$GAME_PID" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill -KILL "$GAME_PID" 2>/dev/null || true
+        wait "$GAME_PID" 2>/dev/null || true
+    fi
     if [ -n "$E2E_OPENBOX_PID" ]; then
         kill "$E2E_OPENBOX_PID" 2>/dev/null || true
     fi
