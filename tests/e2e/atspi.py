@@ -46,12 +46,21 @@ def application(pid):
 
 
 def everything(app):
-    """Every object of the program, in the order of the tree, with the windows it has open."""
+    """Every object of the program, in the order of the tree, with the windows it has open. The table
+    changes while it is read (a deal, a message box closing): an object gone by the time it is asked is
+    left out, as a screen reader would skip it."""
     found = []
 
     def walk(node):
-        for index in range(node.childCount):
-            child = node.getChildAtIndex(index)
+        try:
+            count = node.childCount
+        except GLib.GError:
+            return
+        for index in range(count):
+            try:
+                child = node.getChildAtIndex(index)
+            except GLib.GError:
+                continue
             if child is not None:
                 found.append(child)
                 walk(child)
@@ -60,15 +69,29 @@ def everything(app):
     return found
 
 
+def matching(app, pick):
+    """What pick(object) gives for each object of the program, where it gives something; an object that goes
+    while it is asked is left out."""
+    chosen = []
+    for node in everything(app):
+        try:
+            value = pick(node)
+        except GLib.GError:
+            continue
+        if value is not None:
+            chosen.append(value)
+    return chosen
+
+
 def showing(node):
     return node.getState().contains(pyatspi.STATE_SHOWING)
 
 
 def shown_named(app, name):
-    for node in everything(app):
-        if node.name == name and showing(node):
-            return node
-    fail('nothing named "%s" shows' % name)
+    found = matching(app, lambda node: node if node.name == name and showing(node) else None)
+    if not found:
+        fail('nothing named "%s" shows' % name)
+    return found[0]
 
 
 def press(node):
@@ -80,12 +103,13 @@ def press(node):
 
 def plates(app):
     # A plate is a picture named "<what>: <sum>"; they stand one above the other.
-    found = []
-    for node in everything(app):
+    def plate(node):
         match = re.fullmatch(r".*: (-?\d+)", node.name or "")
         if match and node.getRole() == pyatspi.ROLE_IMAGE and showing(node):
-            top = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).y
-            found.append((top, match.group(1)))
+            return (node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).y, match.group(1))
+        return None
+
+    found = matching(app, plate)
     if len(found) != 3:
         fail("%d money plates, not 3" % len(found))
     return " ".join(amount for _, amount in sorted(found))
@@ -124,24 +148,26 @@ def main(arguments):
     if command == "plates":
         print(plates(app))
     elif command == "names" and len(rest) == 1:
-        for node in everything(app):
-            if node.getRoleName() == rest[0] and showing(node):
-                print(node.name)
+        for name in matching(app, lambda node: node.name if node.getRoleName() == rest[0] and showing(node) else None):
+            print(name)
     elif command == "text" and len(rest) == 1:
-        for node in everything(app):
-            if node.getRoleName() == rest[0]:
-                print(node.name)
+        for name in matching(app, lambda node: node.name if node.getRoleName() == rest[0] else None):
+            print(name)
     elif command == "press" and len(rest) == 1:
         press(shown_named(app, rest[0]))
     elif command == "menu" and len(rest) == 1:
-        items = [node for node in everything(app) if node.getRole() == pyatspi.ROLE_MENU_ITEM and node.name == rest[0]]
+        items = matching(app, lambda node: node if node.getRole() == pyatspi.ROLE_MENU_ITEM and node.name == rest[0] else None)
         if not items:
             fail('no menu item "%s"' % rest[0])
         press(items[0])
     elif command == "checked" and not rest:
-        for node in everything(app):
+        def checked(node):
             if node.getRole() == pyatspi.ROLE_CHECK_BOX and node.getState().contains(pyatspi.STATE_CHECKED):
-                print(node.name)
+                return node.name
+            return None
+
+        for name in matching(app, checked):
+            print(name)
     elif command == "announced" and len(rest) == 2:
         print(announced(app, float(rest[0]), rest[1]))
     else:
