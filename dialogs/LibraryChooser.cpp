@@ -39,7 +39,6 @@ LibraryChooser::LibraryChooser(const LibraryChoice& choice, QWidget* parent)
     Libraries->setResizeMode(QListView::Adjust);
     Libraries->setWrapping(true);
     Libraries->setWordWrap(true);
-    Libraries->setUniformItemSizes(true);
     Libraries->setSelectionMode(QAbstractItemView::SingleSelection);
     Libraries->setAccessibleName(windowTitle());
     const QSize preview = PreviewSize(choice.Kind);
