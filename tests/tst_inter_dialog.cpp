@@ -4,6 +4,7 @@
 #include "ClassicLook.h"
 #include "ColBtn.h"
 #include "InterValues.h"
+#include "LibraryPreview.h"
 #include "QelPanel.h"
 #include "Unit5.h"
 #include "support/ChooserAnswers.h"
@@ -17,6 +18,7 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
 #include <QtTest>
@@ -678,6 +680,65 @@ private slots:
         QCOMPARE(filters, QStringList{(text.isEmpty() ? "Card faces" : "Колоды карт") +
                                       QStringLiteral(" coloda*.col (coloda*.col)")});
         QCOMPARE(Control<QLabel>(dialog, "Label2")->text(), Deck);
+    }
+
+    // A library picked among the previews: the chooser opens on the one the dialog shows, marked, with the
+    // back the dialog has picked, and hands back the one chosen; a deck's backs show at once at their size.
+    void chooseFromThePreviews_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("pick"); // empty: Esc
+        QTest::addColumn<QString>("label");
+        QTest::newRow("deck") << "Button2" << OtherDeck << OtherDeck;
+        QTest::newRow("deck, cancelled") << "Button2" << QString() << Deck;
+        QTest::newRow("deck without BK1") << "Button2" << NoBK1Deck << Deck;
+        QTest::newRow("backgrounds") << "Button1" << OtherBackgrounds << OtherBackgrounds;
+        QTest::newRow("backgrounds without DT7") << "Button1" << SixBackgrounds << Backgrounds;
+    }
+    void chooseFromThePreviews() {
+        QFETCH(QString, button);
+        QFETCH(QString, pick);
+        QFETCH(QString, label);
+        TInterDlg dialog;
+        QVERIFY(Show(dialog));
+        QTest::mouseClick(Control<QLabel>(dialog, "Image4"), Qt::LeftButton);
+        const bool deck = button == QLatin1String("Button2");
+        QString current;
+        QString back4;
+        ModalAnswers answers([&](QWidget* modal) {
+            auto* chooser = qobject_cast<LibraryChooser*>(modal);
+            QVERIFY(chooser);
+            auto* list = chooser->findChild<QListWidget*>(QStringLiteral("Libraries"));
+            current = list->currentItem()->data(Qt::AccessibleTextRole).toString();
+            if (deck) {
+                const QImage preview =
+                    list->currentItem()->icon().pixmap(PreviewSize(PictureLibraryKind::CardFaces)).toImage();
+                const auto places =
+                    DeckPreviewPlaces(QSize(59, 80), PreviewSize(PictureLibraryKind::CardFaces));
+                back4 = QString::number(preview.pixel(places.front().topLeft() + QPoint(2, 2)), 16);
+            }
+            for (int row = 0; row < list->count(); ++row) {
+                if (list->item(row)->text() == pick) {
+                    list->setCurrentRow(row);
+                }
+            }
+            chooser->Choose();
+            if (chooser->isVisible()) {
+                QTest::keyClick(list, Qt::Key_Escape);
+            }
+        });
+        Control<QPushButton>(dialog, qPrintable(button))->click();
+        QCOMPARE(answers.Seen, 1);
+        QCOMPARE(current,
+                 deck ? Deck + ": card deck, in use" : Backgrounds + ": seven table backgrounds, in use");
+        if (deck) {
+            QCOMPARE(back4, QString::number(BackColour(4, 0), 16));
+        }
+        QCOMPARE(Control<QLabel>(dialog, deck ? "Label2" : "Label1")->text(), label);
+        QCOMPARE(Control<QLabel>(dialog, deck ? "Label1" : "Label2")->text(), deck ? Backgrounds : Deck);
+        const bool newDeck = label == OtherDeck;
+        QCOMPARE(Control<QLabel>(dialog, "Image1")->size(), newDeck ? QSize(71, 96) : QSize(59, 80));
+        QCOMPARE(PreviewColour(dialog, 1), BackColour(1, newDeck ? 1 : 0));
+        QCOMPARE(Host->Calls, QStringList());
     }
 
     // Without a library of the kind in the working folder, the chooser starts in the program's folder.
