@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LibraryChooser.h"
 #include "PictureLibrary.h"
 #include "TableLooks.h"
 
@@ -23,6 +24,10 @@ struct InterValues {
     QString BackgroundsChooserText = QStringLiteral("Desk top pictures dtop*.dll");
     QString DecksChooserText = QStringLiteral("Card faces coloda*.col");
     QString UnkeptNameText; // a chosen library's name that the settings would not keep, "%s" for the name
+    // The choosers of the two libraries, and the question and message when one from elsewhere is copied.
+    LibraryChooserTexts ChooserTexts;
+    QString CopyQuestionText = LibraryCheckTexts().CopyQuestion;
+    QString CopyFailedText = LibraryCheckTexts().CopyFailed;
 };
 
 // What the main window does after OK, one step for each thing that differs, in the order they must run.

@@ -9,13 +9,6 @@
 #include <QFileInfo>
 
 namespace {
-// The last background and the first back: a library that has them is taken to be complete.
-QString TestBitmapName(PictureLibraryKind kind) {
-    return kind == PictureLibraryKind::DesktopPictures ? QStringLiteral("DT7") : QStringLiteral("BK1");
-}
-
-enum class Verdict { Accepted, NotFound, LacksTestBitmap, NameNotKept };
-
 // The settings file keeps a value up to this many characters.
 constexpr qsizetype MaxKeptLength = 2047;
 
@@ -24,19 +17,36 @@ bool SameFile(const QString& left, const QString& right) {
     return !canonical.isEmpty() && canonical == QFileInfo(right).canonicalFilePath();
 }
 
-Verdict Examine(const QString& chosenFile, PictureLibraryKind kind) {
-    const QString fileName = QFileInfo(chosenFile).fileName();
-    if (!KeptInSettings(fileName)) {
-        return Verdict::NameNotKept;
+QString FillInTwo(const QString& text, const QString& first, const QString& second) {
+    QString filled = text;
+    const qsizetype at = filled.indexOf(QStringLiteral("%s"));
+    if (at >= 0) {
+        filled.replace(at, 2, first);
     }
-    if (!SameFile(ResourceLibrary::Locate(fileName), chosenFile)) {
-        return Verdict::NotFound;
+    const qsizetype next = filled.indexOf(QStringLiteral("%s"), at < 0 ? 0 : at + first.size());
+    if (next >= 0) {
+        filled.replace(next, 2, second);
     }
-    const std::unique_ptr<ResourceLibrary> library = ResourceLibrary::Open(fileName);
-    if (!library) {
-        return Verdict::NotFound;
+    return filled;
+}
+
+// Tells the player why a library is refused. The library is closed before a message box waits for him.
+void TellProblem(LibraryProblem problem, const QString& fileName, const LibraryCheckTexts& texts) {
+    switch (problem) {
+    case LibraryProblem::None:
+        return;
+    case LibraryProblem::NotFoundByName:
+    case LibraryProblem::Unreadable:
+        // Right after the file chooser closes no window may be active to lend the box its title.
+        CurrentHost().ShowTitledMessage(texts.NotInProgramFolder.Title, texts.NotInProgramFolder.Text);
+        return;
+    case LibraryProblem::LacksTestPicture:
+        CurrentHost().ShowMessage(QStringLiteral("file ") + fileName + QLatin1Char('\n') + texts.BadLibrary);
+        return;
+    case LibraryProblem::NameNotKept:
+        CurrentHost().ShowMessage(QString(texts.UnkeptName).replace(QStringLiteral("%s"), fileName));
+        return;
     }
-    return library->HasBitmap(TestBitmapName(kind)) ? Verdict::Accepted : Verdict::LacksTestBitmap;
 }
 } // namespace
 
@@ -45,10 +55,49 @@ QString LibraryPattern(PictureLibraryKind kind) {
                                                        : QStringLiteral("coloda*.col");
 }
 
+QString TestPictureName(PictureLibraryKind kind) {
+    return kind == PictureLibraryKind::DesktopPictures ? QStringLiteral("DT7") : QStringLiteral("BK1");
+}
+
 QString ChooserFolder(PictureLibraryKind kind) {
     const QDir working = QDir::current();
     const bool holdsLibraries = !working.entryList({LibraryPattern(kind)}, QDir::Files).isEmpty();
     return holdsLibraries ? working.absolutePath() : QCoreApplication::applicationDirPath();
+}
+
+LibraryProblem ProblemOf(const QString& path, PictureLibraryKind kind) {
+    const QString fileName = QFileInfo(path).fileName();
+    if (!KeptInSettings(fileName)) {
+        return LibraryProblem::NameNotKept;
+    }
+    if (!SameFile(ResourceLibrary::Locate(fileName), path)) {
+        return LibraryProblem::NotFoundByName;
+    }
+    const std::unique_ptr<ResourceLibrary> library = ResourceLibrary::Open(fileName);
+    if (!library) {
+        return LibraryProblem::Unreadable;
+    }
+    return library->HasBitmap(TestPictureName(kind)) ? LibraryProblem::None
+                                                     : LibraryProblem::LacksTestPicture;
+}
+
+// QDir::Files leaves out folders, pipes and devices that carry a library's name: reading a pipe would wait
+// for ever.
+QList<LibraryFile> ListLibraries(PictureLibraryKind kind) {
+    QList<LibraryFile> files;
+    QStringList seenFolders;
+    for (const QString& folder : ResourceLibrary::Folders()) {
+        const QDir directory(folder);
+        const QString canonical = directory.canonicalPath();
+        if (canonical.isEmpty() || seenFolders.contains(canonical)) {
+            continue;
+        }
+        seenFolders << canonical;
+        for (const QString& name : directory.entryList({LibraryPattern(kind)}, QDir::Files, QDir::Name)) {
+            files.append({name, directory.filePath(name)});
+        }
+    }
+    return files;
 }
 
 bool KeptInSettings(const QString& fileName) {
@@ -66,38 +115,52 @@ bool KeptInSettings(const QString& fileName) {
 
 bool IsUsableLibrary(const QString& fileName, PictureLibraryKind kind) {
     const std::unique_ptr<ResourceLibrary> library = ResourceLibrary::Open(fileName);
-    return library && library->HasBitmap(TestBitmapName(kind));
+    return library && library->HasBitmap(TestPictureName(kind));
 }
 
 QStringList FallbackLibraries(PictureLibraryKind kind, const QString& defaultName) {
     QStringList names{defaultName};
-    for (const QString& folder : {QCoreApplication::applicationDirPath(), QDir::currentPath()}) {
-        for (const QString& name : QDir(folder).entryList({LibraryPattern(kind)}, QDir::Files, QDir::Name)) {
-            if (!names.contains(name) && KeptInSettings(name)) {
-                names << name;
-            }
+    for (const LibraryFile& file : ListLibraries(kind)) {
+        if (!names.contains(file.Name) && KeptInSettings(file.Name)) {
+            names << file.Name;
         }
     }
     return names;
 }
 
-bool CheckChosenLibrary(const QString& chosenFile, PictureLibraryKind kind, const QString& badLibraryText,
-                        const QString& unkeptNameText, const LibraryPlaceTexts& notInProgramFolder) {
+bool CheckChosenLibrary(const QString& chosenFile, PictureLibraryKind kind, const LibraryCheckTexts& texts) {
+    const LibraryProblem problem = ProblemOf(chosenFile, kind);
+    TellProblem(problem, QFileInfo(chosenFile).fileName(), texts);
+    return problem == LibraryProblem::None;
+}
+
+QString AdoptLibraryFile(const QString& chosenFile, PictureLibraryKind kind, const LibraryCheckTexts& texts) {
     const QString fileName = QFileInfo(chosenFile).fileName();
-    // The library is closed before a message box waits for the player.
-    switch (Examine(chosenFile, kind)) {
-    case Verdict::Accepted:
-        return true;
-    case Verdict::NotFound:
-        // Right after the file chooser closes no window may be active to lend the box its title.
-        CurrentHost().ShowTitledMessage(notInProgramFolder.Title, notInProgramFolder.Text);
-        return false;
-    case Verdict::LacksTestBitmap:
-        CurrentHost().ShowMessage(QStringLiteral("file ") + fileName + QLatin1Char('\n') + badLibraryText);
-        return false;
-    case Verdict::NameNotKept:
-        CurrentHost().ShowMessage(QString(unkeptNameText).replace(QStringLiteral("%s"), fileName));
-        return false;
+    const LibraryProblem problem = ProblemOf(chosenFile, kind);
+    const QString playerFolder = ResourceLibrary::PlayerFolder();
+    // A file that its name opens is used where it lies; so is nothing else but a copy, and only a copy
+    // that would be found by that name.
+    if (problem != LibraryProblem::NotFoundByName || !ResourceLibrary::Locate(fileName).isEmpty() ||
+        playerFolder.isEmpty()) {
+        TellProblem(problem, fileName, texts);
+        return problem == LibraryProblem::None ? fileName : QString();
     }
-    return false;
+    if (!CurrentHost().Confirm(
+            FillInTwo(texts.CopyQuestion, fileName, QDir::toNativeSeparators(playerFolder)))) {
+        return {};
+    }
+    const QString copy = QDir(playerFolder).filePath(fileName);
+    if (!QDir().mkpath(playerFolder) || !QFile::copy(chosenFile, copy)) {
+        CurrentHost().ShowMessage(QString(texts.CopyFailed).replace(QStringLiteral("%s"), fileName));
+        return {};
+    }
+    // Where it lies now, a file that does not open is told as damaged, not as lying in the wrong place.
+    const LibraryProblem copied = ProblemOf(copy, kind);
+    if (copied != LibraryProblem::None) {
+        QFile::remove(copy);
+        TellProblem(copied == LibraryProblem::Unreadable ? LibraryProblem::LacksTestPicture : copied,
+                    fileName, texts);
+        return {};
+    }
+    return fileName;
 }

@@ -4,13 +4,12 @@
 #include "Click.h"
 #include "ColBtn.h"
 #include "Host.h"
+#include "LibraryChooser.h"
 #include "Place.h"
 #include "QelPanel.h"
 #include "ResourceLibrary.h"
 #include "Tag.h"
 
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
@@ -333,38 +332,36 @@ void TInterDlg::Image1Click(QObject* sender) {
 
 void TInterDlg::Button1Click() {
     const QString chosen =
-        ChooseLibraryFile(PictureLibraryKind::DesktopPictures, table.BackgroundsChooserText);
-    if (!chosen.isEmpty() &&
-        CheckChosenLibrary(chosen, PictureLibraryKind::DesktopPictures, table.BadLibraryText,
-                           table.UnkeptNameText, table.NotInProgramFolder)) {
-        ShowFileName(Label1, QFileInfo(chosen).fileName());
+        ChooseLibrary(PictureLibraryKind::DesktopPictures, Label1->text(), table.BackgroundsChooserText);
+    if (!chosen.isEmpty()) {
+        ShowFileName(Label1, chosen);
     }
 }
 
 void TInterDlg::Button2Click() {
-    const QString chosen = ChooseLibraryFile(PictureLibraryKind::CardFaces, table.DecksChooserText);
-    if (!chosen.isEmpty() && CheckChosenLibrary(chosen, PictureLibraryKind::CardFaces, table.BadLibraryText,
-                                                table.UnkeptNameText, table.NotInProgramFolder)) {
-        ShowFileName(Label2, QFileInfo(chosen).fileName());
+    const QString chosen =
+        ChooseLibrary(PictureLibraryKind::CardFaces, Label2->text(), table.DecksChooserText);
+    if (!chosen.isEmpty()) {
+        ShowFileName(Label2, chosen);
         Ress();
     }
 }
 
-// The libraries are opened by file name alone, from the program's folder or the working folder, so the
-// chooser starts in one of them. Qt's own chooser (not the desktop's) behaves the same everywhere, and none
-// of them changes the working directory, where the settings file lies.
-QString TInterDlg::ChooseLibraryFile(PictureLibraryKind kind, const QString& description) {
-    const QString pattern = LibraryPattern(kind);
-    QFileDialog chooser(this, QString(), ChooserFolder(kind),
-                        description + QStringLiteral(" (%1)").arg(pattern));
-    chooser.setOption(QFileDialog::DontUseNativeDialog);
-    chooser.setAcceptMode(QFileDialog::AcceptOpen);
-    chooser.setFileMode(QFileDialog::ExistingFile);
-    chooser.setDefaultSuffix(QStringLiteral("dll"));
-    if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty()) {
-        return {};
-    }
-    return chooser.selectedFiles().constFirst();
+// The chooser hands back only a library that passed the checks of a chosen one.
+QString TInterDlg::ChooseLibrary(PictureLibraryKind kind, const QString& current,
+                                 const QString& fileDialogText) {
+    LibraryChoice choice{.Kind = kind,
+                         .Current = current,
+                         .Back = chosenBack,
+                         .FileDialogText = fileDialogText,
+                         .Texts = table.ChooserTexts,
+                         .Check = {.BadLibrary = table.BadLibraryText,
+                                   .UnkeptName = table.UnkeptNameText,
+                                   .NotInProgramFolder = table.NotInProgramFolder,
+                                   .CopyQuestion = table.CopyQuestionText,
+                                   .CopyFailed = table.CopyFailedText}};
+    LibraryChooser chooser(choice, this);
+    return chooser.exec() == QDialog::Accepted ? chooser.Chosen() : QString();
 }
 
 // Every showing starts from the table. Only the showing: the player who goes to another program and comes

@@ -72,9 +72,10 @@ public:
     void ColBtn3ColorChange();
     /// One of the five back previews was clicked: it becomes the chosen back.
     void Image1Click(QObject* sender);
-    /// Lets the player choose another desktop-picture library.
+    /// Lets the player choose another desktop-picture library from the previews of those found.
     void Button1Click();
-    /// Lets the player choose another card-face library; the previews show its backs at once.
+    /// Lets the player choose another card-face library from the previews of those found; the back
+    /// previews show its backs at once.
     void Button2Click();
 
     /// The arrangement of the dialog for the given sizes (divisions truncate toward zero).
@@ -87,8 +88,8 @@ protected:
 
 private:
     void Arrange(const QSize& backSize);
-    // The file the player picks among the libraries of that kind; empty when he picks none.
-    QString ChooseLibraryFile(PictureLibraryKind kind, const QString& description);
+    // The file name of the library of that kind the player chooses; empty when he chooses none.
+    QString ChooseLibrary(PictureLibraryKind kind, const QString& current, const QString& fileDialogText);
 
     InterValues table;
     int chosenBack = 1;

@@ -49,15 +49,10 @@ bool IsBareFileName(const QString& fileName) {
            !fileName.contains(QLatin1Char('/')) && !fileName.contains(QLatin1Char('\\'));
 }
 
-// The path of the first file of that name in the program's folder or the current directory; empty when
-// neither holds one.
+// The path of the first file of that name in the folders a library is looked up in; empty when none
+// holds one.
 QString FindLibraryFile(const QString& fileName) {
-    QStringList folders;
-    if (QCoreApplication::instance()) {
-        folders << QCoreApplication::applicationDirPath();
-    }
-    folders << QDir::currentPath();
-    for (const QString& folder : folders) {
+    for (const QString& folder : ResourceLibrary::Folders()) {
         const QFileInfo candidate(QDir(folder).filePath(fileName));
         if (candidate.isFile()) {
             return candidate.filePath();
@@ -144,6 +139,31 @@ QHash<int, QString> ParseStrings(const QByteArray& text) {
     return strings;
 }
 } // namespace
+
+// XDG_DATA_HOME counts only as an absolute path, as the XDG rules say; Qt's own lookup would take a
+// relative one as well.
+QString ResourceLibrary::PlayerFolder() {
+    const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    if (QDir::isAbsolutePath(dataHome)) {
+        return QDir::cleanPath(dataHome + QStringLiteral("/poker"));
+    }
+    const QString home = qEnvironmentVariable("HOME");
+    return QDir::isAbsolutePath(home) ? QDir::cleanPath(home + QStringLiteral("/.local/share/poker"))
+                                      : QString();
+}
+
+QStringList ResourceLibrary::Folders() {
+    QStringList folders;
+    if (QCoreApplication::instance()) {
+        folders << QCoreApplication::applicationDirPath();
+    }
+    folders << QDir::currentPath();
+    const QString player = PlayerFolder();
+    if (!player.isEmpty() && !folders.contains(player)) {
+        folders << player;
+    }
+    return folders;
+}
 
 QString ResourceLibrary::Locate(const QString& fileName) {
     return IsBareFileName(fileName) ? FindLibraryFile(fileName) : QString();

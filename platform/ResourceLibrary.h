@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
@@ -34,7 +35,8 @@ struct zip;
 //   starting with '#' are skipped, and so is every bad line: no tab, a bad id, text that is not UTF-8. The
 //   first line of an id counts.
 // - The library cannot be loaded when no file of that name lies in the program's folder or, failing that,
-//   in the current directory, when the first file found is not a readable ZIP archive, or when the name is
+//   in the current directory or the player's folder (Folders()), when the first file found is not a
+//   readable ZIP archive, or when the name is
 //   not a bare file name (empty, ".", "..", or with a '/' or '\' in it): the settings file holds a bare name,
 //   and a name typed into it must not reach any other folder.
 // - An entry that cannot be used counts as missing, never as a failure of the library: a picture entry over
@@ -61,7 +63,12 @@ public:
         QList<Candidate> Candidates;
     };
 
-    /// Opens a library by file name: the program's folder first, then the current directory. Null when it
+    /// The player's own folder for libraries: $XDG_DATA_HOME/poker, or ~/.local/share/poker when that is
+    /// not an absolute path; empty without a home folder. It need not exist.
+    static QString PlayerFolder();
+    /// The folders a library is looked up in, in order: the program's, the current directory, the player's.
+    static QStringList Folders();
+    /// Opens a library by file name: the first of Folders() that holds a file of that name. Null when it
     /// cannot be loaded.
     static std::unique_ptr<ResourceLibrary> Open(const QString& fileName);
     /// The path of the file that Open would open for that file name; empty when there is none.

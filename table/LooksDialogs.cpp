@@ -9,6 +9,30 @@
 #include "Unit4.h"
 #include "Unit5.h"
 
+namespace {
+// The texts of the library choosers, by id; a language without one keeps the English word.
+LibraryChooserTexts ChooserTextsOf(const std::array<QString, LanguageTextCount + 1>& text) {
+    LibraryChooserTexts texts;
+    const std::pair<int, QString LibraryChooserTexts::*> kept[] = {
+        {FirstDialogWordId, &LibraryChooserTexts::Ok}, {FirstDialogWordId + 1, &LibraryChooserTexts::Cancel},
+        {545, &LibraryChooserTexts::DecksTitle},       {546, &LibraryChooserTexts::BackgroundsTitle},
+        {547, &LibraryChooserTexts::OtherFile},        {548, &LibraryChooserTexts::InUse},
+        {549, &LibraryChooserTexts::DeckKind},         {550, &LibraryChooserTexts::BackgroundsKind},
+        {551, &LibraryChooserTexts::Unreadable},       {552, &LibraryChooserTexts::LacksPicture},
+        {553, &LibraryChooserTexts::Shadowed},         {554, &LibraryChooserTexts::Reading},
+    };
+    for (const auto& [id, slot] : kept) {
+        if (!text[static_cast<std::size_t>(id)].isEmpty()) {
+            texts.*slot = text[static_cast<std::size_t>(id)];
+        }
+    }
+    return texts;
+}
+
+constexpr int CopyQuestionId = 555;
+constexpr int CopyFailedId = 556;
+} // namespace
+
 TableLooks TForm1::Looks() const {
     return {.GStart = Panel3->GStart(),
             .GFin = Panel3->GFin(),
@@ -43,6 +67,13 @@ void TForm1::N9Click() {
     before.BackgroundsChooserText = texts.BackgroundsChooserText;
     before.DecksChooserText = texts.DecksChooserText;
     before.UnkeptNameText = texts.UnkeptNameText;
+    before.ChooserTexts = ChooserTextsOf(dialogTexts);
+    for (const auto& [id, slot] : {std::pair{CopyQuestionId, &InterValues::CopyQuestionText},
+                                   std::pair{CopyFailedId, &InterValues::CopyFailedText}}) {
+        if (!dialogTexts[static_cast<std::size_t>(id)].isEmpty()) {
+            before.*slot = dialogTexts[static_cast<std::size_t>(id)];
+        }
+    }
     dialog->SetTableValues(before);
     if (dialog->exec() != QDialog::Accepted) {
         return;

@@ -6,7 +6,9 @@
 // This program is built into a folder of its own without libraries beside it, so the table finds the ones
 // each test lays out in its working folder: the build's real libraries, one of them replaced.
 #include "Bitmap.h"
+#include "ChooserAnswers.h"
 #include "FileBytes.h"
+#include "LibraryChooser.h"
 #include "ModalAnswers.h"
 #include "QelPanel.h"
 #include "RecordingHost.h"
@@ -21,6 +23,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -28,6 +31,7 @@
 #include <QtEndian>
 #include <QtTest>
 #include <functional>
+#include <sys/stat.h>
 #include <zlib.h>
 
 namespace {
@@ -179,8 +183,13 @@ Q_DECLARE_METATYPE(Outcome)
 
 class TestHostileLibraries : public QObject {
     Q_OBJECT
+private:
+    // The player's folder of libraries: empty, whatever the home folder of the machine holds.
+    QTemporaryDir DataHome;
+
 private slots:
     void initTestCase() {
+        qputenv("XDG_DATA_HOME", DataHome.path().toUtf8());
         QVERIFY2(!QFile::exists(QCoreApplication::applicationDirPath() + u'/' + StringLibrary),
                  "this test must not have libraries beside it");
         QVERIFY(!RealLibrary(CardLibrary).isEmpty());
@@ -466,6 +475,9 @@ private slots:
             // A check that fails leaves the dialog: it must not wait for ever.
             auto cancel = qScopeGuard([looks] { looks->reject(); });
             const ModalAnswers answers([&](QWidget* modal) {
+                if (GoOnToTheFileChooser(modal)) {
+                    return;
+                }
                 auto* chooser = qobject_cast<QFileDialog*>(modal);
                 QVERIFY(chooser);
                 startFolder = chooser->directory().absolutePath();
@@ -479,7 +491,7 @@ private slots:
             Find<QPushButton>(*looks, QStringLiteral("OKBtn")).click();
         });
         Find<QAction>(table.Form, QStringLiteral("N9")).trigger();
-        QCOMPARE(choosers, 1);
+        QCOMPARE(choosers, 2); // the library chooser, then the file chooser
         QCOMPARE(startFolder, QDir::currentPath());
         QCOMPARE(previewSize, QSize(50, 70));
         QCOMPARE(table.Messages(), QStringList());
@@ -487,6 +499,73 @@ private slots:
         QCOMPARE(int(table.Form.CurrentSettings().BGround), 1);
         QCOMPARE(QSize(table.Form.CardWidth(), table.Form.CardHeight()), QSize(50, 70));
         QCOMPARE(table.Form.FindCardControl(1)->BackPicture().size(), QSize(50, 70));
+    }
+
+    // A folder of decks wrong in every way a file can be, beside a good one: the chooser lists every file
+    // (not a folder or a pipe of a deck's name), reads each once, one at a time, and greys each wrong one
+    // with its reason in its tooltip and its spoken name; it asks and says nothing, and only the good one can
+    // be chosen.
+    void chooserOverHostileDecks() {
+        TemporaryWorkingDir folder;
+        const QByteArray real = RealLibrary(CardLibrary);
+        const QString unreadable = LibraryChooserTexts().Unreadable;
+        const QString lacksBack = QString(LibraryChooserTexts().LacksPicture).replace("%s", "BK1");
+        const QList<std::pair<QString, QByteArray>> files = {
+            {CardLibrary, real},
+            {"coloda-bomb.col",
+             WithEntry(CardLibrary, QStringLiteral("BK1.png"), QByteArray(BombSize, '\0'))},
+            {"coloda-huge.col", WithEntry(CardLibrary, QStringLiteral("BK1.png"), HugePng(20000))},
+            {"coloda-empty.col", QByteArray()},
+            {"coloda-half.col", real.first(real.size() / 2)},
+            {"coloda-text.col", QByteArray("MZ not an archive")},
+            {"coloda-locked.col",
+             ArchiveBytes({{"BK1.png", EncodedImage(SolidImage(8, 8, 0xFF000000), "PNG"), false, "secret"}})},
+            {"coloda-\ttab.col", real},
+        };
+        const QHash<QString, QString> spoken = {
+            {CardLibrary, "coloda00.col: card deck, in use"},
+            {"coloda-bomb.col", "coloda-bomb.col: " + lacksBack},
+            {"coloda-huge.col", "coloda-huge.col: " + lacksBack},
+            {"coloda-empty.col", "coloda-empty.col: " + unreadable},
+            {"coloda-half.col", "coloda-half.col: " + unreadable},
+            {"coloda-text.col", "coloda-text.col: " + unreadable},
+            {"coloda-locked.col", "coloda-locked.col: " + lacksBack},
+            {"coloda-\ttab.col", "coloda-\ttab.col: unkept coloda-\ttab.col"},
+        };
+        for (const auto& [name, bytes] : files) {
+            QVERIFY(WriteFile(folder.FilePath(name), bytes));
+        }
+        QVERIFY(QDir().mkdir(QStringLiteral("coloda-folder.col")));
+        QCOMPARE(mkfifo(qPrintable(folder.FilePath(QStringLiteral("coloda-pipe.col"))), 0600), 0);
+        RecordingHost host;
+        LibraryChoice choice;
+        choice.Current = CardLibrary;
+        choice.Check.UnkeptName = QStringLiteral("unkept %s");
+        LibraryChooser chooser(choice);
+        auto& list = Find<QListWidget>(chooser, QStringLiteral("Libraries"));
+        QCOMPARE(list.count(), files.size());
+        // The deck in use was read as it became the current entry; the others wait for their turn.
+        int reads = 0;
+        while (chooser.ReadNextPreview()) {
+            ++reads;
+        }
+        QCOMPARE(reads, files.size() - 1);
+        const QColor greyed = chooser.palette().color(QPalette::Disabled, QPalette::Text);
+        auto& ok = Find<QPushButton>(chooser, QStringLiteral("OKBtn"));
+        for (int row = 0; row < list.count(); ++row) {
+            QListWidgetItem* item = list.item(row);
+            const QString name = item->text().section(QLatin1Char('\n'), 0, 0);
+            QCOMPARE(item->data(Qt::AccessibleTextRole).toString(), spoken.value(name));
+            const bool good = name == CardLibrary;
+            QCOMPARE(item->foreground().color() == greyed, !good);
+            QVERIFY2(good || item->toolTip().startsWith(spoken.value(name).section(": ", 1)),
+                     qPrintable(item->toolTip()));
+            list.setCurrentRow(row);
+            QCOMPARE(ok.isEnabled(), good);
+            chooser.Choose();
+            QCOMPARE(chooser.Chosen(), good ? CardLibrary : QString());
+        }
+        QCOMPARE(host.Calls, QStringList());
     }
 
     void backgroundOf20000By20000Pixels() {

@@ -4,8 +4,10 @@
 #include "ClassicLook.h"
 #include "ColBtn.h"
 #include "InterValues.h"
+#include "LibraryPreview.h"
 #include "QelPanel.h"
 #include "Unit5.h"
+#include "support/ChooserAnswers.h"
 #include "support/ControlTesting.h"
 #include "support/ModalAnswers.h"
 #include "support/RecordingHost.h"
@@ -16,6 +18,7 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
 #include <QtTest>
@@ -127,6 +130,8 @@ private slots:
     void init() {
         WorkingDir.emplace();
         Host.emplace();
+        // The player's folder, where a library from elsewhere is copied, lies in the working folder.
+        qputenv("XDG_DATA_HOME", WorkingDir->FilePath(QStringLiteral("data")).toUtf8());
         const QStringList sevenBackgrounds = {"DT1", "DT2", "DT3", "DT4", "DT5", "DT6", "DT7"};
         QVERIFY(WriteFile(WorkingDir->FilePath(Deck), LibraryOf(FiveBacks, QSize(59, 80))));
         QVERIFY(WriteFile(WorkingDir->FilePath(OtherDeck), LibraryOf(FiveBacks, QSize(71, 96), 1)));
@@ -139,6 +144,7 @@ private slots:
                           LibraryOf(sevenBackgrounds.mid(0, 6), QSize(8, 8))));
     }
     void cleanup() {
+        qunsetenv("XDG_DATA_HOME");
         Host.reset();
         WorkingDir.reset();
     }
@@ -460,13 +466,16 @@ private slots:
         Control<QSlider>(dialog, "TrackBar1")->setValue(brightness);
         if (!deck.isEmpty()) {
             ModalAnswers answers([this, deck](QWidget* modal) {
+                if (GoOnToTheFileChooser(modal)) {
+                    return;
+                }
                 auto* chooser = qobject_cast<QFileDialog*>(modal);
                 QVERIFY(chooser);
                 chooser->selectFile(WorkingDir->FilePath(deck));
                 static_cast<QDialog*>(chooser)->accept();
             });
             Control<QPushButton>(dialog, "Button2")->click();
-            QCOMPARE(answers.Seen, 1);
+            QCOMPARE(answers.Seen, 2); // the library chooser, then the file chooser
         }
         Control<QPushButton>(dialog, "OKBtn")->click();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -552,10 +561,10 @@ private slots:
         QTest::newRow("backgrounds without DT7")
             << "Button1" << SixBackgrounds << backgroundsFilter << Backgrounds
             << QStringList{"message file " + SixBackgrounds + "\nNot a valid library"};
+        // Nothing is copied into the player's folder unless he says yes, and the question's answer is no.
         QTest::newRow("backgrounds in another folder")
             << "Button1"
-            << "elsewhere/dtop94.dll" << backgroundsFilter << Backgrounds
-            << QStringList{"message Library mast be in program folder"};
+            << "elsewhere/dtop94.dll" << backgroundsFilter << Backgrounds << none;
         QTest::newRow("backgrounds, cancelled")
             << "Button1" << QString() << backgroundsFilter << Backgrounds << none;
         QTest::newRow("backgrounds of the program's folder")
@@ -590,6 +599,9 @@ private slots:
         QStringList filters;
         bool native = true;
         ModalAnswers answers([&](QWidget* modal) {
+            if (GoOnToTheFileChooser(modal)) {
+                return;
+            }
             auto* chooser = qobject_cast<QFileDialog*>(modal);
             QVERIFY(chooser);
             startFolder = chooser->directory().absolutePath();
@@ -605,13 +617,18 @@ private slots:
             static_cast<QDialog*>(chooser)->accept();
         });
         Control<QPushButton>(dialog, qPrintable(button))->click();
-        QCOMPARE(answers.Seen, 1);
+        QCOMPARE(answers.Seen, 2); // the library chooser, then the file chooser
         // The working folder holds libraries of both kinds: the chooser starts there.
         QCOMPARE(startFolder, workingDirectory);
         QCOMPARE(filters, QStringList{filter});
         QVERIFY(!native);
         QCOMPARE(QDir::currentPath(), workingDirectory);
         QCOMPARE(Host->CallsOf("message"), messages);
+        const QString copyQuestion =
+            "confirm Copy dtop94.dll to " + WorkingDir->FilePath("data/poker") + " to play with it?";
+        QCOMPARE(Host->CallsOf("confirm"),
+                 file == QLatin1String("elsewhere/dtop94.dll") ? QStringList{copyQuestion} : QStringList());
+        QVERIFY(!QFile::exists(WorkingDir->FilePath("data/poker/dtop94.dll")));
         const bool deck = button == QLatin1String("Button2");
         QCOMPARE(Control<QLabel>(dialog, deck ? "Label2" : "Label1")->text(), label);
         QCOMPARE(Control<QLabel>(dialog, deck ? "Label1" : "Label2")->text(), deck ? Backgrounds : Deck);
@@ -646,6 +663,9 @@ private slots:
         QVERIFY(Show(dialog, values));
         QStringList filters;
         ModalAnswers answers([&](QWidget* modal) {
+            if (GoOnToTheFileChooser(modal)) {
+                return;
+            }
             auto* chooser = qobject_cast<QFileDialog*>(modal);
             QVERIFY(chooser);
             filters = chooser->nameFilters();
@@ -653,13 +673,72 @@ private slots:
             static_cast<QDialog*>(chooser)->accept();
         });
         Control<QPushButton>(dialog, "Button2")->click();
-        QCOMPARE(answers.Seen, 1);
+        QCOMPARE(answers.Seen, 2); // the library chooser, then the file chooser
         QCOMPARE(Host->CallsOf("message"),
                  QStringList{"message " + (text.isEmpty() ? "Library mast be in program folder" : text)});
         QCOMPARE(Host->MessageTitles, QStringList{title.isEmpty() ? QStringLiteral("Poker") : title});
         QCOMPARE(filters, QStringList{(text.isEmpty() ? "Card faces" : "Колоды карт") +
                                       QStringLiteral(" coloda*.col (coloda*.col)")});
         QCOMPARE(Control<QLabel>(dialog, "Label2")->text(), Deck);
+    }
+
+    // A library picked among the previews: the chooser opens on the one the dialog shows, marked, with the
+    // back the dialog has picked, and hands back the one chosen; a deck's backs show at once at their size.
+    void chooseFromThePreviews_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("pick"); // empty: Esc
+        QTest::addColumn<QString>("label");
+        QTest::newRow("deck") << "Button2" << OtherDeck << OtherDeck;
+        QTest::newRow("deck, cancelled") << "Button2" << QString() << Deck;
+        QTest::newRow("deck without BK1") << "Button2" << NoBK1Deck << Deck;
+        QTest::newRow("backgrounds") << "Button1" << OtherBackgrounds << OtherBackgrounds;
+        QTest::newRow("backgrounds without DT7") << "Button1" << SixBackgrounds << Backgrounds;
+    }
+    void chooseFromThePreviews() {
+        QFETCH(QString, button);
+        QFETCH(QString, pick);
+        QFETCH(QString, label);
+        TInterDlg dialog;
+        QVERIFY(Show(dialog));
+        QTest::mouseClick(Control<QLabel>(dialog, "Image4"), Qt::LeftButton);
+        const bool deck = button == QLatin1String("Button2");
+        QString current;
+        QString back4;
+        ModalAnswers answers([&](QWidget* modal) {
+            auto* chooser = qobject_cast<LibraryChooser*>(modal);
+            QVERIFY(chooser);
+            auto* list = chooser->findChild<QListWidget*>(QStringLiteral("Libraries"));
+            current = list->currentItem()->data(Qt::AccessibleTextRole).toString();
+            if (deck) {
+                const QImage preview =
+                    list->currentItem()->icon().pixmap(PreviewSize(PictureLibraryKind::CardFaces)).toImage();
+                const auto places =
+                    DeckPreviewPlaces(QSize(59, 80), PreviewSize(PictureLibraryKind::CardFaces));
+                back4 = QString::number(preview.pixel(places.front().topLeft() + QPoint(2, 2)), 16);
+            }
+            for (int row = 0; row < list->count(); ++row) {
+                if (list->item(row)->text() == pick) {
+                    list->setCurrentRow(row);
+                }
+            }
+            chooser->Choose();
+            if (chooser->isVisible()) {
+                QTest::keyClick(list, Qt::Key_Escape);
+            }
+        });
+        Control<QPushButton>(dialog, qPrintable(button))->click();
+        QCOMPARE(answers.Seen, 1);
+        QCOMPARE(current,
+                 deck ? Deck + ": card deck, in use" : Backgrounds + ": seven table backgrounds, in use");
+        if (deck) {
+            QCOMPARE(back4, QString::number(BackColour(4, 0), 16));
+        }
+        QCOMPARE(Control<QLabel>(dialog, deck ? "Label2" : "Label1")->text(), label);
+        QCOMPARE(Control<QLabel>(dialog, deck ? "Label1" : "Label2")->text(), deck ? Backgrounds : Deck);
+        const bool newDeck = label == OtherDeck;
+        QCOMPARE(Control<QLabel>(dialog, "Image1")->size(), newDeck ? QSize(71, 96) : QSize(59, 80));
+        QCOMPARE(PreviewColour(dialog, 1), BackColour(1, newDeck ? 1 : 0));
+        QCOMPARE(Host->Calls, QStringList());
     }
 
     // Without a library of the kind in the working folder, the chooser starts in the program's folder.
@@ -682,13 +761,16 @@ private slots:
         dialog.SetTableValues(TableValues());
         QString startFolder;
         ModalAnswers answers([&](QWidget* modal) {
+            if (GoOnToTheFileChooser(modal)) {
+                return;
+            }
             auto* chooser = qobject_cast<QFileDialog*>(modal);
             QVERIFY(chooser);
             startFolder = chooser->directory().absolutePath();
             chooser->reject();
         });
         Control<QPushButton>(dialog, qPrintable(button))->click();
-        QCOMPARE(answers.Seen, 1);
+        QCOMPARE(answers.Seen, 2); // the library chooser, then the file chooser
         QCOMPARE(startFolder, QCoreApplication::applicationDirPath());
     }
 

@@ -456,8 +456,10 @@ private slots:
         RecordingHost host;
         // As the file chooser gives it: the path in the program's folder.
         const QString chosen = QDir(QCoreApplication::applicationDirPath()).filePath(file);
-        QCOMPARE(CheckChosenLibrary(chosen, kind, QStringLiteral("bad"), QStringLiteral("unkept %s")),
-                 accepted);
+        LibraryCheckTexts texts;
+        texts.BadLibrary = QStringLiteral("bad");
+        texts.UnkeptName = QStringLiteral("unkept %s");
+        QCOMPARE(CheckChosenLibrary(chosen, kind, texts), accepted);
         QCOMPARE(host.CallsOf(QStringLiteral("message")).size(), accepted ? 0 : 1);
     }
 };
