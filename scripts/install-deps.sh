@@ -20,7 +20,7 @@ tests=(
     xvfb xauth
     xdotool imagemagick x11-xkb-utils
     dbus at-spi2-core python3-pyatspi
-    orca speech-dispatcher espeak-ng dbus-x11 openbox gsettings-desktop-schemas
+    orca procps speech-dispatcher espeak-ng dbus-x11 openbox gsettings-desktop-schemas
     libx11-dev libxdamage-dev
     clang libclang-rt-dev
     desktop-file-utils appstream

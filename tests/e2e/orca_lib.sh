@@ -55,10 +55,24 @@ EOF
     gsettings set org.gnome.desktop.a11y.applications screen-reader-enabled true
 
     trap 'orca_end; e2e_end' EXIT
+    orca_take_turn
     orca --debug-file="$E2E_WORK/orca.debug" >"$E2E_WORK/orca.out" 2>&1 &
     ORCA_PID=$!
     orca_mark
     orca_wait 'Screen reader on' 60
+}
+
+# Orca will not start while another Orca of the same user runs, on any display: test runs side by side
+# (two builds' suites, ctest -j) take turns through a lock held until the test ends, and an Orca that is
+# still ending is waited for.
+orca_take_turn() {
+    exec {ORCA_TURN}>"${TMPDIR:-/tmp}/poker-e2e-orca-$(id -u).lock"
+    flock -w 300 "$ORCA_TURN" || e2e_fail "another screen-reader test held its turn for 5 minutes"
+    for _ in $(seq 1 600); do
+        pgrep -u "$(id -u)" -x orca >/dev/null || return 0
+        sleep 0.2
+    done
+    e2e_fail "another Orca of this user runs (pid $(pgrep -u "$(id -u)" -x orca | tr '\n' ' ')): it must end first"
 }
 
 # Ends what orca_begin started, each by its own process id.
