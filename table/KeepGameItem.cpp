@@ -31,10 +31,16 @@ bool TForm1::ContinueKeptGame() {
     gameBeforeDeal = game;
     state.NoDealYet = false;
     ShowMoney();
+    ShowGameGoesOn();
+    return true;
+}
+
+void TForm1::ShowGameGoesOn() {
     QString message = dialogTexts[GameGoesOnId];
-    for (const std::int32_t sum : {game.PlayerMoney, game.ComputerMoney, game.Bank}) {
+    for (const std::int32_t sum :
+         {gameBeforeDeal.PlayerMoney, gameBeforeDeal.ComputerMoney, gameBeforeDeal.Bank}) {
         message = FillIn(message, QString::number(sum));
     }
+    gameGoesOnShown = message;
     Label10->SetCaption(message);
-    return true;
 }

@@ -139,6 +139,9 @@ void TForm1::ChangeLanguage(Language language) {
             ShowSpeech(shown);
         }
     }
+    if (shown == Speech::None && !gameGoesOnShown.isEmpty() && Label10->Caption() == gameGoesOnShown) {
+        ShowGameGoesOn();
+    }
     ShowKeys();
     NameForScreenReaders();
 }

@@ -380,6 +380,9 @@ private:
     void CreateKeepGameItem(QMenu* options);
     /// Goes on with the game the last close kept, saying so; false when none was kept.
     bool ContinueKeptGame();
+    // The message that says so, in the language in use; the language switch shows it again while it stands.
+    void ShowGameGoesOn();
+    QString gameGoesOnShown;
     // New game without its message: the money, the bank and the opener of a new game, the table cleared.
     void BeginGame();
     QAction* KeepGame1 = nullptr;

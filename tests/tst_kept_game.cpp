@@ -22,9 +22,10 @@ QString FileText(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-// The message a kept game starts with, in Russian, as the string library has it.
-QString GoesOn(int player, int computer, int bank) {
-    QString text = Text(483);
+// The message a kept game starts with, in Russian (or 200 ids further on, in English), as the string library
+// has it.
+QString GoesOn(int player, int computer, int bank, int offset = 0) {
+    QString text = Text(483 + offset);
     for (const int sum : {player, computer, bank}) {
         text = FillIn(text, QString::number(sum));
     }
@@ -161,6 +162,9 @@ private slots:
         QCOMPARE(restarted.Form.State().ComputerMoney, computer);
         QCOMPARE(restarted.Form.State().Bank, bank);
         QCOMPARE(restarted.Message(), GoesOn(player, computer, bank));
+        // The language switch says it again in the other language.
+        Find<QAction>(restarted.Form, QStringLiteral("L2")).trigger();
+        QCOMPARE(restarted.Message(), GoesOn(player, computer, bank, 200));
         QCOMPARE(ShownButtons(restarted.Form), QStringLiteral("D...."));
         Find<TBtn3d>(restarted.Form, QStringLiteral("Button2")).click();
         // Dealt again: the computer opens, as it did the deal the close undid.
