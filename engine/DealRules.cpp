@@ -49,6 +49,17 @@ void DealRules::NewGame(std::int32_t startMoney) {
     ++Changes;
 }
 
+void DealRules::ResumeGame(std::int32_t playerMoney, std::int32_t computerMoney, std::int32_t bank,
+                           bool playerOpensNext) {
+    // The antes turn the opener over, so the side that opens next is the one that did not open last.
+    PlayerOpens = !playerOpensNext;
+    Bank = bank;
+    ComputerMoney = computerMoney;
+    PlayerMoney = playerMoney;
+    Phase = DealPhase::BeforeDeal;
+    ++Changes;
+}
+
 void DealRules::BeginDeal() {
     LastRaise = 0;
     ExchangeCount = 0;

@@ -60,6 +60,10 @@ struct DealRules {
 
     /// A new game: both sides get the start money, the bank is empty, the player opens the first deal.
     void NewGame(std::int32_t startMoney);
+    /// A game kept from an earlier run goes on between deals: the stacks and the bank carried over as they
+    /// were, the next deal opened by the side named.
+    void ResumeGame(std::int32_t playerMoney, std::int32_t computerMoney, std::int32_t bank,
+                    bool playerOpensNext);
     /// A deal begins: no raise stands, no draw has been made, no betting is under way.
     void BeginDeal();
     /// Both sides pay the ante; the first betting round opens, by the side that did not open the last deal.

@@ -136,6 +136,7 @@ void TForm1::Button2Click() {
     state.ComputerCode = Evaluate(state.ComputerHand);
     ShowCategory(*Label2, state.PlayerCode);
     AnnounceCards(CardRow::Player);
+    gameBeforeDeal = BetweenDeals(state);
     state.TakeAntes(Ante);
     ShowMoney();
     if (!gameCounted) {

@@ -39,6 +39,8 @@ void TForm1::ReadSettingsFile() {
     const TIniFile file(SettingsPath());
     settings = ReadSettings(file);
     record = ReadRecord(file);
+    keptAtStart = settings.KeepGame ? ReadKeptGame(file, settings.MaxMoney) : std::nullopt;
+    KeepGame1->setChecked(settings.KeepGame);
     ShowLooks(settings.Looks);
     FitCards1->setChecked(settings.FitCards);
     // The file holds the frame's corner and the size inside the frame.
@@ -87,6 +89,8 @@ bool TForm1::WriteSettingsQuietly() {
     TIniFile file(SettingsPath());
     WriteSettings(settings, file);
     WriteRecord(record, file);
+    // A deal under way is kept as if never dealt.
+    WriteKeptGame(settings.KeepGame ? GameToKeep(state, gameBeforeDeal, gameCounted) : std::nullopt, file);
     return file.UpdateFile();
 }
 

@@ -84,7 +84,9 @@ void TForm1::FormActivate() {
     MakeMenuPictures(100);
     MenuClick(settings.DeskTop);
     SetFacesAll();
-    N8Click();
+    if (!ContinueKeptGame()) {
+        N8Click();
+    }
 }
 
 void TForm1::N8Click() {
@@ -94,6 +96,11 @@ void TForm1::N8Click() {
         AfterPauses(this, [this] { N8Click(); });
         return;
     }
+    BeginGame();
+    ShowSpeech(Speech::NewGame);
+}
+
+void TForm1::BeginGame() {
     // A computer's turn still pending, or a draw still open, belongs to the game that New game ends.
     ++gamesStarted;
     Timer1->stop();
@@ -109,7 +116,6 @@ void TForm1::N8Click() {
     DescribeHandLines();
     ClearMessage();
     Brain(Turn::Nobody);
-    ShowSpeech(Speech::NewGame);
 }
 
 void TForm1::CheckGameOver() {

@@ -2,6 +2,7 @@
 
 #include "CaptionTable.h"
 #include "Color.h"
+#include "KeptGame.h"
 #include "LangTexts.h"
 #include "MenuPictureList.h"
 #include "PlayerRecord.h"
@@ -368,4 +369,23 @@ public:
     /// What a screen reader says for a plain menu item: its caption without the access letter's mark and
     /// the dots of an item that opens a dialog, then its key ("New game F2").
     static QString SpokenMenuItem(const QAction& item);
+
+    // How to play (Help menu, Shift+F1): the page of the rules in force, the keys and the hand rankings.
+    void HowToPlayClick();
+
+private:
+    void CreateHowToPlayItem(QMenu* help);
+    // The game kept between runs (Settings > Keep the game): the item; the game as it stood when the deal
+    // under way began, which a close keeps in its place; the game the settings file kept for this start.
+    void CreateKeepGameItem(QMenu* options);
+    /// Goes on with the game the last close kept, saying so; false when none was kept.
+    bool ContinueKeptGame();
+    // The message that says so, in the language in use; the language switch shows it again while it stands.
+    void ShowGameGoesOn();
+    QString gameGoesOnShown;
+    // New game without its message: the money, the bank and the opener of a new game, the table cleared.
+    void BeginGame();
+    QAction* KeepGame1 = nullptr;
+    KeptGame gameBeforeDeal;
+    std::optional<KeptGame> keptAtStart;
 };

@@ -79,6 +79,33 @@ private slots:
         QCOMPARE(rules.Bank, 4 * Ante);
     }
 
+    // A game kept from an earlier run goes on between deals: its sums as they were, the next deal opened by
+    // the side named, the bank carried over growing by the new antes.
+    void resumedGameOpensAsKept_data() {
+        QTest::addColumn<bool>("playerOpensNext");
+        QTest::newRow("the player opens next") << true;
+        QTest::newRow("the computer opens next") << false;
+    }
+    void resumedGameOpensAsKept() {
+        QFETCH(bool, playerOpensNext);
+        DealRules rules;
+        rules.NewGame(StartMoney);
+        // A deal of this run under way, which the kept game replaces.
+        rules.BeginDeal();
+        rules.TakeAntes(Ante);
+        Play(rules, QStringLiteral("P2"), 3);
+        rules.ResumeGame(480, 510, 10, playerOpensNext);
+        QCOMPARE(rules.Phase, DealPhase::BeforeDeal);
+        QVERIFY(!rules.Expects(Side::Player) && !rules.Expects(Side::Computer));
+        rules.BeginDeal();
+        rules.TakeAntes(Ante);
+        QCOMPARE(rules.PlayerOpens, playerOpensNext);
+        QVERIFY(rules.Expects(playerOpensNext ? Side::Player : Side::Computer));
+        QCOMPARE(rules.PlayerMoney, 480 - Ante);
+        QCOMPARE(rules.ComputerMoney, 510 - Ante);
+        QCOMPARE(rules.Bank, 10 + 2 * Ante);
+    }
+
     void move_data() {
         QTest::addColumn<bool>("playerOpens");
         QTest::addColumn<int>("cycles");

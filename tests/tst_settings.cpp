@@ -81,16 +81,18 @@ private slots:
 
     void noFileGivesDefaultsWrittenInOrder() { QCOMPARE(StartAndClose(), DefaultFile); }
 
-    // The pace and full screen, once chosen, end their sections; never chosen, they are not written at all.
+    // The pace, Keep the game and full screen, once chosen, end their sections; never chosen, they are not
+    // written at all.
     void choicesEndTheirSections() {
         Settings settings;
         settings.Speed = Pace::Instant;
+        settings.KeepGame = true;
         settings.FullScreen = true;
         TIniFile file(Path);
         WriteSettings(settings, file);
         QVERIFY(file.UpdateFile());
         QByteArray expected = DefaultFile;
-        expected.replace("FitCards=0\n", "FitCards=0\nSpeed=2\n").append("FullScreen=1\n");
+        expected.replace("FitCards=0\n", "FitCards=0\nSpeed=2\nKeepGame=1\n").append("FullScreen=1\n");
         QCOMPARE(ReadBytes(Path), expected);
     }
 
@@ -167,6 +169,11 @@ private slots:
             << QByteArray("[Settings]\nSpeed=3") << QByteArray("Speed=0");
         QTest::newRow("Speed 257 reads as normal")
             << QByteArray("[Settings]\nSpeed=257") << QByteArray("Speed=0");
+        QTest::newRow("KeepGame 1") << QByteArray("[Settings]\nKeepGame=1") << QByteArray("KeepGame=1");
+        QTest::newRow("KeepGame 0 stays") << QByteArray("[Settings]\nKeepGame=0") << QByteArray("KeepGame=0");
+        QTest::newRow("KeepGame 3 is on") << QByteArray("[Settings]\nKeepGame=3") << QByteArray("KeepGame=1");
+        QTest::newRow("KeepGame 256 is on")
+            << QByteArray("[Settings]\nKeepGame=256") << QByteArray("KeepGame=1");
         QTest::newRow("FullScreen 1") << QByteArray("[Position]\nFullScreen=1") << QByteArray("FullScreen=1");
         QTest::newRow("FullScreen 5 is on")
             << QByteArray("[Position]\nFullScreen=5") << QByteArray("FullScreen=1");
