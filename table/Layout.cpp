@@ -117,6 +117,10 @@ void TForm1::GrowTable() {
             MakeDigit(shownMoney[static_cast<std::size_t>(plate) - 1], plate);
         }
     }
-    // The table takes what the panels leave at once, so that the cards are laid out on it now.
-    centralWidget()->layout()->activate();
+    // The table takes what the panels leave at once, so that the cards are laid out on it now. When the
+    // window's resize brought the change, the rest of that layout pass puts the panels back where the old
+    // sizes had them: the layout, told again, places them once more when the events come.
+    QLayout* area = centralWidget()->layout();
+    area->activate();
+    area->invalidate();
 }

@@ -297,6 +297,39 @@ private slots:
         }
     }
 
+    // The window shrinks and grows through every step of the cards, the table dealt: each time the panels
+    // take their size and their place beside and below the table, and the cards theirs on it.
+    void panelsFollowEveryStep() {
+        SeededRandom random(7);
+        Table table(random, QStringLiteral("[Settings]\nFitCards=1\n"));
+        SizeTableArea(table.Form, QSize(1280, 782));
+        table.Click("Button2");
+        const auto& panel1 = Find<QFrame>(table.Form, QStringLiteral("Panel1"));
+        const auto& panel2 = Find<QFrame>(table.Form, QStringLiteral("Panel2"));
+        const auto& panel3 = Find<TQelPanel>(table.Form, QStringLiteral("Panel3"));
+        const struct {
+            QSize Area;
+            double Scale;
+        } steps[] = {{QSize(902, 700), 1.75}, {QSize(800, 582), 1.5},   {QSize(550, 382), 1.0},
+                     {QSize(759, 441), 1.25}, {QSize(1920, 1062), 2.0}, {QSize(700, 450), 1.25}};
+        for (const auto& step : steps) {
+            SizeTableArea(table.Form, step.Area);
+            const QString where =
+                QStringLiteral("area %1 x %2").arg(step.Area.width()).arg(step.Area.height());
+            QVERIFY2(table.Form.CardScale() == step.Scale, qPrintable(where));
+            const GrownTable grown = GrownTableAt(step.Scale);
+            QVERIFY2(panel3.size() == GrownTableSize(step.Area, step.Scale), qPrintable(where));
+            QVERIFY2(CardOffItsPlace(table.Form).isEmpty(),
+                     qPrintable(where + QStringLiteral(": ") + CardOffItsPlace(table.Form)));
+            QTRY_VERIFY2(panel2.geometry() ==
+                             QRect(panel3.width(), 0, grown.MoneyPanelWidth, panel3.height()),
+                         qPrintable(where));
+            QTRY_VERIFY2(panel1.geometry() ==
+                             QRect(0, panel3.height(), step.Area.width(), grown.ButtonPanelHeight),
+                         qPrintable(where));
+        }
+    }
+
 private:
     // The first visible child of a panel that leaves it, or two that overlap; empty when none does.
     static QString ChildrenClash(const QWidget& panel) {
