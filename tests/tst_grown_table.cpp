@@ -330,6 +330,25 @@ private slots:
         }
     }
 
+    // The longest message of the language in use ends on the table: on a central area of 1015 pixels the
+    // Russian one leaves the table a step below 2, the English one does not; each switch chooses again.
+    void theLanguageChoosesTheStepAgain() {
+        SeededRandom random(7);
+        Table table(random, QStringLiteral("[Settings]\nFitCards=1\n"));
+        SizeTableArea(table.Form, QSize(1015, 700));
+        table.Click("Button2");
+        QCOMPARE(table.Form.CardScale(), 1.75);
+        Find<QAction>(table.Form, QStringLiteral("L2")).trigger();
+        QCOMPARE(table.Form.CardScale(), 2.0);
+        QCOMPARE(Find<QFrame>(table.Form, QStringLiteral("Panel2")).width(),
+                 GrownTableAt(2.0).MoneyPanelWidth);
+        QVERIFY2(CardOffItsPlace(table.Form).isEmpty(), qPrintable(CardOffItsPlace(table.Form)));
+        Find<QAction>(table.Form, QStringLiteral("L1")).trigger();
+        QCOMPARE(table.Form.CardScale(), 1.75);
+        QCOMPARE(Find<QFrame>(table.Form, QStringLiteral("Panel2")).width(),
+                 GrownTableAt(1.75).MoneyPanelWidth);
+    }
+
 private:
     // The first visible child of a panel that leaves it, or two that overlap; empty when none does.
     static QString ChildrenClash(const QWidget& panel) {
