@@ -245,7 +245,10 @@ void TForm1::SetFacesFrom(const DeckPictures& deck) {
     const QImage back = CardPicture(deck, backName);
     // The card size is the back's size on the table, whatever the density of the picture.
     const QSize backSize = LogicalSize(back);
-    if (backSize.width() != cardWidth || backSize.height() != cardHeight) {
+    // The rest of the table follows the cards' scale, even where a deck of another size gives cards of the
+    // same size.
+    if (backSize.width() != cardWidth || backSize.height() != cardHeight ||
+        std::max(1.0, cardScale) != grownScale) {
         cardWidth = backSize.width();
         cardHeight = backSize.height();
         FormResize();
@@ -268,11 +271,14 @@ double TForm1::ChosenCardScale() const {
     if (deckSize.isEmpty()) {
         return 1.0;
     }
-    const double shrunk = ShrunkCardScale(Panel3->width(), Panel3->height(), deckSize, Label10->height());
+    const QSize area = TableArea();
+    const QSize designedTable = GrownTableSize(area, 1.0);
+    const double shrunk =
+        ShrunkCardScale(designedTable.width(), designedTable.height(), deckSize, MessageLineAt(1.0).height());
     if (shrunk < 1.0 || !settings.FitCards) {
         return shrunk;
     }
-    return FittingCardScale(Panel3->width(), Panel3->height(), deckSize, Label10->height());
+    return GrownTableScale(area, deckSize, [this](double scale) { return MessageLineAt(scale); });
 }
 
 void TForm1::FitCardsClick() {

@@ -23,9 +23,6 @@
 #include <QTimer>
 
 namespace {
-constexpr int MoneyPanelWidth = 59;
-constexpr int ButtonPanelHeight = 41;
-
 QFrame* MakeSunkenPanel(QWidget* parent, const char* name) {
     auto* panel = MakeNamed<QFrame>(parent, name);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -159,18 +156,19 @@ void TForm1::CreateTable() {
 
 void TForm1::CreateButtons() {
     Panel1 = MakeSunkenPanel(this, "Panel1");
-    Panel1->setFixedHeight(ButtonPanelHeight);
-    const auto makeButton = [this](const char* name, int left) {
-        auto* button = MakePlaced<TBtn3d>(Panel1, name, QRect(left, 5, 99, 32));
+    const GrownTable designed = GrownTableAt(1.0);
+    Panel1->setFixedHeight(designed.ButtonPanelHeight);
+    const auto makeButton = [this, &designed](const char* name, std::size_t place) {
+        auto* button = MakePlaced<TBtn3d>(Panel1, name, designed.Buttons[place]);
         button->setText(QString::fromLatin1(name));
-        button->setFont(FontWithPixelHeight(QStringLiteral("Times New Roman"), 19));
+        button->setFont(FontWithPixelHeight(QStringLiteral("Times New Roman"), designed.ButtonFontHeight));
         return button;
     };
-    Button2 = makeButton("Button2", 4);
-    Button5 = makeButton("Button5", 104);
-    Button6 = makeButton("Button6", 204);
-    Button7 = makeButton("Button7", 303);
-    Button4 = makeButton("Button4", 403);
+    Button2 = makeButton("Button2", 0);
+    Button5 = makeButton("Button5", 1);
+    Button6 = makeButton("Button6", 2);
+    Button7 = makeButton("Button7", 3);
+    Button4 = makeButton("Button4", 4);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     for (TBtn3d* button : {Button5, Button6, Button7}) {
@@ -180,16 +178,14 @@ void TForm1::CreateButtons() {
 
 void TForm1::CreateMoneyPanel() {
     Panel2 = MakeSunkenPanel(this, "Panel2");
-    Panel2->setFixedWidth(MoneyPanelWidth);
+    const GrownTable designed = GrownTableAt(1.0);
+    Panel2->setFixedWidth(designed.MoneyPanelWidth);
     Image2 = MakeNamed<QLabel>(Panel2, "Image2");
     Image3 = MakeNamed<QLabel>(Panel2, "Image3");
     for (QLabel* brain : {Image2, Image3}) {
-        const QPixmap picture =
-            QPixmap::fromImage(LoadPicture(brain == Image2 ? QStringLiteral(":/pictures/BrainComputer.png")
-                                                           : QStringLiteral(":/pictures/BrainPlayer.png"),
-                                           devicePixelRatioF()));
-        brain->setPixmap(picture);
-        brain->setGeometry((MoneyPanelWidth - 32) / 2, 0, 32, 32);
+        brain->setPixmap(QPixmap::fromImage(MarkerPicture(*brain, designed.MarkerSide)));
+        brain->setGeometry((designed.MoneyPanelWidth - designed.MarkerSide) / 2, 0, designed.MarkerSide,
+                           designed.MarkerSide);
         brain->hide();
     }
     Image4 = MakeNamed<QLabel>(Panel2, "Image4");

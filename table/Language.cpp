@@ -144,6 +144,8 @@ void TForm1::ChangeLanguage(Language language) {
     }
     ShowKeys();
     NameForScreenReaders();
+    // The widest message of the language may let the table grow by another step, or by one step less.
+    FormResize();
 }
 
 void TForm1::CategoryName(char letter, QString& text) const {

@@ -6,6 +6,7 @@
 #include "Canvas.h"
 #include "Host.h"
 #include "TableLabel.h"
+#include "TableLayout.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -21,13 +22,13 @@ QSize TextExtentIn(const QFont& font, const QString& text) {
 }
 
 // The plate on which an amount is written: light green digits with a dark green shadow on black, in a
-// yellow rounded frame.
-QImage MoneyPlate(std::int32_t value, int width) {
+// yellow rounded frame; on a grown table its font, its margins and its corners at the table's scale.
+QImage MoneyPlate(std::int32_t value, int width, double scale) {
     const QString text = QString::number(value);
-    QFont font =
-        FontWithPointSize(QStringLiteral("MS Sans Serif"), CurrentHost().PixelsPerInch() >= 97 ? 14 : 16);
+    QFont font = FontWithPointSize(QStringLiteral("MS Sans Serif"),
+                                   GrownLength(CurrentHost().PixelsPerInch() >= 97 ? 14 : 16, scale));
     QSize extent = TextExtentIn(font, text);
-    QImage plate(std::max(1, width), extent.height() + 4, QImage::Format_RGB888);
+    QImage plate(std::max(1, width), extent.height() + GrownLength(4, scale), QImage::Format_RGB888);
     // A sum too wide for the plate (a large start money, a side far below zero) is written smaller, so that
     // every digit shows inside the frame; the plate keeps its size.
     while (extent.width() > plate.width() - 4 && font.pointSize() > 1) {
@@ -40,7 +41,8 @@ QImage MoneyPlate(std::int32_t value, int width) {
     canvas.Brush.Color = clBlack;
     canvas.FillRect(0, 0, plate.width(), plate.height());
     canvas.Pen.Color = clYellow;
-    canvas.RoundRect(0, 0, plate.width(), plate.height(), 15, 15);
+    const int corner = GrownLength(15, scale);
+    canvas.RoundRect(0, 0, plate.width(), plate.height(), corner, corner);
     canvas.TransparentText = true;
     const int x = (plate.width() - extent.width()) / 2;
     const int y = (plate.height() - extent.height()) / 2;
@@ -58,6 +60,17 @@ const QImage& BankPicture(bool sharp) {
     static const QImage sharpBank = LoadPicture(QStringLiteral(":/pictures/BANK.png"), 2);
     return sharp ? sharpBank : bank;
 }
+
+// On a grown table the bank picture is drawn smoothly from its sharp copy.
+QImage GrownBankPicture(double scale, int ratio) {
+    if (scale <= 1) {
+        return BankPicture(ratio > 1);
+    }
+    const QImage& sharp = BankPicture(true);
+    const QSize designed = LogicalSize(sharp);
+    return ScaledBitmap(
+        sharp, QSize(GrownLength(designed.width(), scale), GrownLength(designed.height(), scale)), ratio);
+}
 } // namespace
 
 void TForm1::ShowSpeech(Speech slot) {
@@ -65,42 +78,53 @@ void TForm1::ShowSpeech(Speech slot) {
     // computer's decision, it would repeat that decision's draw and give the computer's hand away.
     const int variant = random.NextInt(5);
     state.Shown = slot;
+    if (SpeechFirstId(slot) == 0) {
+        return;
+    }
+    Label10->SetCaption(SpeechLine(slot, variant, state.ShowdownBank, state.LastRaise));
+}
+
+QString TForm1::SpeechLine(Speech slot, int variant, std::int32_t showdownBank, std::int32_t raise) const {
     const int firstId = SpeechFirstId(slot);
     if (firstId == 0) {
-        return;
+        return {};
     }
     QString text = texts.SpeechTexts[static_cast<std::size_t>(firstId - TextId::FirstSpeech + variant)];
     if (slot == Speech::ComputerWinsShowdown || slot == Speech::PlayerWinsShowdown) {
-        text += QStringLiteral(" %1 ").arg(state.ShowdownBank) + texts.MoneyUnit;
+        text += QStringLiteral(" %1 ").arg(showdownBank) + texts.MoneyUnit;
     } else if (slot == Speech::ComputerBets || slot == Speech::ComputerRaises) {
-        text += QStringLiteral(" %1 ").arg(state.LastRaise) + texts.MoneyUnit;
+        text += QStringLiteral(" %1 ").arg(raise) + texts.MoneyUnit;
     }
-    Label10->SetCaption(text);
+    return text;
 }
 
 void TForm1::MakeDigit(std::int32_t value, Plate where) {
     shownMoney[static_cast<std::size_t>(where) - 1] = value;
     NamePlate(where);
-    const QImage plate = MoneyPlate(value, Panel2->width() - 6);
+    const GrownTable grown = GrownTableAt(grownScale);
+    const QImage plate = MoneyPlate(value, grown.PlateWidth, grown.Scale);
     const int ratio = devicePixelRatioF() > 1 ? 2 : 1;
-    const QImage& bank = BankPicture(ratio > 1);
+    const QImage bank = GrownBankPicture(grown.Scale, ratio);
     const QSize bankSize = LogicalSize(bank);
     switch (where) {
     case Plate::Computer:
-        Image4->setGeometry(3, 2, plate.width(), plate.height());
+        Image4->setGeometry(grown.PlateLeft, grown.PlateMargin, plate.width(), plate.height());
         Image4->setPixmap(QPixmap::fromImage(plate));
         break;
     case Plate::Player:
-        Image5->setGeometry(3, Panel2->height() - plate.height() - 2, plate.width(), plate.height());
+        Image5->setGeometry(grown.PlateLeft, Panel2->height() - plate.height() - grown.PlateMargin,
+                            plate.width(), plate.height());
         Image5->setPixmap(QPixmap::fromImage(plate));
         break;
     case Plate::Bank: {
         // The bank box: the bank picture on its own ground in a light and a dark frame, the plate below.
-        QImage box(QSize(plate.width(), bankSize.height() + plate.height() + 5) * ratio,
+        const int margin = grown.PlateMargin;
+        QImage box(QSize(plate.width(), bankSize.height() + plate.height() + 2 * margin + 1) * ratio,
                    QImage::Format_RGB888);
         box.setDevicePixelRatio(ratio);
         const QSize boxSize = LogicalSize(box);
-        Image6->setGeometry(3, (Panel2->height() - boxSize.height()) / 2, boxSize.width(), boxSize.height());
+        Image6->setGeometry(grown.PlateLeft, (Panel2->height() - boxSize.height()) / 2, boxSize.width(),
+                            boxSize.height());
         {
             QPainter painter(&box);
             TCanvas canvas(painter);
@@ -108,10 +132,10 @@ void TForm1::MakeDigit(std::int32_t value, Plate where) {
             canvas.FillRect(0, 0, boxSize.width(), boxSize.height());
             canvas.Brush.Color = bank.isNull() ? clBtnFace : FromQColor(bank.pixelColor(1, 1));
             canvas.Pen.Color = cl3DLight;
-            canvas.Rectangle(0, 0, boxSize.width() - 1, bankSize.height() + 3);
+            canvas.Rectangle(0, 0, boxSize.width() - 1, bankSize.height() + 2 * margin - 1);
             canvas.Pen.Color = clBtnShadow;
-            canvas.Rectangle(1, 1, boxSize.width(), bankSize.height() + 4);
-            canvas.Draw((boxSize.width() - bankSize.width()) / 2, 2, bank);
+            canvas.Rectangle(1, 1, boxSize.width(), bankSize.height() + 2 * margin);
+            canvas.Draw((boxSize.width() - bankSize.width()) / 2, margin, bank);
             canvas.Draw(0, boxSize.height() - plate.height(), plate);
         }
         Image6->setPixmap(QPixmap::fromImage(box));

@@ -93,9 +93,13 @@ QColor TableLabel::HaloColor(TColor textColor) {
     return (luminance + 0.05) * (luminance + 0.05) > 0.05 * 1.05 ? Qt::black : Qt::white;
 }
 
+QSize TableLabel::SizeFor(const QFont& font, const QString& text) {
+    const QFontMetrics metrics(font);
+    return {metrics.horizontalAdvance(text) + 2 * HaloWidth, metrics.height() + 2 * HaloWidth};
+}
+
 void TableLabel::AutoSize() {
-    const QFontMetrics metrics(font());
-    resize(metrics.horizontalAdvance(caption) + 2 * HaloWidth, metrics.height() + 2 * HaloWidth);
+    resize(SizeFor(font(), caption));
 }
 
 void TableLabel::paintEvent(QPaintEvent*) {

@@ -23,6 +23,9 @@ public:
     /// Sets the font and takes the size of the text in it.
     void SetTextFont(const QFont& font);
 
+    /// The size of a label showing that text in that font: the text with its halo on every side.
+    static QSize SizeFor(const QFont& font, const QString& text);
+
     /// The halo colour that contrasts more with the text colour: black or white.
     static QColor HaloColor(TColor textColor);
 

@@ -315,6 +315,18 @@ private:
     QRect boundsBeforeFullScreen; // the window's frame corner and inside size when full screen began
     bool maximizedBeforeFullScreen = false;
 
+    // The table grown with the cards (Layout.cpp): at the cards' scale, when it is above 1, the panels, the
+    // buttons, the texts' fonts, the turn markers and the money plates take the sizes of GrownTableAt.
+    // The area is the central one that the table shares with the two panels, whatever lies around it.
+    QSize TableArea() const;
+    // The message line's height at a scale, and the width of its widest message; the text of a message
+    // (empty for a slot the message line does not show) with the sum it names.
+    QSize MessageLineAt(double scale) const;
+    QString SpeechLine(Speech slot, int variant, std::int32_t showdownBank, std::int32_t raise) const;
+    QImage MarkerPicture(const QLabel& marker, int side) const;
+    void GrowTable();
+    double grownScale = 1.0; // the scale the controls have now
+
     // The language items, L1 Russian and L2 English, and the controls that show a text of the language as
     // their caption: those of the window, found once its controls are made, and those of the interface
     // dialog, found once it is made.

@@ -263,8 +263,9 @@ void TestTable::dealAndDrawWithCardsFittingTheTable() {
     table.Host.Calls.clear();
     table.Click("Button2");
     QVERIFY2(CardOffItsPlace(table.Form).isEmpty(), qPrintable(CardOffItsPlace(table.Form)));
-    // Gaps of (1200 - 5 x 142) / 6 = 81: the last column starts after five gaps and four cards.
-    QCOMPARE(table.Form.FindCardControl(10)->pos(), QPoint(5 * 81 + 4 * 142, ComputerRowTop));
+    // The panels grown with the cards leave a table of 1200 - 59 = 1141 pixels: gaps of (1141 - 5 x 142) / 6
+    // = 71, and the last column starts after five gaps and four cards, the row twice as far from the top.
+    QCOMPARE(table.Form.FindCardControl(10)->pos(), QPoint(5 * 71 + 4 * 142, 2 * ComputerRowTop));
     QVERIFY2(showsSharpFaces(1, 10).isEmpty(), qPrintable(showsSharpFaces(1, 10)));
     QCOMPARE(table.Form.FindCardControl(1)->CardState(), CardShows::Face);
     QCOMPARE(table.Form.FindCardControl(6)->CardState(), CardShows::Back);
@@ -320,19 +321,19 @@ void TestTable::fittedCardsFollowEveryResize() {
     QCOMPARE(table.Form.CardScale(), 2.0);
     QCOMPARE(table.Form.FindCardControl(1)->x(), ParkedLeft);
     table.Click("Button2");
+    // The sizes of the window's central area, which the table shares with the panels that grow with it.
     const struct {
-        QSize Table;
+        QSize Area;
         double Scale;
         QSize Card;
     } steps[] = {
-        {QSize(600, 363), 1.25, QSize(89, 120)},  {QSize(800, 520), 1.75, QSize(124, 168)},
-        {QSize(491, 338), 1.0, QSize(71, 96)},    {QSize(700, 400), 1.5, QSize(106, 144)},
-        {QSize(1400, 900), 2.0, QSize(142, 192)},
+        {QSize(759, 441), 1.25, QSize(89, 120)},  {QSize(900, 641), 1.75, QSize(124, 168)},
+        {QSize(550, 382), 1.0, QSize(71, 96)},    {QSize(859, 561), 1.5, QSize(106, 144)},
+        {QSize(1459, 941), 2.0, QSize(142, 192)},
     };
     for (const auto& step : steps) {
-        SizeTable(table.Form, step.Table);
-        const QString where =
-            QStringLiteral("table %1 x %2").arg(step.Table.width()).arg(step.Table.height());
+        SizeTableArea(table.Form, step.Area);
+        const QString where = QStringLiteral("area %1 x %2").arg(step.Area.width()).arg(step.Area.height());
         QVERIFY2(table.Form.CardScale() == step.Scale, qPrintable(where));
         QVERIFY2(table.Form.FindCardControl(7)->size() == step.Card, qPrintable(where));
         QVERIFY2(CardOffItsPlace(table.Form).isEmpty(),

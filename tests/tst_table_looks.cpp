@@ -362,12 +362,12 @@ void TestTableLooks::anotherDeckChangesTheCardSizeAndKeepsMarks() {
     QVERIFY(picture.size() != oldPicture.size());
 }
 
-// With the cards fitting the table, another deck's shape gets its own scale: the classic deck fits a
-// 600 x 363 table at 1.25 times its size, the taller 72 x 112 deck only at its own.
+// With the cards fitting the table, another deck's shape gets its own scale: the classic deck fits the
+// table of a 700 x 450 central area at 1.25 times its size, the taller 72 x 112 deck only at its own.
 void TestTableLooks::anotherDeckWithCardsFittingTheTable() {
     SeededRandom random(5);
     Table table(random, QStringLiteral("[Settings]\nFitCards=1\n"));
-    SizeTable(table.Form, QSize(600, 363));
+    SizeTableArea(table.Form, QSize(700, 450));
     QCOMPARE(table.Form.CardScale(), 1.25);
     Find<TBtn3d>(table.Form, QStringLiteral("Button2")).click();
     QCOMPARE(table.Form.FindCardControl(4)->size(), QSize(89, 120));
@@ -386,8 +386,10 @@ void TestTableLooks::fittedCardsKeepTheSmallestWindowsGaps_data() {
     QTest::addColumn<double>("scale");
     QTest::newRow("classic, 800 x 600") << QStringLiteral("coloda00.col") << QSize(741, 541) << 1.5;
     QTest::newRow("classic, 1024 x 768") << QStringLiteral("coloda00.col") << QSize(965, 709) << 2.0;
+    // The narrowest for 2, where the longest message of the table still ends on it; the grown panels
+    // leave a table 59 pixels narrower.
     QTest::newRow("classic, just wide enough for 2")
-        << QStringLiteral("coloda00.col") << QSize(842, 600) << 2.0;
+        << QStringLiteral("coloda00.col") << QSize(963, 659) << 2.0;
     QTest::newRow("Paris, 800 x 600") << QStringLiteral("coloda02.col") << QSize(741, 541) << 1.5;
     QTest::newRow("Paris, 1280 x 800") << QStringLiteral("coloda02.col") << QSize(1221, 741) << 2.0;
 }

@@ -80,6 +80,12 @@ inline Speech SpeechOf(const QWidget& line) {
     return form ? form->State().Shown : Speech::None;
 }
 
+/// Resizes the window so that its central area, the table with the money panel and the button panel, has
+/// the given size.
+inline void SizeTableArea(TForm1& form, QSize areaSize) {
+    form.resize(form.size() + areaSize - form.centralWidget()->size());
+}
+
 /// Resizes the window so that the table (Panel3) has the given size.
 inline void SizeTable(TForm1& form, QSize tableSize) {
     form.resize(form.size() + tableSize - Find<QWidget>(form, QStringLiteral("Panel3")).size());
