@@ -111,6 +111,7 @@ void TForm1::CreateMenus() {
     connect(FitCards1, &QAction::triggered, this, &TForm1::FitCardsClick);
     CreateFullScreenItem(options);
     CreatePaceItems(options);
+    CreateLogItem(options);
 
     QMenu* help = bar->addMenu(QStringLiteral("Help"));
     help->setObjectName(QStringLiteral("N6"));

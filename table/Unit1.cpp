@@ -101,6 +101,7 @@ void TForm1::N8Click() {
     SetMyCursor(Qt::ArrowCursor);
 
     gameCounted = false;
+    LogNewGame();
     state.NewGame(settings.MaxMoney);
     ShowButtons(true, false, false, false, false);
     ShowMoney();
