@@ -20,7 +20,7 @@ QString SetAsideName(const QFileInfo& file, int attempt) {
 }
 } // namespace
 
-std::optional<QStringList> HistoryEntries(const QByteArray& bytes) {
+std::optional<QByteArrayList> HistoryEntries(const QByteArray& bytes) {
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString text = decoder.decode(bytes);
     if (decoder.hasError() || text.contains(QChar(0))) {
@@ -28,34 +28,37 @@ std::optional<QStringList> HistoryEntries(const QByteArray& bytes) {
     }
     const QString start = QString::fromLatin1(HistoryEntryStart);
     if (text.trimmed().isEmpty()) {
-        return QStringList();
+        return QByteArrayList();
     }
     if (!text.startsWith(start)) {
         return std::nullopt;
     }
     static const QRegularExpression entryStart(QStringLiteral("\n(?=") + QRegularExpression::escape(start) +
                                                QLatin1Char(')'));
-    QStringList entries;
+    QByteArrayList entries;
     for (const QString& entry : text.split(entryStart)) {
-        QString kept = entry;
-        while (kept.endsWith(QLatin1Char('\n'))) {
+        QByteArray kept = entry.toUtf8();
+        while (kept.endsWith('\n')) {
             kept.chop(1);
         }
-        entries << kept + QLatin1Char('\n');
+        entries << kept + '\n';
     }
     return entries;
 }
 
-void KeepWithin(QStringList& entries, qint64 limit) {
-    qint64 size = JoinedHistory(entries).toUtf8().size();
+void KeepWithin(QByteArrayList& entries, qint64 limit) {
+    qint64 size = entries.size() - 1; // the empty lines between them
+    for (const QByteArray& entry : entries) {
+        size += entry.size();
+    }
     while (entries.size() > 1 && size > limit) {
-        size -= entries.front().toUtf8().size() + 1;
+        size -= entries.front().size() + 1;
         entries.removeFirst();
     }
 }
 
-QString JoinedHistory(const QStringList& entries) {
-    return entries.join(QLatin1Char('\n'));
+QByteArray JoinedHistory(const QByteArrayList& entries) {
+    return entries.join('\n');
 }
 
 HistoryFile::HistoryFile(const QString& filePath) : path(filePath) {}
@@ -75,7 +78,7 @@ void HistoryFile::Load() {
         SetAside();
         return;
     }
-    const std::optional<QStringList> read = HistoryEntries(file.read(ReadLimit + 1));
+    const std::optional<QByteArrayList> read = HistoryEntries(file.read(ReadLimit + 1));
     file.close();
     if (!read) {
         SetAside();
@@ -103,7 +106,7 @@ bool HistoryFile::Append(const QString& entry) {
     if (!loaded) {
         Load();
     }
-    entries << entry;
+    entries << entry.toUtf8();
     KeepWithin(entries, SizeLimit);
     if (!writable) {
         return false;
@@ -112,7 +115,7 @@ bool HistoryFile::Append(const QString& entry) {
     if (!file.open(QIODevice::WriteOnly)) {
         return false;
     }
-    file.write(JoinedHistory(entries).toUtf8());
+    file.write(JoinedHistory(entries));
     return file.commit();
 }
 
@@ -120,5 +123,5 @@ QString HistoryFile::Text() {
     if (!loaded) {
         Load();
     }
-    return JoinedHistory(entries);
+    return QString::fromUtf8(JoinedHistory(entries));
 }

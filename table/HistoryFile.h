@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QString>
-#include <QStringList>
 #include <optional>
 
 // The history of deals in the player's folder: read when first written to, then rewritten whole at the end
@@ -36,14 +36,14 @@ private:
     QString path;
     bool loaded = false;
     bool writable = true;
-    QStringList entries;
+    QByteArrayList entries; // as the file holds them, in UTF-8
     QString setAsideAs;
 };
 
 /// The entries of a history file's bytes, oldest first, each ending with one line break; nothing when the
 /// bytes are not a history this game writes.
-std::optional<QStringList> HistoryEntries(const QByteArray& bytes);
+std::optional<QByteArrayList> HistoryEntries(const QByteArray& bytes);
 /// Drops the oldest entries until the entries joined take at most limit bytes; the newest always stays.
-void KeepWithin(QStringList& entries, qint64 limit);
+void KeepWithin(QByteArrayList& entries, qint64 limit);
 /// The entries as the file holds them: one after the other, an empty line between two.
-QString JoinedHistory(const QStringList& entries);
+QByteArray JoinedHistory(const QByteArrayList& entries);

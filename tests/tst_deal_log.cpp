@@ -269,6 +269,240 @@ private slots:
         QCOMPARE(ComputerCardIn(QStringLiteral("Computer shows 3♠ 6♠ J♦ K♠ K♣")), QStringLiteral("K♠"));
         QVERIFY(random.ScriptUsedUp());
     }
+
+    // Closed, the panel is not there at all; opened, it stands beside a table that keeps its size, the window
+    // growing by it; closed by the menu or its own button, the window is as before.
+    void panelBesideTheTable() {
+        ScriptedRandom random({0});
+        Table table(random, English);
+        QCOMPARE(table.Form.findChild<LogPanel*>(), nullptr);
+        auto& tablePanel = Find<QWidget>(table.Form, QStringLiteral("Panel3"));
+        const QSize window = table.Form.size();
+        const QRect tableBounds = tablePanel.geometry();
+        QAction& item = Find<QAction>(table.Form, QStringLiteral("DealLog1"));
+        QVERIFY(!item.isChecked());
+        QCOMPARE(item.shortcut(), QKeySequence(Qt::Key_F6));
+
+        item.trigger();
+        auto& panel = Find<LogPanel>(table.Form, QStringLiteral("LogPanel"));
+        QApplication::processEvents();
+        QVERIFY(panel.isVisible());
+        QVERIFY(item.isChecked());
+        QCOMPARE(table.Form.dockWidgetArea(&panel), Qt::RightDockWidgetArea);
+        QCOMPARE(tablePanel.size(), tableBounds.size());
+        QVERIFY(table.Form.width() >= window.width() + panel.width());
+        QCOMPARE(table.Form.height(), window.height());
+        QVERIFY(panel.width() >= 200);
+        QCOMPARE(QApplication::focusWidget(), &Find<QPlainTextEdit>(table.Form, QStringLiteral("LogLines")));
+        QVERIFY(Find<QPlainTextEdit>(table.Form, QStringLiteral("LogLines")).isReadOnly());
+
+        item.trigger();
+        QApplication::processEvents();
+        QVERIFY(!panel.isVisible());
+        QCOMPARE(table.Form.size(), window);
+        QCOMPARE(tablePanel.geometry(), tableBounds);
+
+        item.trigger();
+        QApplication::processEvents();
+        panel.close();
+        QApplication::processEvents();
+        QVERIFY(!item.isChecked());
+        QCOMPARE(table.Form.size(), window);
+        QCOMPARE(tablePanel.geometry(), tableBounds);
+    }
+
+    // Open at the close, the panel comes back at the next start with its width, beside a table as wide as it
+    // was; the settings of a player who never opened it have no such keys.
+    void panelRemembered() {
+        QString settingsFile;
+        int width = 0;
+        QSize tableSize;
+        {
+            ScriptedRandom random({0});
+            Table table(random, English);
+            table.Form.close();
+            const QString untouched = FileText(table.Folder.FilePath(QStringLiteral("poker.ini")));
+            QVERIFY(!untouched.contains(QStringLiteral("[Log]")));
+        }
+        {
+            ScriptedRandom random({0});
+            Table table(random, English);
+            OpenLog(table.Form);
+            auto& panel = Find<LogPanel>(table.Form, QStringLiteral("LogPanel"));
+            table.Form.resizeDocks({&panel}, {330}, Qt::Horizontal);
+            QApplication::processEvents();
+            width = panel.width();
+            tableSize = Find<QWidget>(table.Form, QStringLiteral("Panel3")).size();
+            table.Form.close();
+            settingsFile = FileText(table.Folder.FilePath(QStringLiteral("poker.ini")));
+            QVERIFY2(settingsFile.contains(QStringLiteral("[Log]\nLogShown=1\nLogWidth=%1\n").arg(width)),
+                     qPrintable(settingsFile));
+        }
+        ScriptedRandom random({0});
+        Table table(random, settingsFile);
+        QApplication::processEvents();
+        auto& panel = Find<LogPanel>(table.Form, QStringLiteral("LogPanel"));
+        QVERIFY(panel.isVisible());
+        QVERIFY(Find<QAction>(table.Form, QStringLiteral("DealLog1")).isChecked());
+        QCOMPARE(panel.width(), width);
+        QCOMPARE(Find<QWidget>(table.Form, QStringLiteral("Panel3")).size(), tableSize);
+        QCOMPARE(Find<QPushButton>(table.Form, QStringLiteral("LogSaveAs")).text(),
+                 QStringLiteral("Save as..."));
+        QCOMPARE(panel.windowTitle(), QStringLiteral("Log of deals"));
+    }
+
+    // A screen reader hears the log's lines only while the panel is open; the panel shows every deal of the
+    // run, the earlier above, in the language chosen now.
+    void linesSaidWhileOpenAndSwitchedWithTheLanguage() {
+        // The computer opens the second deal and checks (0.1).
+        ScriptedRandom random({0, 0, 0, 0, 0}, {0.1});
+        random.StackDeck(WholeDealDeck);
+        random.StackDeck(WholeDealDeck);
+        Table table(random, English);
+        const auto& reader = Find<Announcer>(table.Form, QStringLiteral("Announcer1"));
+        table.Click("Button2");
+        table.Click("Button7");
+        QVERIFY(!reader.Kept().contains(QStringLiteral("Player folds")));
+        OpenLog(table.Form);
+        QCOMPARE(PanelLines(table.Form).first(), QStringLiteral("Deal 1: ante 5 each, bank 10"));
+        table.Click("Button2");
+        QVERIFY(reader.Kept().contains(QStringLiteral("Deal 2: ante 5 each, bank 10")));
+        QVERIFY(RunComputerTurn(table.Form));
+        table.Click("Button7");
+        QVERIFY(reader.Kept().contains(QStringLiteral("Computer takes 10")));
+        Find<QAction>(table.Form, QStringLiteral("L1")).trigger();
+        QCOMPARE(PanelLines(table.Form),
+                 (QStringList{
+                     QStringLiteral("Сдача 1: анте по 5, банк 10"),
+                     QStringLiteral("Игрок получает 4♦ 7♣ 9♠ Т♠ Т♥"), QStringLiteral("Игрок: пас"),
+                     QStringLiteral("Компьютер забирает 10"), QStringLiteral("Сдача 2: анте по 5, банк 10"),
+                     QStringLiteral("Игрок получает 4♦ 7♣ 9♠ Т♠ Т♥"), QStringLiteral("Компьютер: чек"),
+                     QStringLiteral("Игрок: пас"), QStringLiteral("Компьютер забирает 10")}));
+        QCOMPARE(Find<QPushButton>(table.Form, QStringLiteral("LogCopy")).text(),
+                 QStringLiteral("Копировать"));
+        QVERIFY(random.ScriptUsedUp());
+    }
+
+    // Copy gives the panel's text, or the selection; Save as writes the history as the file keeps it.
+    void copyAndSaveAs() {
+        ScriptedRandom random({0, 0});
+        random.StackDeck(WholeDealDeck);
+        Table table(random, English);
+        OpenLog(table.Form);
+        table.Click("Button2");
+        table.Click("Button7");
+        Find<QPushButton>(table.Form, QStringLiteral("LogCopy")).click();
+        QCOMPARE(QApplication::clipboard()->text(), PanelLines(table.Form).join(u'\n'));
+        auto& lines = Find<QPlainTextEdit>(table.Form, QStringLiteral("LogLines"));
+        QTextCursor cursor(lines.document());
+        cursor.movePosition(QTextCursor::NextBlock);
+        cursor.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor, 2);
+        lines.setTextCursor(cursor);
+        Find<QPushButton>(table.Form, QStringLiteral("LogCopy")).click();
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QStringLiteral("Player gets 4♦ 7♣ 9♠ A♠ A♥\nPlayer folds\n"));
+
+        Find<QPushButton>(table.Form, QStringLiteral("LogSaveAs")).click();
+        auto& chooser = Find<QFileDialog>(table.Form, QStringLiteral("LogSaveDialog"));
+        const QString saved = table.Folder.FilePath(QStringLiteral("saved.txt"));
+        chooser.selectFile(saved);
+        static_cast<QDialog&>(chooser).accept();
+        const QString history = FileText(table.Folder.FilePath(QStringLiteral("history.txt")));
+        QVERIFY(history.startsWith(QString::fromLatin1(HistoryEntryStart)));
+        QCOMPARE(FileText(saved), history);
+        QVERIFY(table.Host.CallsOf(QStringLiteral("message")).isEmpty());
+    }
+
+    // A history the game did not write is never written over: it is set aside as it was, and the history
+    // starts anew; one the game wrote gains the deal.
+    void historyFileNotTheGames_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("setAside");
+        QTest::addColumn<int>("deals"); // in history.txt after the deal
+        const QByteArray entry =
+            "Poker Deal #7, game of 2026-01-01 10:00:00 UTC: 5 Card Draw\nSeat 1: Player\n";
+        QTest::newRow("a history") << entry + "\n" + entry << false << 3;
+        QTest::newRow("empty") << QByteArray() << false << 1;
+        QTest::newRow("another text") << QByteArray("My notes\n") << true << 1;
+        QTest::newRow("a NUL") << entry + QByteArray(1, '\0') << true << 1;
+        QTest::newRow("not UTF-8") << entry + "\xff\xfe\n" << true << 1;
+        QTest::newRow("huge") << entry + QByteArray(HistoryFile::ReadLimit, 'x') << true << 1;
+    }
+    void historyFileNotTheGames() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, setAside);
+        QFETCH(int, deals);
+        ScriptedRandom random({0, 0});
+        random.StackDeck(WholeDealDeck);
+        Table table(random, English);
+        const QString path = table.Folder.FilePath(QStringLiteral("history.txt"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(bytes), bytes.size());
+        }
+        table.Click("Button2");
+        table.Click("Button7");
+        QCOMPARE(table.State().ComputerMoney, 505);
+        QCOMPARE(FileText(path).count(QString::fromLatin1(HistoryEntryStart)), deals);
+        QVERIFY(FileText(path).endsWith(QStringLiteral("Seat 2: Computer (505 in chips)\n")));
+        const QString aside = table.Folder.FilePath(QStringLiteral("history-unread.txt"));
+        QCOMPARE(QFile::exists(aside), setAside);
+        if (setAside) {
+            QFile file(aside);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY(file.readAll() == bytes);
+        }
+        QVERIFY(table.Host.CallsOf(QStringLiteral("message")).isEmpty());
+    }
+
+    // A folder in the history's place is set aside too, whole, under the first name free; the history then
+    // starts anew and keeps every deal.
+    void historyFolderSetAsideUnderAFreeName() {
+        ScriptedRandom random({0, 0, 0, 0}, {0.1});
+        random.StackDeck(WholeDealDeck);
+        random.StackDeck(WholeDealDeck);
+        Table table(random, English);
+        QVERIFY(QDir(table.Folder.FilePath(QString())).mkpath(QStringLiteral("history.txt/inside")));
+        QVERIFY(QDir(table.Folder.FilePath(QString())).mkpath(QStringLiteral("history-unread.txt")));
+        table.Click("Button2");
+        table.Click("Button7");
+        table.Click("Button2");
+        QVERIFY(RunComputerTurn(table.Form));
+        table.Click("Button7");
+        QCOMPARE(table.State().ComputerMoney, 510);
+        QVERIFY(QFileInfo(table.Folder.FilePath(QStringLiteral("history-unread-2.txt/inside"))).isDir());
+        QVERIFY(QFileInfo(table.Folder.FilePath(QStringLiteral("history-unread.txt"))).isDir());
+        QCOMPARE(FileText(table.Folder.FilePath(QStringLiteral("history.txt")))
+                     .count(QString::fromLatin1(HistoryEntryStart)),
+                 2);
+        QVERIFY(random.ScriptUsedUp());
+    }
+
+    // Past its limit, the oldest deals go; the newest stays even alone past it.
+    void historyKeptWithin_data() {
+        QTest::addColumn<QByteArrayList>("entries");
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<QByteArrayList>("kept");
+        const QByteArray a = "Poker Deal #1\n";          // 14 bytes
+        const QByteArray b = "Poker Deal #2 \xc3\xa9\n"; // 17 bytes, 16 characters
+        const QByteArray c = "Poker Deal #3\n";
+        QTest::newRow("within") << QByteArrayList{a, b, c} << qint64(47) << QByteArrayList{a, b, c};
+        QTest::newRow("one byte over") << QByteArrayList{a, b, c} << qint64(46) << QByteArrayList{b, c};
+        QTest::newRow("the newest alone") << QByteArrayList{a, b, c} << qint64(31) << QByteArrayList{c};
+        QTest::newRow("the newest past the limit")
+            << QByteArrayList{a, b, c} << qint64(5) << QByteArrayList{c};
+    }
+    void historyKeptWithin() {
+        QFETCH(QByteArrayList, entries);
+        QFETCH(qint64, limit);
+        QFETCH(QByteArrayList, kept);
+        KeepWithin(entries, limit);
+        QCOMPARE(entries, kept);
+        QVERIFY(JoinedHistory(entries).size() <= std::max<qint64>(limit, kept.last().size()));
+        // What is kept reads back as it was written.
+        QCOMPARE(HistoryEntries(JoinedHistory(entries)), std::optional<QByteArrayList>(kept));
+    }
 };
 
 QTEST_MAIN(TestDealLog)
