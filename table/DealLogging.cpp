@@ -115,16 +115,13 @@ void TForm1::LogNewGame() {
 }
 
 void TForm1::LogDealStarted(std::int32_t ante) {
-    if (!loggedDeals.empty() && loggedDeals.back().End == engine::DealEnd::Open) {
-        engine::AbandonDeal(loggedDeals.back());
-        LogChanged();
-    }
     loggedDeals.push_back(engine::BeginDealRecord(++dealsInGame, state, ante, state.PlayerHand));
     if (loggedDeals.size() > LoggedDealLimit) {
         loggedDeals.pop_front();
     }
     dealtAt = QDateTime::currentDateTime();
     linesShown = 0;
+    dealKept = false;
     LogChanged();
 }
 
@@ -164,7 +161,8 @@ void TForm1::LogChanged() {
             }
         }
     }
-    if (current.Finished()) {
+    if (current.Finished() && !dealKept) {
+        dealKept = true;
         // A history that cannot be written costs the game nothing: the deal is kept for Save as.
         History().Append(HistoryEntry(current, {gameStartedAt, dealtAt, settings.Jokers}, EnglishTexts()));
     }

@@ -391,6 +391,7 @@ private:
     const LangTexts& EnglishTexts();
     std::deque<engine::DealRecord> loggedDeals; // oldest first; the last one is the current deal
     qsizetype linesShown = 0;                   // the current deal's lines in the panel
+    bool dealKept = false;                      // the current deal ended and went into the history
     int dealsInGame = 0;
     QDateTime gameStartedAt;
     QDateTime dealtAt;
