@@ -411,6 +411,18 @@ private slots:
         QVERIFY(history.startsWith(QString::fromLatin1(HistoryEntryStart)));
         QCOMPARE(FileText(saved), history);
         QVERIFY(table.Host.CallsOf(QStringLiteral("message")).isEmpty());
+
+        // A file that cannot be written is said, and the game goes on. The chooser went when it closed.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(table.Form.findChildren<QFileDialog*>().size(), 0);
+        Find<QPushButton>(table.Form, QStringLiteral("LogSaveAs")).click();
+        auto& again = Find<QFileDialog>(table.Form, QStringLiteral("LogSaveDialog"));
+        const QString nowhere = table.Folder.FilePath(QStringLiteral("no folder/saved.txt"));
+        emit again.fileSelected(nowhere);
+        QCOMPARE(
+            table.Host.CallsOf(QStringLiteral("message")),
+            QStringList{QStringLiteral("message Unable to write to ") + QDir::toNativeSeparators(nowhere)});
+        QVERIFY(!QFile::exists(nowhere));
     }
 
     // A history the game did not write is never written over: it is set aside as it was, and the history
