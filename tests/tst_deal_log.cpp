@@ -274,6 +274,7 @@ private slots:
     // growing by it; closed by the menu or its own button, the window is as before.
     void panelBesideTheTable() {
         ScriptedRandom random({0});
+        random.StackDeck(WholeDealDeck);
         Table table(random, English);
         QCOMPARE(table.Form.findChild<LogPanel*>(), nullptr);
         auto& tablePanel = Find<QWidget>(table.Form, QStringLiteral("Panel3"));
@@ -295,6 +296,10 @@ private slots:
         QVERIFY(panel.width() >= 200);
         QCOMPARE(QApplication::focusWidget(), &Find<QPlainTextEdit>(table.Form, QStringLiteral("LogLines")));
         QVERIFY(Find<QPlainTextEdit>(table.Form, QStringLiteral("LogLines")).isReadOnly());
+
+        // The table's keys play from the panel too: Enter deals.
+        QTest::keyClick(&Find<QPlainTextEdit>(table.Form, QStringLiteral("LogLines")), Qt::Key_Return);
+        QCOMPARE(PanelLines(table.Form).first(), QStringLiteral("Deal 1: ante 5 each, bank 10"));
 
         item.trigger();
         QApplication::processEvents();
