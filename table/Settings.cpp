@@ -22,9 +22,9 @@ constexpr int MaximumBrightness = 10;
 // A log panel wider than this is no width a player gave it.
 constexpr int MaximumLogWidth = 4000;
 
-// The keys of the choices added after the first ones (the pace, full screen) reach the file once a player
-// has made the choice: the file of a player who never chose stays as it was. A key in the file is written
-// again, so that a choice taken back is kept too.
+// The keys of the choices added after the first ones (the pace, full screen, the log panel) reach the file
+// once a player has made the choice: the file of a player who never chose stays as it was. A key in the
+// file is written again, so that a choice taken back is kept too.
 void WriteChoice(TIniFile& file, const QString& section, const char* key, int value, int defaultValue) {
     const QString name = QLatin1String(key);
     if (value != defaultValue || file.ReadInteger(section, name, defaultValue) != defaultValue) {
