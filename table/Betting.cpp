@@ -67,6 +67,7 @@ void TForm1::TakeMove(engine::BetAction move) {
 
 void TForm1::MyMove(engine::BetAction move) {
     const engine::MoveAnswer answer = state.Apply(engine::Side::Player, move, settings.Cycles);
+    LogMove(engine::Side::Player, move, answer);
     if (answer.Next == engine::AfterMove::Ignored) {
         return;
     }
@@ -118,6 +119,7 @@ void TForm1::CompMove(engine::BetAction playerMove) {
     const engine::BetAction choice =
         engine::ChooseBet(state.ComputerCode, playerMove, state.ExchangeCount, lastCircle, random);
     const engine::MoveAnswer answer = state.Apply(engine::Side::Computer, choice, settings.Cycles);
+    LogMove(engine::Side::Computer, choice, answer);
     switch (answer.Next) {
     case engine::AfterMove::OtherSidesTurn:
         if (engine::IsRaise(choice)) {

@@ -138,6 +138,7 @@ void TForm1::Button2Click() {
     AnnounceCards(CardRow::Player);
     gameBeforeDeal = BetweenDeals(state);
     state.TakeAntes(Ante);
+    LogDealStarted(Ante);
     ShowMoney();
     if (!gameCounted) {
         gameCounted = true;
@@ -174,6 +175,8 @@ void TForm1::MarkCard(THotCard& card) {
 void TForm1::Button4Click() {
     ShowButtons(false, false, false, false, false);
     state.BeginExchange();
+    const engine::Hand computerBefore = state.ComputerHand;
+    const engine::Hand playerBefore = state.PlayerHand;
     if (!ComputerDraw()) {
         return;
     }
@@ -199,6 +202,7 @@ void TForm1::Button4Click() {
     SetMyCursor(Qt::ArrowCursor);
     BlockRotor(CardRow::Player, 2, true);
     state.PlayerCode = Evaluate(state.PlayerHand);
+    LogDraw(computerBefore, playerBefore);
     ShowCategory(*Label2, state.PlayerCode);
     AnnounceCards(CardRow::Player);
     ClearMessage();
@@ -251,7 +255,10 @@ void TForm1::Showdown() {
     BlockRotor(CardRow::Computer, 4, true);
     ShowCategory(*Label1, state.ComputerCode);
     AnnounceCards(CardRow::Computer);
-    switch (state.Settle(engine::CompareHands(state.PlayerCode, state.ComputerCode))) {
+    const engine::ShowdownResult result =
+        state.Settle(engine::CompareHands(state.PlayerCode, state.ComputerCode));
+    LogShowdown(result);
+    switch (result) {
     case engine::ShowdownResult::ComputerWins:
         ShowSpeech(Speech::ComputerWinsShowdown);
         CountOutcome(RecordEvent::ShowdownLost);

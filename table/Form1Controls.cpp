@@ -109,6 +109,7 @@ void TForm1::CreateMenus() {
     CreateFullScreenItem(options);
     CreatePaceItems(options);
     CreateKeepGameItem(options);
+    CreateLogItem(options);
 
     QMenu* help = bar->addMenu(QStringLiteral("Help"));
     help->setObjectName(QStringLiteral("N6"));

@@ -9,6 +9,7 @@ const QString SettingsSection = QStringLiteral("Settings");
 const QString GradientSection = QStringLiteral("Gradient");
 const QString FontSection = QStringLiteral("Fontc");
 const QString PositionSection = QStringLiteral("Position");
+const QString LogSection = QStringLiteral("Log");
 
 // Start money below one ante would end every game at its first deal, and the question whether to play again
 // would come back at once after a Yes.
@@ -18,10 +19,12 @@ constexpr int Ante = 5;
 constexpr int MaximumStartMoney = 1000000;
 constexpr int MinimumBrightness = -10;
 constexpr int MaximumBrightness = 10;
+// A log panel wider than this is no width a player gave it.
+constexpr int MaximumLogWidth = 4000;
 
-// The keys of the choices added after the first ones (the pace, full screen) reach the file once a player
-// has made the choice: the file of a player who never chose stays as it was. A key in the file is written
-// again, so that a choice taken back is kept too.
+// The keys of the choices added after the first ones (the pace, full screen, the log panel) reach the file
+// once a player has made the choice: the file of a player who never chose stays as it was. A key in the
+// file is written again, so that a choice taken back is kept too.
 void WriteChoice(TIniFile& file, const QString& section, const char* key, int value, int defaultValue) {
     const QString name = QLatin1String(key);
     if (value != defaultValue || file.ReadInteger(section, name, defaultValue) != defaultValue) {
@@ -78,6 +81,12 @@ Settings ReadSettings(const TIniFile& file) {
                          ? Settings::wsMaximized
                          : Settings::wsNormal;
     settings.FullScreen = file.ReadBool(PositionSection, QStringLiteral("FullScreen"), defaults.FullScreen);
+
+    settings.LogShown = file.ReadBool(LogSection, QStringLiteral("LogShown"), defaults.LogShown);
+    settings.LogWidth = read(LogSection, "LogWidth", defaults.LogWidth);
+    if (settings.LogWidth < 0 || settings.LogWidth > MaximumLogWidth) {
+        settings.LogWidth = defaults.LogWidth;
+    }
     return settings;
 }
 
@@ -118,4 +127,7 @@ void WriteSettings(const Settings& settings, TIniFile& file) {
     }
     write(PositionSection, "State", settings.State);
     WriteChoice(file, PositionSection, "FullScreen", settings.FullScreen ? 1 : 0, 0);
+
+    WriteChoice(file, LogSection, "LogShown", settings.LogShown ? 1 : 0, 0);
+    WriteChoice(file, LogSection, "LogWidth", settings.LogWidth, 0);
 }

@@ -46,6 +46,10 @@ struct Settings {
     int State = wsNormal;
     // The window fills its screen; Left .. State keep the window it leaves for.
     bool FullScreen = false;
+
+    // Section "Log": the log of deals beside the table, shown or not, and its width (0: its own).
+    bool LogShown = false;
+    int LogWidth = 0;
 };
 
 /// The settings in the file: a missing key, or text that is not a number, gives that key's default, and

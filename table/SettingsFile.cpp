@@ -5,6 +5,7 @@
 
 #include "Host.h"
 #include "IniFile.h"
+#include "LogPanel.h"
 #include "WindowPlacement.h"
 
 #include <QAction>
@@ -66,6 +67,9 @@ void TForm1::ReadSettingsFile() {
         maximizedBeforeFullScreen = isMaximized();
         EnterFullScreen();
     }
+    if (settings.LogShown) {
+        ShowLogPanel(true, false);
+    }
 }
 
 bool TForm1::WriteSettingsQuietly() {
@@ -73,6 +77,9 @@ bool TForm1::WriteSettingsQuietly() {
         return true;
     }
     settings.Looks = Looks();
+    if (LogPanel1 && LogPanel1->isVisibleTo(this)) {
+        settings.LogWidth = LogPanel1->width();
+    }
     // A window in full screen keeps the window it will leave for.
     settings.FullScreen = isFullScreen();
     const bool maximized = settings.FullScreen ? maximizedBeforeFullScreen : isMaximized();
@@ -83,7 +90,8 @@ bool TForm1::WriteSettingsQuietly() {
     if (settings.State == Settings::wsNormal) {
         settings.Left = bounds.x();
         settings.Top = bounds.y();
-        settings.Width = bounds.width();
+        // The window grew by the log panel beside the table: it opens without it as wide as before.
+        settings.Width = bounds.width() - LogPanelExtent();
         settings.Height = bounds.height();
     }
     TIniFile file(SettingsPath());

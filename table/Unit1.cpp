@@ -108,6 +108,7 @@ void TForm1::BeginGame() {
     SetMyCursor(Qt::ArrowCursor);
 
     gameCounted = false;
+    LogNewGame();
     state.NewGame(settings.MaxMoney);
     ShowButtons(true, false, false, false, false);
     ShowMoney();

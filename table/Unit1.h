@@ -3,6 +3,8 @@
 #include "CaptionTable.h"
 #include "Color.h"
 #include "KeptGame.h"
+#include "DealLogLines.h"
+#include "HistoryFile.h"
 #include "LangTexts.h"
 #include "MenuPictureList.h"
 #include "PlayerRecord.h"
@@ -11,6 +13,7 @@
 #include "TableCodes.h"
 #include "TableState.h"
 
+#include <QDateTime>
 #include <QImage>
 #include <QList>
 #include <QMainWindow>
@@ -19,6 +22,7 @@
 #include <QScopeGuard>
 #include <QSize>
 #include <array>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -41,6 +45,7 @@ class TInterDlg;
 class TQelPanel;
 class Announcer;
 class TableLabel;
+class LogPanel;
 enum class CardShows : std::uint8_t;
 
 // The card table and the referee of the game: it holds the whole game state, and every step of a deal is
@@ -374,6 +379,41 @@ private:
     void OpenMenuBar();
     void keyReleaseEvent(QKeyEvent* event) override;
     bool altAlone = false; // Alt is down and no other key came since
+
+    // The log of deals (DealLogging.cpp): this run's deals as the handlers play them, told in the panel
+    // beside the table (the Settings menu's item, F6, shows and hides it) and kept in history.txt at each
+    // deal's end.
+    void CreateLogItem(QMenu* options);
+    /// Shows or hides the panel, the table keeping its size; focus puts the keyboard in it, or back on the
+    /// table.
+    void ShowLogPanel(bool shown, bool focus);
+    /// The panel's width and the gap before it while it is shown, else 0.
+    int LogPanelExtent() const;
+    void ShowLogTexts();
+    void LogNewGame();
+    void LogDealStarted(std::int32_t ante);
+    void LogMove(engine::Side mover, engine::BetAction move, const engine::MoveAnswer& answer);
+    void LogDraw(const engine::Hand& computerBefore, const engine::Hand& playerBefore);
+    void LogShowdown(engine::ShowdownResult result);
+    // Tells the lines the current deal gained, and keeps a deal that ended in the history.
+    void LogChanged();
+    QStringList LoggedLines() const;
+    void SaveLogAs();
+    HistoryFile& History();
+    // The hand names of the history, in English whatever the table speaks: read when first wanted.
+    const LangTexts& EnglishTexts();
+    std::deque<engine::DealRecord> loggedDeals; // oldest first; the last one is the current deal
+    qsizetype linesShown = 0;                   // the current deal's lines in the panel
+    bool dealKept = false;                      // the current deal ended and went into the history
+    int dealsInGame = 0;
+    QDateTime gameStartedAt;
+    QDateTime dealtAt;
+    LogTexts logWords;
+    LogPanel* LogPanel1 = nullptr;
+    QAction* LogItem = nullptr;
+    std::unique_ptr<HistoryFile> history;
+    std::unique_ptr<LangTexts> englishTexts;
+
 public:
     /// The caption with its access letter marked ("&New game"): the first place of the letter, in either
     /// case; a caption without the letter is left without one.

@@ -81,18 +81,21 @@ private slots:
 
     void noFileGivesDefaultsWrittenInOrder() { QCOMPARE(StartAndClose(), DefaultFile); }
 
-    // The pace, Keep the game and full screen, once chosen, end their sections; never chosen, they are not
-    // written at all.
+    // The pace, Keep the game, full screen and the log panel, once chosen, end their sections (the log its
+    // own); never chosen, they are not written at all.
     void choicesEndTheirSections() {
         Settings settings;
         settings.Speed = Pace::Instant;
         settings.KeepGame = true;
         settings.FullScreen = true;
+        settings.LogShown = true;
+        settings.LogWidth = 320;
         TIniFile file(Path);
         WriteSettings(settings, file);
         QVERIFY(file.UpdateFile());
         QByteArray expected = DefaultFile;
-        expected.replace("FitCards=0\n", "FitCards=0\nSpeed=2\nKeepGame=1\n").append("FullScreen=1\n");
+        expected.replace("FitCards=0\n", "FitCards=0\nSpeed=2\nKeepGame=1\n")
+            .append("FullScreen=1\n[Log]\nLogShown=1\nLogWidth=320\n");
         QCOMPARE(ReadBytes(Path), expected);
     }
 
@@ -177,6 +180,13 @@ private slots:
         QTest::newRow("FullScreen 1") << QByteArray("[Position]\nFullScreen=1") << QByteArray("FullScreen=1");
         QTest::newRow("FullScreen 5 is on")
             << QByteArray("[Position]\nFullScreen=5") << QByteArray("FullScreen=1");
+        QTest::newRow("LogShown 1") << QByteArray("[Log]\nLogShown=1") << QByteArray("LogShown=1");
+        QTest::newRow("LogShown 0 stays") << QByteArray("[Log]\nLogShown=0") << QByteArray("LogShown=0");
+        QTest::newRow("LogWidth 350") << QByteArray("[Log]\nLogWidth=350") << QByteArray("LogWidth=350");
+        QTest::newRow("LogWidth -5 reads as its own")
+            << QByteArray("[Log]\nLogWidth=-5") << QByteArray("LogWidth=0");
+        QTest::newRow("LogWidth 4001 reads as its own")
+            << QByteArray("[Log]\nLogWidth=4001") << QByteArray("LogWidth=0");
     }
     void storedValueComesBack() {
         QFETCH(QByteArray, stored);
