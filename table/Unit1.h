@@ -2,9 +2,9 @@
 
 #include "CaptionTable.h"
 #include "Color.h"
-#include "KeptGame.h"
 #include "DealLogLines.h"
 #include "HistoryFile.h"
+#include "KeptGame.h"
 #include "LangTexts.h"
 #include "MenuPictureList.h"
 #include "PlayerRecord.h"
