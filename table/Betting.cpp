@@ -6,6 +6,7 @@
 #include "Canvas.h"
 #include "Computer.h"
 #include "Host.h"
+#include "Sounds.h"
 
 #include <QAction>
 #include <QFrame>
@@ -70,6 +71,9 @@ void TForm1::MyMove(engine::BetAction move) {
     if (answer.Next == engine::AfterMove::Ignored) {
         return;
     }
+    if (answer.Paid > 0) {
+        PlaySound(Sound::Chips);
+    }
     ClearMessage();
     switch (answer.Next) {
     case engine::AfterMove::OtherSidesTurn:
@@ -96,6 +100,7 @@ void TForm1::MyMove(engine::BetAction move) {
         ShowSpeech(Speech::PlayerChecksBeforeDraw);
         ShowButtons(true, false, false, false, false);
         CountOutcome(RecordEvent::TwoChecks);
+        DealEnded(false);
         break;
     case engine::AfterMove::Folded:
         ShowSpeech(Speech::PlayerFolds);
@@ -103,6 +108,7 @@ void TForm1::MyMove(engine::BetAction move) {
         ShowButtons(true, false, false, false, false);
         Brain(Turn::Nobody);
         CountOutcome(RecordEvent::PlayerFolded);
+        DealEnded(true);
         CheckGameOver();
         break;
     case engine::AfterMove::Ignored:
@@ -118,6 +124,9 @@ void TForm1::CompMove(engine::BetAction playerMove) {
     const engine::BetAction choice =
         engine::ChooseBet(state.ComputerCode, playerMove, state.ExchangeCount, lastCircle, random);
     const engine::MoveAnswer answer = state.Apply(engine::Side::Computer, choice, settings.Cycles);
+    if (answer.Paid > 0) {
+        PlaySound(Sound::Chips);
+    }
     switch (answer.Next) {
     case engine::AfterMove::OtherSidesTurn:
         if (engine::IsRaise(choice)) {
@@ -147,6 +156,7 @@ void TForm1::CompMove(engine::BetAction playerMove) {
         Brain(Turn::Player);
         ShowButtons(true, false, false, false, false);
         CountOutcome(RecordEvent::TwoChecks);
+        DealEnded(false);
         break;
     case engine::AfterMove::Folded:
         ShowMoney();
@@ -154,6 +164,7 @@ void TForm1::CompMove(engine::BetAction playerMove) {
         ShowButtons(true, false, false, false, false);
         Brain(Turn::Nobody);
         CountOutcome(RecordEvent::ComputerFolded, answer.BankTaken);
+        DealEnded(true);
         CheckGameOver();
         break;
     case engine::AfterMove::Ignored:

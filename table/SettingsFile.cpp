@@ -39,6 +39,7 @@ void TForm1::ReadSettingsFile() {
     const TIniFile file(SettingsPath());
     settings = ReadSettings(file);
     record = ReadRecord(file);
+    course.SetLastGames(ReadLastGames(file));
     ShowLooks(settings.Looks);
     FitCards1->setChecked(settings.FitCards);
     // The file holds the frame's corner and the size inside the frame.
@@ -59,6 +60,7 @@ void TForm1::ReadSettingsFile() {
         KeepFrameAt(*this, placed.topLeft());
     }
     ApplySpeed();
+    ApplySound();
     if (settings.FullScreen) {
         boundsBeforeFullScreen = QRect(placed.topLeft(), placed.size() - frameSize);
         maximizedBeforeFullScreen = isMaximized();
@@ -87,6 +89,7 @@ bool TForm1::WriteSettingsQuietly() {
     TIniFile file(SettingsPath());
     WriteSettings(settings, file);
     WriteRecord(record, file);
+    WriteLastGames(course.LastGames(), file);
     return file.UpdateFile();
 }
 

@@ -102,6 +102,7 @@ void TForm1::N8Click() {
 
     gameCounted = false;
     state.NewGame(settings.MaxMoney);
+    course.Start(state.PlayerMoney);
     ShowButtons(true, false, false, false, false);
     ShowMoney();
     Label2->SetCaption(QString());
@@ -123,10 +124,12 @@ void TForm1::CheckGameOver() {
         }
     };
     if (state.PlayerBroke()) {
+        GameEnded(false);
         CountOutcome(RecordEvent::GameLost);
         askForNewGame(texts.PlayerBrokeText);
     }
     if (state.ComputerBroke() && !closing) {
+        GameEnded(true);
         CountOutcome(RecordEvent::GameWon);
         askForNewGame(texts.ComputerBrokeText);
     }

@@ -2,6 +2,7 @@
 
 #include "CaptionTable.h"
 #include "Color.h"
+#include "GameChart.h"
 #include "LangTexts.h"
 #include "MenuPictureList.h"
 #include "PlayerRecord.h"
@@ -368,4 +369,27 @@ public:
     /// What a screen reader says for a plain menu item: its caption without the access letter's mark and
     /// the dots of an item that opens a dialog, then its key ("New game F2").
     static QString SpokenMenuItem(const QAction& item);
+
+    // Sound, chosen in the Settings menu and kept in the settings (Sound.cpp), and the picture of the game
+    // (Chart.cpp): the course of the game under way, fed at the end of each deal and game, and the last
+    // games' results kept in the settings file.
+    /// The course of the game under way and the last games' results, as the chart shows them.
+    const GameCourse& Course() const { return course; }
+    /// Shows the chart of the game (Help menu).
+    void ChartItemClick();
+    /// The chart's texts in the language in use.
+    ChartTexts ChartTextsInUse() const;
+
+private:
+    void CreateSoundItem(QMenu* options);
+    void SoundClick();
+    void ApplySound();
+    void CreateChartItem(QMenu* help);
+    // The end of a deal: both sides' money for the chart, and the bank's sound when a side took it.
+    void DealEnded(bool bankTaken);
+    // The end of a game, before the record counts it and the question whether to play again: its result
+    // and its phrase.
+    void GameEnded(bool won);
+    QAction* Sound1 = nullptr;
+    GameCourse course;
 };

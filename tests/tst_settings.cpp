@@ -81,16 +81,18 @@ private slots:
 
     void noFileGivesDefaultsWrittenInOrder() { QCOMPARE(StartAndClose(), DefaultFile); }
 
-    // The pace and full screen, once chosen, end their sections; never chosen, they are not written at all.
+    // The pace, sound and full screen, once chosen, end their sections; never chosen, they are not written
+    // at all.
     void choicesEndTheirSections() {
         Settings settings;
         settings.Speed = Pace::Instant;
+        settings.Sound = true;
         settings.FullScreen = true;
         TIniFile file(Path);
         WriteSettings(settings, file);
         QVERIFY(file.UpdateFile());
         QByteArray expected = DefaultFile;
-        expected.replace("FitCards=0\n", "FitCards=0\nSpeed=2\n").append("FullScreen=1\n");
+        expected.replace("FitCards=0\n", "FitCards=0\nSpeed=2\nSound=1\n").append("FullScreen=1\n");
         QCOMPARE(ReadBytes(Path), expected);
     }
 
@@ -167,6 +169,9 @@ private slots:
             << QByteArray("[Settings]\nSpeed=3") << QByteArray("Speed=0");
         QTest::newRow("Speed 257 reads as normal")
             << QByteArray("[Settings]\nSpeed=257") << QByteArray("Speed=0");
+        QTest::newRow("Sound 1") << QByteArray("[Settings]\nSound=1") << QByteArray("Sound=1");
+        QTest::newRow("Sound 0 stays") << QByteArray("[Settings]\nSound=0") << QByteArray("Sound=0");
+        QTest::newRow("Sound 7 is on") << QByteArray("[Settings]\nSound=7") << QByteArray("Sound=1");
         QTest::newRow("FullScreen 1") << QByteArray("[Position]\nFullScreen=1") << QByteArray("FullScreen=1");
         QTest::newRow("FullScreen 5 is on")
             << QByteArray("[Position]\nFullScreen=5") << QByteArray("FullScreen=1");
