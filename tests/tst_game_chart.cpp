@@ -48,15 +48,7 @@ private slots:
         random.StackDeck(WholeDealDeck);
         Table table(random, QStringLiteral("[Settings]\nCycles=3\n"));
         QCOMPARE(table.Form.Course().Sums(), (std::vector<DealSums>{{500, 500}}));
-        table.Click("Button2");
-        Raise(table.Form, engine::Raise10);
-        QVERIFY(RunComputerTurn(table.Form));
-        table.Click("Button6");
-        QTest::mouseClick(table.Form.FindCardControl(1), Qt::LeftButton);
-        QTest::mouseClick(table.Form.FindCardControl(2), Qt::LeftButton);
-        table.Click("Button4");
-        table.Click("Button6");
-        QVERIFY(RunComputerTurn(table.Form));
+        QVERIFY(PlayTheWholeDeal(table));
         // Each paid 20 (the ante, then the bet of 10 and a call of 5, or a call of 10 and a raise of 5): the
         // bank of 40 is the player's.
         QCOMPARE(table.Form.Course().Sums(), (std::vector<DealSums>{{500, 500}, {520, 480}}));
@@ -77,8 +69,7 @@ private slots:
         ScriptedRandom random(Concat({{0}, StackedDeck(WholeDealDeck), {0, 0}}));
         Table table(random, QStringLiteral("[Settings]\nMaxMoney=5\n[LastGames]\nResults=W3 L12\n"));
         table.Host.ConfirmAnswers = {true};
-        table.Click("Button2");
-        table.Click("Button7");
+        QVERIFY(PlayTheLastDeal(table, true));
         const std::vector<GameResult> expected{{true, 3}, {false, 12}, {false, 1}};
         QCOMPARE(table.Form.Course().LastGames(), expected);
         QVERIFY(

@@ -19,18 +19,8 @@ QStringList PlayWholeDeal(const QString& settingsFile) {
     ScriptedRandom random({0, 0, 0, 0, 0, 0}, {0.65, 0.5, 0.1});
     random.StackDeck(WholeDealDeck);
     Table table(random, settingsFile);
-    table.Click("Button2");
-    Raise(table.Form, engine::Raise10);
-    if (!RunComputerTurn(table.Form)) {
-        return {QStringLiteral("no computer's turn after the raise")};
-    }
-    table.Click("Button6");
-    QTest::mouseClick(table.Form.FindCardControl(1), Qt::LeftButton);
-    QTest::mouseClick(table.Form.FindCardControl(2), Qt::LeftButton);
-    table.Click("Button4");
-    table.Click("Button6");
-    if (!RunComputerTurn(table.Form)) {
-        return {QStringLiteral("no computer's turn after the check")};
+    if (!PlayTheWholeDeal(table)) {
+        return {QStringLiteral("a turn of the computer did not come")};
     }
     if (!random.ScriptUsedUp()) {
         return {QStringLiteral("the script was not used up")};
@@ -116,21 +106,16 @@ private slots:
     void gameEndPlaysItsPhrase() {
         QFETCH(bool, playerFolds);
         QFETCH(QList<Sound>, afterTheDeal);
-        RecordingSounds sounds;
+        const RecordingSounds sounds;
         ScriptedRandom random(Concat({{0}, StackedDeck(WholeDealDeck), {0, 0}}),
                               playerFolds ? std::deque<double>{} : std::deque<double>{0.05});
         Table table(random, QStringLiteral("[Settings]\nMaxMoney=5\nSound=1\n"));
         table.Host.ConfirmAnswers = {true};
-        table.Click("Button2");
-        sounds.Played.clear();
-        if (playerFolds) {
-            table.Click("Button7");
-        } else {
-            Raise(table.Form, engine::Raise5);
-            QVERIFY(RunComputerTurn(table.Form));
-        }
+        QVERIFY(PlayTheLastDeal(table, playerFolds));
         QCOMPARE(table.Host.CallsOf(QStringLiteral("confirm")).size(), 1);
-        QCOMPARE(sounds.Played, afterTheDeal);
+        const QList<Sound> dealt =
+            QList<Sound>{Sound::Shuffle} + Repeated(Sound::Slide, 10) + Repeated(Sound::Turn, 5);
+        QCOMPARE(sounds.Played, dealt + afterTheDeal);
         QVERIFY(random.ScriptUsedUp());
     }
 
