@@ -31,6 +31,10 @@ void Quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
 } // namespace
 
 void SoundEffects::Load() {
+    if (loaded) {
+        return; // made ready before another player was installed for a while
+    }
+    loaded = true;
     if (!SoundServerThere()) {
         return;
     }

@@ -16,6 +16,7 @@ public:
     void Play(Sound sound) override;
 
 private:
+    bool loaded = false;
     // Owned by the application, so that they go before the audio system does at the program's end.
     std::array<QPointer<QSoundEffect>, SoundCount> effects;
 };

@@ -4,14 +4,13 @@
 
 namespace {
 SoundPlayer* installedPlayer = nullptr;
-SoundPlayer* readyPlayer = nullptr; // the player last made ready
+bool playerReady = false; // the player in use has been made ready
 bool soundOn = false;
 
 void MakeReady() {
-    SoundPlayer& player = CurrentSoundPlayer();
-    if (&player != readyPlayer) {
-        readyPlayer = &player;
-        player.Load();
+    if (!playerReady) {
+        playerReady = true;
+        CurrentSoundPlayer().Load();
     }
 }
 } // namespace
@@ -28,6 +27,7 @@ SoundPlayer& CurrentSoundPlayer() {
 
 void SetCurrentSoundPlayer(SoundPlayer* player) {
     installedPlayer = player;
+    playerReady = false;
     if (soundOn) {
         MakeReady();
     }

@@ -24,7 +24,8 @@ QString SoundFileName(Sound sound);
 class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
-    /// Makes the sounds ready: called once, when sound is first turned on with this player.
+    /// Makes the sounds ready: called when sound is first turned on with this player installed (again after
+    /// another player was in use).
     virtual void Load() = 0;
     /// Starts a sound and returns at once; a player with nothing to play it on stays silent.
     virtual void Play(Sound sound) = 0;

@@ -135,6 +135,22 @@ private slots:
         QCOMPARE(messages.join("; "), QString());
     }
 
+    // Each player installed is made ready once sound is on, however often it is turned on; only while on
+    // does a sound reach it.
+    void eachPlayerMadeReadyOnce() {
+        for (int round = 0; round < 2; ++round) {
+            const RecordingSounds sounds;
+            PlaySound(Sound::Chips);
+            SetSoundOn(true);
+            SetSoundOn(false);
+            PlaySound(Sound::Turn);
+            SetSoundOn(true);
+            PlaySound(Sound::Bank);
+            QCOMPARE(sounds.Loads, 1);
+            QCOMPARE(sounds.Played, QList<Sound>{Sound::Bank});
+        }
+    }
+
     void soundFilesAreNamed() {
         QStringList names;
         for (int number = 0; number < SoundCount; ++number) {
