@@ -31,10 +31,6 @@ void Quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
 } // namespace
 
 void SoundEffects::Load() {
-    if (loaded) {
-        return; // made ready before another player was installed for a while
-    }
-    loaded = true;
     if (!SoundServerThere()) {
         return;
     }
@@ -61,4 +57,8 @@ void SoundEffects::Play(Sound sound) {
     if (effect && effect->status() != QSoundEffect::Error) {
         effect->play();
     }
+}
+
+SoundPlayer* MakeSoundEffects() {
+    return new SoundEffects;
 }

@@ -1,6 +1,6 @@
 #include "Sounds.h"
 
-#include "SoundEffects.h"
+#include "SoundLibrary.h"
 
 namespace {
 SoundPlayer* installedPlayer = nullptr;
@@ -15,13 +15,8 @@ void MakeReady() {
 }
 } // namespace
 
-QString SoundFileName(Sound sound) {
-    static const char* const names[SoundCount] = {"shuffle", "slide", "turn", "chips", "bank", "won", "lost"};
-    return QLatin1String(names[static_cast<int>(sound)]) + QStringLiteral(".wav");
-}
-
 SoundPlayer& CurrentSoundPlayer() {
-    static SoundEffects realPlayer;
+    static SoundLibrary realPlayer;
     return installedPlayer ? *installedPlayer : realPlayer;
 }
 

@@ -18,7 +18,10 @@ enum class Sound : std::uint8_t {
 constexpr int SoundCount = 7;
 
 /// The name of a sound's file in the program's folder of sounds ("shuffle.wav").
-QString SoundFileName(Sound sound);
+inline QString SoundFileName(Sound sound) {
+    static const char* const names[SoundCount] = {"shuffle", "slide", "turn", "chips", "bank", "won", "lost"};
+    return QLatin1String(names[static_cast<int>(sound)]) + QStringLiteral(".wav");
+}
 
 // What plays the sounds: the real one through the desktop's audio, a recording one in the tests.
 class SoundPlayer {

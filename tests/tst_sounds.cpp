@@ -4,7 +4,7 @@
 #include "FileBytes.h"
 #include "PlayedTable.h"
 #include "RecordingSounds.h"
-#include "SoundEffects.h"
+#include "SoundLibrary.h"
 
 #include <QtTest>
 
@@ -119,13 +119,15 @@ private slots:
         QVERIFY(random.ScriptUsedUp());
     }
 
-    // Without an audio output (as here, or on a server) the real player makes nothing, plays nothing and
-    // prints nothing; with one, it prints nothing either way.
+    // The real player comes from its library beside the program. Without an audio output (as here, or on a
+    // server) it makes nothing and plays nothing; with one it plays; either way it prints nothing.
     void realPlayerIsQuiet() {
+        QLibrary library(SoundLibrary::LibraryPath());
+        QVERIFY2(library.resolve("MakeSoundEffects"), qPrintable(library.errorString()));
         messages.clear();
         const QtMessageHandler previous = qInstallMessageHandler(Collect);
         {
-            SoundEffects player;
+            SoundLibrary player;
             player.Load();
             for (int number = 0; number < SoundCount; ++number) {
                 player.Play(static_cast<Sound>(number));

@@ -45,7 +45,7 @@ done
 for sound in "$build"/bin/sounds/*.wav; do
     cmp -s "$sound" "$root/usr/lib/poker/sounds/$(basename "$sound")" || e2e_fail "sounds/$(basename "$sound") is not packed"
 done
-for file in usr/games/poker usr/lib/poker/README.md usr/share/doc/poker/copyright usr/share/doc/poker/LICENSE \
+for file in usr/games/poker usr/lib/poker/README.md usr/lib/poker/poker-sounds.so usr/share/doc/poker/copyright usr/share/doc/poker/LICENSE \
     usr/share/man/man6/poker.6.gz usr/share/icons/hicolor/256x256/apps; do
     [ -e "$root/$file" ] || e2e_fail "$file is not packed"
 done
