@@ -6,6 +6,7 @@
 #include "Host.h"
 #include "Pace.h"
 #include "Rounding.h"
+#include "Sounds.h"
 
 #include <QEnterEvent>
 #include <QKeyEvent>
@@ -195,6 +196,9 @@ void TCard::MoveTo(int left, int top, int pause, int step, bool turnOver) {
     }
     const int dx = x() - left;
     const int dy = y() - top;
+    if (dx != 0 || dy != 0) {
+        PlaySound(Sound::Slide);
+    }
     const int distance = Rounded(std::sqrt(double(dx) * dx + double(dy) * dy));
     const int pacedStep = PacedSlideStep(CurrentPace(), step, pause);
     const int steps = pacedStep > 0 ? Rounded(double(distance) / pacedStep) : 0;
@@ -213,6 +217,8 @@ void TCard::MoveTo(int left, int top, int pause, int step, bool turnOver) {
 // The card narrows at its right edge while its left edge follows the path, shows the other side at the
 // half-way point and widens again; a way too short for two frames each side turns it without animation.
 void TCard::FlipMoveTo(int left, int top, int pause, int step) {
+    PlaySound(Sound::Slide);
+    PlaySound(Sound::Turn);
     const int dx = x() - left;
     const int dy = y() - top;
     const int half = Rounded(std::sqrt(double(dx) * dx + double(dy) * dy) / 2);
@@ -246,6 +252,7 @@ void TCard::FlipMoveTo(int left, int top, int pause, int step) {
 // smaller than twenty pixels in that direction gets d = 0 and still takes its twenty pauses. At a pace
 // without frames the card shows its other side at once.
 void TCard::FlipOver(int pause, bool horizontally) {
+    PlaySound(Sound::Turn);
     if (!PaceAnimates(CurrentPace())) {
         SetCardState(FCardState == CardShows::Face ? CardShows::Back : CardShows::Face);
         return;

@@ -8,7 +8,7 @@ set -euo pipefail
 
 game=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-multimedia-dev
     qt6-qpa-plugins libgl-dev qt6-translations-l10n
     libzip-dev zlib1g-dev
     fonts-liberation2 fontconfig

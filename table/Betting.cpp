@@ -6,6 +6,7 @@
 #include "Canvas.h"
 #include "Computer.h"
 #include "Host.h"
+#include "Sounds.h"
 
 #include <QAction>
 #include <QFrame>
@@ -71,6 +72,9 @@ void TForm1::MyMove(engine::BetAction move) {
     if (answer.Next == engine::AfterMove::Ignored) {
         return;
     }
+    if (answer.Paid > 0) {
+        PlaySound(Sound::Chips);
+    }
     ClearMessage();
     switch (answer.Next) {
     case engine::AfterMove::OtherSidesTurn:
@@ -97,6 +101,7 @@ void TForm1::MyMove(engine::BetAction move) {
         ShowSpeech(Speech::PlayerChecksBeforeDraw);
         ShowButtons(true, false, false, false, false);
         CountOutcome(RecordEvent::TwoChecks);
+        DealEnded(false);
         break;
     case engine::AfterMove::Folded:
         ShowSpeech(Speech::PlayerFolds);
@@ -104,6 +109,7 @@ void TForm1::MyMove(engine::BetAction move) {
         ShowButtons(true, false, false, false, false);
         Brain(Turn::Nobody);
         CountOutcome(RecordEvent::PlayerFolded);
+        DealEnded(true);
         CheckGameOver();
         break;
     case engine::AfterMove::Ignored:
@@ -120,6 +126,9 @@ void TForm1::CompMove(engine::BetAction playerMove) {
         engine::ChooseBet(state.ComputerCode, playerMove, state.ExchangeCount, lastCircle, random);
     const engine::MoveAnswer answer = state.Apply(engine::Side::Computer, choice, settings.Cycles);
     LogMove(engine::Side::Computer, choice, answer);
+    if (answer.Paid > 0) {
+        PlaySound(Sound::Chips);
+    }
     switch (answer.Next) {
     case engine::AfterMove::OtherSidesTurn:
         if (engine::IsRaise(choice)) {
@@ -149,6 +158,7 @@ void TForm1::CompMove(engine::BetAction playerMove) {
         Brain(Turn::Player);
         ShowButtons(true, false, false, false, false);
         CountOutcome(RecordEvent::TwoChecks);
+        DealEnded(false);
         break;
     case engine::AfterMove::Folded:
         ShowMoney();
@@ -156,6 +166,7 @@ void TForm1::CompMove(engine::BetAction playerMove) {
         ShowButtons(true, false, false, false, false);
         Brain(Turn::Nobody);
         CountOutcome(RecordEvent::ComputerFolded, answer.BankTaken);
+        DealEnded(true);
         CheckGameOver();
         break;
     case engine::AfterMove::Ignored:

@@ -10,6 +10,7 @@
 #include "QelPanel.h"
 #include "ResourceLibrary.h"
 #include "Rounding.h"
+#include "Sounds.h"
 #include "TableLabel.h"
 #include "TableLayout.h"
 
@@ -101,6 +102,7 @@ void TForm1::Button2Click() {
     state.NoDealYet = false;
     ShowButtons(false, false, false, false, false);
     engine::ShuffleDeck(state.Deck, LastDeckPosition, random);
+    PlaySound(Sound::Shuffle);
     CardsOut();
     Label1->SetCaption(QString());
     Label2->SetCaption(QString());
@@ -275,6 +277,7 @@ void TForm1::Showdown() {
         CountOutcome(RecordEvent::ShowdownWon, state.ShowdownBank);
         break;
     }
+    DealEnded(true);
     ShowButtons(true, false, false, false, false);
     ShowMoney();
     CheckGameOver();

@@ -110,12 +110,14 @@ void TForm1::CreateMenus() {
     CreatePaceItems(options);
     CreateKeepGameItem(options);
     CreateLogItem(options);
+    CreateSoundItem(options);
 
     QMenu* help = bar->addMenu(QStringLiteral("Help"));
     help->setObjectName(QStringLiteral("N6"));
     connect(AddItem(help, "RecordItem", QStringLiteral("Record...")), &QAction::triggered, this,
             &TForm1::RecordItemClick);
     CreateHowToPlayItem(help);
+    CreateChartItem(help);
     QAction* about = AddItem(help, "N5", QStringLiteral("About"));
     about->setShortcut(Qt::Key_F1);
     connect(about, &QAction::triggered, this, &TForm1::N5Click);

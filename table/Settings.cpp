@@ -62,6 +62,7 @@ Settings ReadSettings(const TIniFile& file) {
     settings.FitCards = file.ReadBool(SettingsSection, QStringLiteral("FitCards"), defaults.FitCards);
     settings.Speed = PaceNumbered(read(SettingsSection, "Speed", static_cast<int>(defaults.Speed)));
     settings.KeepGame = file.ReadBool(SettingsSection, QStringLiteral("KeepGame"), defaults.KeepGame);
+    settings.Sound = file.ReadBool(SettingsSection, QStringLiteral("Sound"), defaults.Sound);
 
     settings.Looks.GStart = read(GradientSection, "GStart", defaults.Looks.GStart);
     settings.Looks.GFin = read(GradientSection, "GFin", defaults.Looks.GFin);
@@ -109,6 +110,7 @@ void WriteSettings(const Settings& settings, TIniFile& file) {
     WriteChoice(file, SettingsSection, "Speed", static_cast<int>(settings.Speed),
                 static_cast<int>(Pace::Normal));
     WriteChoice(file, SettingsSection, "KeepGame", settings.KeepGame ? 1 : 0, 0);
+    WriteChoice(file, SettingsSection, "Sound", settings.Sound ? 1 : 0, 0);
 
     write(GradientSection, "GStart", settings.Looks.GStart);
     write(GradientSection, "GFin", settings.Looks.GFin);

@@ -33,6 +33,7 @@ struct Settings {
     bool FitCards = false;     // the cards grow with the table, up to twice the deck's size
     Pace Speed = Pace::Normal; // how soon the pauses and the cards' slides end
     bool KeepGame = false;     // a game under way at the close goes on at the next start
+    bool Sound = false;        // the table's sounds play
 
     // Sections "Gradient" (the table panel: GStart, GFin, RBright, DeskColor) and "Fontc" (the table's
     // messages: DColor is DialogColor, PColor is StatusColor).

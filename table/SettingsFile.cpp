@@ -42,6 +42,7 @@ void TForm1::ReadSettingsFile() {
     record = ReadRecord(file);
     keptAtStart = settings.KeepGame ? ReadKeptGame(file, settings.MaxMoney) : std::nullopt;
     KeepGame1->setChecked(settings.KeepGame);
+    course.SetLastGames(ReadLastGames(file));
     ShowLooks(settings.Looks);
     FitCards1->setChecked(settings.FitCards);
     // The file holds the frame's corner and the size inside the frame.
@@ -62,6 +63,7 @@ void TForm1::ReadSettingsFile() {
         KeepFrameAt(*this, placed.topLeft());
     }
     ApplySpeed();
+    ApplySound();
     if (settings.FullScreen) {
         boundsBeforeFullScreen = QRect(placed.topLeft(), placed.size() - frameSize);
         maximizedBeforeFullScreen = isMaximized();
@@ -99,6 +101,7 @@ bool TForm1::WriteSettingsQuietly() {
     WriteRecord(record, file);
     // A deal under way is kept as if never dealt.
     WriteKeptGame(settings.KeepGame ? GameToKeep(state, gameBeforeDeal, gameCounted) : std::nullopt, file);
+    WriteLastGames(course.LastGames(), file);
     return file.UpdateFile();
 }
 

@@ -110,6 +110,7 @@ void TForm1::BeginGame() {
     gameCounted = false;
     LogNewGame();
     state.NewGame(settings.MaxMoney);
+    course.Start(state.PlayerMoney);
     ShowButtons(true, false, false, false, false);
     ShowMoney();
     Label2->SetCaption(QString());
@@ -130,10 +131,12 @@ void TForm1::CheckGameOver() {
         }
     };
     if (state.PlayerBroke()) {
+        GameEnded(false);
         CountOutcome(RecordEvent::GameLost);
         askForNewGame(texts.PlayerBrokeText);
     }
     if (state.ComputerBroke() && !closing) {
+        GameEnded(true);
         CountOutcome(RecordEvent::GameWon);
         askForNewGame(texts.ComputerBrokeText);
     }

@@ -5,6 +5,7 @@
 #include "DealLogLines.h"
 #include "HistoryFile.h"
 #include "KeptGame.h"
+#include "GameChart.h"
 #include "LangTexts.h"
 #include "MenuPictureList.h"
 #include "PlayerRecord.h"
@@ -440,4 +441,28 @@ private:
     QAction* KeepGame1 = nullptr;
     KeptGame gameBeforeDeal;
     std::optional<KeptGame> keptAtStart;
+
+public:
+    // Sound, chosen in the Settings menu and kept in the settings (Sound.cpp), and the picture of the game
+    // (Chart.cpp): the course of the game under way, fed at the end of each deal and game, and the last
+    // games' results kept in the settings file.
+    /// The course of the game under way and the last games' results, as the chart shows them.
+    const GameCourse& Course() const { return course; }
+    /// Shows the chart of the game (Help menu).
+    void ChartItemClick();
+    /// The chart's texts in the language in use.
+    ChartTexts ChartTextsInUse() const;
+
+private:
+    void CreateSoundItem(QMenu* options);
+    void SoundClick();
+    void ApplySound();
+    void CreateChartItem(QMenu* help);
+    // The end of a deal: both sides' money for the chart, and the bank's sound when a side took it.
+    void DealEnded(bool bankTaken);
+    // The end of a game, before the record counts it and the question whether to play again: its result
+    // and its phrase.
+    void GameEnded(bool won);
+    QAction* Sound1 = nullptr;
+    GameCourse course;
 };

@@ -64,15 +64,7 @@ QString FigureText(const QWidget& dialog, const char* name) {
 // A deal that goes the whole way: the player's pair of aces beats the computer's kings at the showdown,
 // with a bank of 40, after "$$", the computer's raise, a call, two cards marked, and two checks.
 void PlayAWholeDeal(Table& table) {
-    table.Click("Button2");
-    Raise(table.Form, engine::Raise10);
-    QVERIFY(RunComputerTurn(table.Form));
-    table.Click("Button6");
-    QTest::mouseClick(table.Form.FindCardControl(1), Qt::LeftButton);
-    QTest::mouseClick(table.Form.FindCardControl(2), Qt::LeftButton);
-    table.Click("Button4");
-    table.Click("Button6");
-    QVERIFY(RunComputerTurn(table.Form));
+    QVERIFY(PlayTheWholeDeal(table));
 }
 // A pair of aces against a pair of kings, for the shorter deals.
 const std::vector<int> AcesAgainstKings = {Code(14, S), Code(14, H), Code(7, C), Code(4, D), Code(9, S),
@@ -341,13 +333,7 @@ private slots:
                               playerFolds ? std::deque<double>{} : std::deque<double>{0.05});
         Table table(random, QStringLiteral("[Settings]\nMaxMoney=5\n"));
         table.Host.ConfirmAnswers = {true};
-        table.Click("Button2");
-        if (playerFolds) {
-            table.Click("Button7");
-        } else {
-            Raise(table.Form, engine::Raise5);
-            QVERIFY(RunComputerTurn(table.Form));
-        }
+        QVERIFY(PlayTheLastDeal(table, playerFolds));
         QCOMPARE(table.Host.CallsOf(QStringLiteral("confirm")).size(), 1);
         QCOMPARE(table.Form.Record().GamesPlayed, 1);
         QCOMPARE(table.Form.Record().GamesWon, won);

@@ -81,12 +81,13 @@ private slots:
 
     void noFileGivesDefaultsWrittenInOrder() { QCOMPARE(StartAndClose(), DefaultFile); }
 
-    // The pace, Keep the game, full screen and the log panel, once chosen, end their sections (the log its
+    // The pace, Keep the game, sound, full screen and the log panel, once chosen, end their sections (the log its
     // own); never chosen, they are not written at all.
     void choicesEndTheirSections() {
         Settings settings;
         settings.Speed = Pace::Instant;
         settings.KeepGame = true;
+        settings.Sound = true;
         settings.FullScreen = true;
         settings.LogShown = true;
         settings.LogWidth = 320;
@@ -94,7 +95,7 @@ private slots:
         WriteSettings(settings, file);
         QVERIFY(file.UpdateFile());
         QByteArray expected = DefaultFile;
-        expected.replace("FitCards=0\n", "FitCards=0\nSpeed=2\nKeepGame=1\n")
+        expected.replace("FitCards=0\n", "FitCards=0\nSpeed=2\nKeepGame=1\nSound=1\n")
             .append("FullScreen=1\n[Log]\nLogShown=1\nLogWidth=320\n");
         QCOMPARE(ReadBytes(Path), expected);
     }
@@ -177,6 +178,9 @@ private slots:
         QTest::newRow("KeepGame 3 is on") << QByteArray("[Settings]\nKeepGame=3") << QByteArray("KeepGame=1");
         QTest::newRow("KeepGame 256 is on")
             << QByteArray("[Settings]\nKeepGame=256") << QByteArray("KeepGame=1");
+        QTest::newRow("Sound 1") << QByteArray("[Settings]\nSound=1") << QByteArray("Sound=1");
+        QTest::newRow("Sound 0 stays") << QByteArray("[Settings]\nSound=0") << QByteArray("Sound=0");
+        QTest::newRow("Sound 7 is on") << QByteArray("[Settings]\nSound=7") << QByteArray("Sound=1");
         QTest::newRow("FullScreen 1") << QByteArray("[Position]\nFullScreen=1") << QByteArray("FullScreen=1");
         QTest::newRow("FullScreen 5 is on")
             << QByteArray("[Position]\nFullScreen=5") << QByteArray("FullScreen=1");

@@ -24,7 +24,7 @@ prefix=$work/root$configured
 DESTDIR=$work/root "$cmake" --install "$build" >/dev/null
 
 for file in bin/poker lib/poker/poker lib/poker/langlib.dll lib/poker/coloda00.col lib/poker/dtop.dll \
-    lib/poker/c53.dll lib/poker/README.md share/doc/poker/copyright share/doc/poker/LICENSE \
+    lib/poker/c53.dll lib/poker/README.md lib/poker/poker-sounds.so lib/poker/sounds/shuffle.wav lib/poker/sounds/lost.wav share/doc/poker/copyright share/doc/poker/LICENSE \
     share/doc/poker/README.md share/man/man6/poker.6.gz; do
     [ -f "$prefix/$file" ] || e2e_fail "$file is not installed"
 done

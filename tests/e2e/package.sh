@@ -31,7 +31,7 @@ field() {
 [ "$(field Version)" = "$version" ] || e2e_fail "Version: $(field Version)"
 [ "$(field Section)" = games ] || e2e_fail "Section: $(field Section)"
 # Found by the scan of the program's shared libraries, and the fonts that no library names.
-for dependency in libqt6widgets6 libzip4 libc6 fonts-liberation2; do
+for dependency in libqt6widgets6 libqt6multimedia6 libzip4 libc6 fonts-liberation2; do
     field Depends | grep -Eq "(^|, )$dependency( |,|$)" || e2e_fail "Depends lacks $dependency: $(field Depends)"
 done
 [ "$(field Description | head -n 1)" = "five-card draw poker against the computer" ] &&
@@ -42,7 +42,10 @@ dpkg-deb -x "$deb" "$root"
 for library in "$build"/bin/*.col "$build"/bin/*.dll; do
     cmp -s "$library" "$root/usr/lib/poker/$(basename "$library")" || e2e_fail "$(basename "$library") is not packed"
 done
-for file in usr/games/poker usr/lib/poker/README.md usr/share/doc/poker/copyright usr/share/doc/poker/LICENSE \
+for sound in "$build"/bin/sounds/*.wav; do
+    cmp -s "$sound" "$root/usr/lib/poker/sounds/$(basename "$sound")" || e2e_fail "sounds/$(basename "$sound") is not packed"
+done
+for file in usr/games/poker usr/lib/poker/README.md usr/lib/poker/poker-sounds.so usr/share/doc/poker/copyright usr/share/doc/poker/LICENSE \
     usr/share/man/man6/poker.6.gz usr/share/icons/hicolor/256x256/apps; do
     [ -e "$root/$file" ] || e2e_fail "$file is not packed"
 done

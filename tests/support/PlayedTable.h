@@ -86,6 +86,35 @@ struct Table {
     TForm1 Form;
 };
 
+/// The tests' whole deal, from the deal on: a bet of 10 ("$$"), the computer's raise, a call, the first two
+/// cards marked, the draw, two checks, and the showdown that the player's pair of aces wins with a bank of
+/// 40; false when a turn of the computer does not come.
+inline bool PlayTheWholeDeal(Table& table) {
+    table.Click("Button2");
+    Raise(table.Form, engine::Raise10);
+    if (!RunComputerTurn(table.Form)) {
+        return false;
+    }
+    table.Click("Button6");
+    QTest::mouseClick(table.Form.FindCardControl(1), Qt::LeftButton);
+    QTest::mouseClick(table.Form.FindCardControl(2), Qt::LeftButton);
+    table.Click("Button4");
+    table.Click("Button6");
+    return RunComputerTurn(table.Form);
+}
+
+/// A deal that ends a game of a start money of 5, which the antes take: the player folds and loses the
+/// game, or bets 5 and the computer folds; false when the computer's turn does not come.
+inline bool PlayTheLastDeal(Table& table, bool playerFolds) {
+    table.Click("Button2");
+    if (playerFolds) {
+        table.Click("Button7");
+        return true;
+    }
+    Raise(table.Form, engine::Raise5);
+    return RunComputerTurn(table.Form);
+}
+
 inline std::deque<int> Concat(std::initializer_list<std::deque<int>> parts) {
     std::deque<int> all;
     for (const std::deque<int>& part : parts) {
