@@ -19,13 +19,13 @@ const QString StringLibraryName = QStringLiteral("langlib.dll");
 
 // Which controls of the main window show a text of the language as their caption.
 constexpr CaptionTarget MainWindowCaptions[] = {
-    {1, "Button2"},    {4, "Button7"},    {5, "Button4"},     {18, "File1"},       {19, "N8"},
-    {20, "N2"},        {21, "Options1"},  {22, "N3"},         {23, "N9"},          {24, "N4"},
-    {25, "F0 N10"},    {26, "F1 N11"},    {27, "F2 N21"},     {28, "F3 N31"},      {29, "F4 N41"},
-    {30, "F5 N51"},    {31, "F6 N61"},    {32, "F7 N71"},     {33, "F8 N12"},      {34, "F9 N13"},
-    {35, "Language1"}, {36, "L1"},        {37, "L2"},         {38, "N6"},          {39, "N5"},
-    {40, "Exit1"},     {41, "Form1"},     {168, "FitCards1"}, {176, "RecordItem"}, {540, "Speed"},
-    {541, "Pace0"},    {542, "Pace1"},    {543, "Pace2"},     {544, "FullScreen"}, {460, "HowToPlay"},
+    {1, "Button2"},    {4, "Button7"},    {5, "Button4"},      {18, "File1"},       {19, "N8"},
+    {20, "N2"},        {21, "Options1"},  {22, "N3"},          {23, "N9"},          {24, "N4"},
+    {25, "F0 N10"},    {26, "F1 N11"},    {27, "F2 N21"},      {28, "F3 N31"},      {29, "F4 N41"},
+    {30, "F5 N51"},    {31, "F6 N61"},    {32, "F7 N71"},      {33, "F8 N12"},      {34, "F9 N13"},
+    {35, "Language1"}, {36, "L1"},        {37, "L2"},          {38, "N6"},          {39, "N5"},
+    {40, "Exit1"},     {41, "Form1"},     {168, "FitCards1"},  {176, "RecordItem"}, {540, "Speed"},
+    {541, "Pace0"},    {542, "Pace1"},    {543, "Pace2"},      {544, "FullScreen"}, {460, "HowToPlay"},
     {479, "KeepGame"}, {455, "DealLog1"}, {522, "GameChart1"}, {534, "Sound1"},
 };
 // The interface settings dialog's captions; its brightness caption it builds itself.

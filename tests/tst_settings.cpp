@@ -81,8 +81,8 @@ private slots:
 
     void noFileGivesDefaultsWrittenInOrder() { QCOMPARE(StartAndClose(), DefaultFile); }
 
-    // The pace, Keep the game, sound, full screen and the log panel, once chosen, end their sections (the log its
-    // own); never chosen, they are not written at all.
+    // The pace, Keep the game, sound, full screen and the log panel, once chosen, end their sections (the log
+    // its own); never chosen, they are not written at all.
     void choicesEndTheirSections() {
         Settings settings;
         settings.Speed = Pace::Instant;
