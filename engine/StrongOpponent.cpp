@@ -15,6 +15,7 @@ constexpr double SlowPlayShare = 0.15;
 constexpr double BalancingBluffShare = 0.1;
 constexpr double WeakHand = 0.2;
 constexpr double StrongHand = 0.9;
+constexpr double BluffShare = 0.2; // of the other side's raises, taken as made with any hand
 
 // The samples that give the hands the other side is likely to hold; fixed, so that the opponent plays the
 // same for the same cards and draws.
@@ -48,8 +49,8 @@ double OtherSideModel::ContinueRate() const {
 }
 
 double OtherSideModel::RaiseRate() const {
-    // A prior of ten moves, three of them raises.
-    return (Raises + 3) / (Moves + 10);
+    // A prior of ten moves, half of them raises.
+    return (Raises + 5) / (Moves + 10);
 }
 
 StrongOpponent::StrongOpponent(const BestDraw& draw) : draw(draw) {
@@ -127,10 +128,11 @@ BetAction StrongOpponent::Bet(const SeatView& view, Random& random, BetReason* r
     const DealRules& rules = *view.Rules;
     const bool beforeDraw = rules.ExchangeCount == 0;
     double equity = beforeDraw ? EquityBeforeDraw(view.Cards) : EquityAfterDraw(view.Cards, view.OtherDrew);
-    // Each raise of the other side in this round tells its hand is among those it raises with.
+    // Each raise of the other side in this round tells its hand is among those it raises with, or a bluff
+    // with any hand.
     const int otherRaises = IsRaise(view.OtherLastMove()) ? std::max(1, view.OtherMoves() - 1) : 0;
     for (int raise = 0; raise < otherRaises; ++raise) {
-        equity = AgainstTop(equity, model.RaiseRate());
+        equity = BluffShare * equity + (1 - BluffShare) * AgainstTop(equity, model.RaiseRate());
     }
     const double foldRate = 1 - model.ContinueRate();
     const double pot = rules.Bank;

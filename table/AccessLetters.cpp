@@ -31,6 +31,7 @@ constexpr AccessLetter AccessLetters[] = {
     {"N6", u'С', u'H'},       {"RecordItem", u'С', u'R'}, {"N5", u'О', u'A'},
     {"Exit1", u'В', u'E'},    {"FullScreen", u'В', u'F'}, {"Speed", u'С', u'S'},
     {"Pace0", u'О', u'N'},    {"Pace1", u'Б', u'F'},      {"Pace2", u'М', u'I'},
+    {"Rival", u'П', u'O'},    {"Rival0", u'О', u'C'},     {"Rival1", u'С', u'S'},
 };
 
 // The action whose text a caption is: an item's own, or the one that stands for a menu in its parent.

@@ -58,6 +58,8 @@ Settings ReadSettings(const TIniFile& file) {
     settings.ColodaPath = file.ReadString(SettingsSection, QStringLiteral("ColodaPath"), defaults.ColodaPath);
     settings.FitCards = file.ReadBool(SettingsSection, QStringLiteral("FitCards"), defaults.FitCards);
     settings.Speed = PaceNumbered(read(SettingsSection, "Speed", static_cast<int>(defaults.Speed)));
+    settings.Opponent =
+        OpponentNumbered(read(SettingsSection, "Opponent", static_cast<int>(defaults.Opponent)));
 
     settings.Looks.GStart = read(GradientSection, "GStart", defaults.Looks.GStart);
     settings.Looks.GFin = read(GradientSection, "GFin", defaults.Looks.GFin);
@@ -98,6 +100,8 @@ void WriteSettings(const Settings& settings, TIniFile& file) {
     file.WriteBool(SettingsSection, QStringLiteral("FitCards"), settings.FitCards);
     WriteChoice(file, SettingsSection, "Speed", static_cast<int>(settings.Speed),
                 static_cast<int>(Pace::Normal));
+    WriteChoice(file, SettingsSection, "Opponent", static_cast<int>(settings.Opponent),
+                static_cast<int>(Opponent::Classic));
 
     write(GradientSection, "GStart", settings.Looks.GStart);
     write(GradientSection, "GFin", settings.Looks.GFin);

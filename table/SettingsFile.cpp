@@ -59,6 +59,7 @@ void TForm1::ReadSettingsFile() {
         KeepFrameAt(*this, placed.topLeft());
     }
     ApplySpeed();
+    ShowOpponentChoice();
     if (settings.FullScreen) {
         boundsBeforeFullScreen = QRect(placed.topLeft(), placed.size() - frameSize);
         maximizedBeforeFullScreen = isMaximized();

@@ -6,6 +6,7 @@
 #include "MenuPictureList.h"
 #include "PlayerRecord.h"
 #include "Random.h"
+#include "SeatView.h"
 #include "Settings.h"
 #include "TableCodes.h"
 #include "TableState.h"
@@ -38,6 +39,9 @@ class TGameDlg;
 class THotCard;
 class TInterDlg;
 class TQelPanel;
+namespace engine {
+struct StrongSeat;
+}
 class Announcer;
 class TableLabel;
 enum class CardShows : std::uint8_t;
@@ -361,6 +365,23 @@ private:
     void OpenMenuBar();
     void keyReleaseEvent(QKeyEvent* event) override;
     bool altAlone = false; // Alt is down and no other key came since
+    // The computer's opponent of choice (Opponent.cpp): the designed computer, or the strong one, made at
+    // the first deal it plays; chosen in the Game menu, in effect from the next deal. The strong one is told
+    // only what the computer's seat may know: its cards, the deal's open state, how many cards the player
+    // changed, the rules, and within a game how the player's deals ended.
+    void CreateOpponentItems(QMenu* game);
+    void OpponentClick(QAction* sender);
+    void ShowOpponentChoice();
+    void BeginOpponentDeal();
+    engine::SeatView ComputerSeatView() const;
+    engine::BetAction ComputerBet(engine::BetAction playerMove, bool lastCircle);
+    /// Marks the cards the strong opponent keeps at the draw; the number it changes.
+    int MarkStrongKeeps();
+    std::array<QAction*, 2> opponentItems{}; // Classic, Strong, by the number of the opponent
+    std::unique_ptr<engine::StrongSeat> strongSeat;
+    bool strongDeal = false; // the strong opponent plays this deal
+    int playerDrew = -1;     // the cards the player changed in this deal, once he has drawn
+    int strongGame = 0;      // the game the strong opponent's knowledge of the player belongs to
 public:
     /// The caption with its access letter marked ("&New game"): the first place of the letter, in either
     /// case; a caption without the letter is left without one.
