@@ -220,8 +220,9 @@ public:
         Note(start);
         return keep;
     }
-    void DealOver(const engine::SeatView& view, std::int32_t, const engine::Hand*) override {
-        opponent.DealOver(engine::OutcomeOf(*view.Rules, view.Me));
+    void DealOver(const engine::SeatView& view, std::int32_t, const engine::Hand* otherShown) override {
+        opponent.DealOver(engine::OutcomeOf(*view.Rules, view.Me,
+                                            otherShown ? CodesOf(*otherShown) : std::array<CardCode, 5>{}));
     }
     std::vector<double> DecisionMicroseconds;
 

@@ -19,13 +19,16 @@ bool MayRaise(const DealRules& rules, Side side, std::uint8_t cycles) {
     return rules.LastRaise == 0 || moves < static_cast<int>(cycles) - 1;
 }
 
-DealOutcome OutcomeOf(const DealRules& rules, Side side) {
+DealOutcome OutcomeOf(const DealRules& rules, Side side, const std::array<CardCode, 5>& otherHand) {
     const BetAction mine = side == Side::Player ? rules.PlayerLastMove : rules.ComputerLastMove;
     const BetAction other = side == Side::Player ? rules.ComputerLastMove : rules.PlayerLastMove;
     DealOutcome outcome;
     outcome.IFolded = mine == Fold;
     outcome.OtherFolded = other == Fold;
     outcome.Showdown = !outcome.IFolded && !outcome.OtherFolded && rules.ExchangeCount != 0;
+    if (outcome.Showdown) {
+        outcome.OtherShown = otherHand;
+    }
     return outcome;
 }
 

@@ -34,9 +34,11 @@ struct DealOutcome {
     bool OtherFolded = false;
     bool IFolded = false;
     bool Showdown = false;
+    std::array<CardCode, 5> OtherShown{}; // the other side's cards, at a showdown only
 };
 
-/// The outcome of the deal the rules have just finished, from a side's place.
-DealOutcome OutcomeOf(const DealRules& rules, Side side);
+/// The outcome of the deal the rules have just finished, from a side's place, with the other side's hand
+/// as the showdown showed it (read only when there was one).
+DealOutcome OutcomeOf(const DealRules& rules, Side side, const std::array<CardCode, 5>& otherHand);
 
 } // namespace engine

@@ -15,7 +15,7 @@ constexpr double SlowPlayShare = 0.15;
 constexpr double BalancingBluffShare = 0.1;
 constexpr double WeakHand = 0.2;
 constexpr double StrongHand = 0.9;
-constexpr double BluffShare = 0.2; // of the other side's raises, taken as made with any hand
+constexpr double BluffShare = 0.1; // of the other side's raises, taken as made with any hand
 
 // The samples that give the hands the other side is likely to hold; fixed, so that the opponent plays the
 // same for the same cards and draws.
@@ -46,6 +46,17 @@ double AgainstTop(double equity, double share) {
 double OtherSideModel::ContinueRate() const {
     // A prior of six bets faced, four of them answered.
     return (Continued + 4) / (FacedBets + 6);
+}
+
+double OtherSideModel::RaisingShare() const {
+    // A prior of four showdowns with hands of the top 60%.
+    const double mean = (RaisedStrength + 4 * 0.7) / (RaisedShowdowns + 4);
+    return std::clamp(2 * (1 - mean), 0.1, 1.0);
+}
+
+double OtherSideModel::ShownMean() const {
+    // A prior of six showdowns of a plain player's hands.
+    return (ShownPlace + 6 * 0.5) / (Showdowns + 6);
 }
 
 double OtherSideModel::RaiseRate() const {
@@ -87,13 +98,24 @@ double StrongOpponent::EquityAfterDraw(const std::array<CardCode, 5>& cards, int
                       draw.Strength().Of(cards));
 }
 
+double StrongOpponent::EquityAgainstOther(const std::array<CardCode, 5>& cards, int otherDrew) const {
+    // The other side's hands taken as spread evenly over the places its showdowns tell: weaker hands than
+    // a plain player's, or stronger.
+    const double equity = EquityAfterDraw(cards, otherDrew);
+    const double mean = model.ShownMean();
+    return mean < 0.5 ? std::clamp(equity / (2 * mean), 0.0, 1.0) : AgainstTop(equity, 2 * (1 - mean));
+}
+
 void StrongOpponent::NewGame() {
     model = {};
     awaitingAnswer = false;
+    otherRaised = false;
 }
 
 void StrongOpponent::BeginDeal() {
     awaitingAnswer = false;
+    otherDrew = -1;
+    otherRaised = false;
 }
 
 void StrongOpponent::DealOver(const DealOutcome& outcome) {
@@ -102,44 +124,57 @@ void StrongOpponent::DealOver(const DealOutcome& outcome) {
         model.Moves += 1;
         model.Continued += outcome.OtherFolded ? 0 : 1;
     }
+    if (outcome.Showdown && otherDrew >= 0) {
+        // Where the other side's hand stood among those a plain player makes drawing as many cards.
+        model.Showdowns += 1;
+        model.ShownPlace += EquityAfterDraw(outcome.OtherShown, otherDrew);
+    }
+    if (outcome.Showdown && otherRaised) {
+        model.RaisedShowdowns += 1;
+        model.RaisedStrength += draw.Strength().Of(outcome.OtherShown);
+    }
     awaitingAnswer = false;
+    otherRaised = false;
 }
 
 void StrongOpponent::NoteOtherMove(const SeatView& view) {
     const bool sameRound = view.Rules->ExchangeCount == betRound;
-    const bool otherRaised = view.OtherMoves() > 0 && IsRaise(view.OtherLastMove());
+    const bool raisedNow = view.OtherMoves() > 0 && IsRaise(view.OtherLastMove());
     if (awaitingAnswer) {
         // Our bet was answered: by a raise when the round goes on, by a call when a new one has opened.
         model.FacedBets += 1;
         model.Continued += 1;
-        if (!(sameRound && otherRaised)) {
+        if (!(sameRound && raisedNow)) {
             model.Moves += 1;
         }
         awaitingAnswer = false;
     }
     if (view.OtherMoves() > 0) {
         model.Moves += 1;
-        model.Raises += otherRaised ? 1 : 0;
+        model.Raises += raisedNow ? 1 : 0;
     }
+    otherRaised = otherRaised || raisedNow;
 }
 
 BetAction StrongOpponent::Bet(const SeatView& view, Random& random, BetReason* reason) {
     NoteOtherMove(view);
     const DealRules& rules = *view.Rules;
     const bool beforeDraw = rules.ExchangeCount == 0;
-    double equity = beforeDraw ? EquityBeforeDraw(view.Cards) : EquityAfterDraw(view.Cards, view.OtherDrew);
+    double equity =
+        beforeDraw ? EquityBeforeDraw(view.Cards) : EquityAgainstOther(view.Cards, view.OtherDrew);
+    otherDrew = view.OtherDrew;
     // Each raise of the other side in this round tells its hand is among those it raises with, or a bluff
     // with any hand.
     const int otherRaises = IsRaise(view.OtherLastMove()) ? std::max(1, view.OtherMoves() - 1) : 0;
     for (int raise = 0; raise < otherRaises; ++raise) {
-        equity = BluffShare * equity + (1 - BluffShare) * AgainstTop(equity, model.RaiseRate());
+        equity = BluffShare * equity + (1 - BluffShare) * AgainstTop(equity, model.RaisingShare());
     }
     const double foldRate = 1 - model.ContinueRate();
     const double pot = rules.Bank;
     const double cost = rules.LastRaise;
     const double size = RaiseAmount(OnlyBet);
     const bool mayRaise = MayRaise(rules, view.Me, view.Cycles);
-    // The chance of winning when the other side goes on after our bet or raise.
+    // The chance of winning when the other side goes on after our bet or raise, with its best hands.
     const double equityCalled = AgainstTop(equity, model.ContinueRate());
 
     const double raiseValue = foldRate * pot + (1 - foldRate) * (equityCalled * (pot + cost + size) -

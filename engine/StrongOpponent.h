@@ -13,13 +13,22 @@ namespace engine {
 /// into, and how often it raises when it moves. Counts start from a prior of a middling player, so the
 /// first deals play as against anyone.
 struct OtherSideModel {
-    double FacedBets = 0, Continued = 0; // bets the other side faced, and calls or raises of them
-    double Moves = 0, Raises = 0;        // the other side's moves seen, and raises among them
+    double FacedBets = 0, Continued = 0;            // bets the other side faced, and calls or raises of them
+    double Moves = 0, Raises = 0;                   // the other side's moves seen, and raises among them
+    double RaisedShowdowns = 0, RaisedStrength = 0; // showdowns after its raises, and its hands' strengths
+    double Showdowns = 0, ShownPlace = 0; // showdowns, and where its hands stood among a plain player's
 
-    /// The share of its hands the other side goes on with after a bet.
-    double ContinueRate() const;
+    /// Where the other side's hands at the showdown stand on average among those a plain player makes
+    /// changing as many cards: 0.5 for such a player, less for one who plays weaker hands.
+    double ShownMean() const;
     /// The share of its hands the other side raises with.
     double RaiseRate() const;
+    /// The share of the best hands the other side's raises come from, as its hands at the showdowns after
+    /// them tell: a player who raises with anything shows average hands, one who raises with the best
+    /// hands only shows those.
+    double RaisingShare() const;
+    /// The share of its hands the other side goes on with after a bet.
+    double ContinueRate() const;
 };
 
 /// Why the strong opponent chose a move, in numbers a hint can put in words.
@@ -56,6 +65,8 @@ public:
     double EquityBeforeDraw(const std::array<CardCode, 5>& cards) const;
     /// The chance of the better hand after the draw, against the other side having changed that many.
     double EquityAfterDraw(const std::array<CardCode, 5>& cards, int otherDrew) const;
+    /// EquityAfterDraw against the other side's hands as its showdowns tell them.
+    double EquityAgainstOther(const std::array<CardCode, 5>& cards, int otherDrew) const;
     const OtherSideModel& Model() const { return model; }
 
 private:
@@ -67,6 +78,8 @@ private:
     std::vector<double> valuesAfterAnyDraw;
     OtherSideModel model;
     bool awaitingAnswer = false; // our bet or raise is standing
+    bool otherRaised = false;    // the other side raised in this deal
+    int otherDrew = -1;          // the cards it changed in this deal, once told
     std::uint8_t betRound = 0;   // the round of that bet: 0 before the draw, 1 after
 };
 

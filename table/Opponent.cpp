@@ -41,7 +41,11 @@ void TForm1::ShowOpponentChoice() {
 void TForm1::BeginOpponentDeal() {
     // What the player did in the deal just over counts for the strong opponent, within one game.
     if (strongDeal && strongSeat && state.Phase == engine::DealPhase::Over) {
-        strongSeat->Opponent.DealOver(engine::OutcomeOf(state, engine::Side::Computer));
+        std::array<engine::CardCode, 5> playerCards{};
+        for (std::size_t i = 0; i < playerCards.size(); ++i) {
+            playerCards[i] = state.PlayerHand[i].Code;
+        }
+        strongSeat->Opponent.DealOver(engine::OutcomeOf(state, engine::Side::Computer, playerCards));
     }
     strongDeal = settings.Opponent == Opponent::Strong;
     playerDrew = -1;
