@@ -85,14 +85,6 @@ public:
     }
 };
 
-engine::Hand HandOf(const std::array<CardCode, 5>& codes) {
-    engine::Hand hand;
-    for (std::size_t i = 0; i < codes.size(); ++i) {
-        hand[i] = engine::MakeHandCard(codes[i]);
-    }
-    return hand;
-}
-
 unsigned MaskOfKeeps(const engine::Hand& hand) {
     unsigned mask = 0;
     for (std::size_t i = 0; i < hand.size(); ++i) {
@@ -103,7 +95,7 @@ unsigned MaskOfKeeps(const engine::Hand& hand) {
 
 // The usual draw: keep the combination (or four to a flush), change the rest.
 unsigned UsualKeep(const engine::SeatView& view, engine::Random& random) {
-    engine::Hand hand = HandOf(view.Cards);
+    engine::Hand hand = engine::HandOfCodes(view.Cards);
     engine::MarkKeeps(hand, false, random);
     return MaskOfKeeps(hand);
 }
@@ -156,7 +148,7 @@ class RandomMoves final : public Strategy {
 // after it two pairs or better bets, a pair of eights or better calls.
 class HandRules final : public Strategy {
     BetAction Bet(const engine::SeatView& view, engine::Random&) override {
-        const engine::HandCode code = engine::RankHand(HandOf(view.Cards));
+        const engine::HandCode code = engine::RankHand(engine::HandOfCodes(view.Cards));
         const auto category = engine::CategoryOf(code);
         const char rank = code.size() > 1 ? code[1] : 'A';
         const bool before = view.Rules->ExchangeCount == 0;
@@ -180,13 +172,13 @@ class HandRules final : public Strategy {
 // The designed computer: its betting tables and its draw, from either seat.
 class Designed final : public Strategy {
     BetAction Bet(const engine::SeatView& view, engine::Random& random) override {
-        engine::Hand hand = HandOf(view.Cards);
+        engine::Hand hand = engine::HandOfCodes(view.Cards);
         const engine::HandCode code = engine::EvaluateHand(hand, view.Rules->ExchangeCount > 0, random);
         const bool lastCircle = view.Rules->IsLastCircle(view.Me, view.Cycles);
         return engine::ChooseBet(code, view.OtherLastMove(), view.Rules->ExchangeCount, lastCircle, random);
     }
     unsigned Keep(const engine::SeatView& view, engine::Random& random) override {
-        engine::Hand hand = HandOf(view.Cards);
+        engine::Hand hand = engine::HandOfCodes(view.Cards);
         engine::MarkKeeps(hand, false, random);
         const int count = engine::ComputerDrawCount(engine::UnmarkedCount(hand), random.NextReal());
         // The first `count` unmarked cards in hand order are changed, the later ones kept.

@@ -15,14 +15,15 @@ constexpr std::size_t ClassCount = RankKinds * RankKinds * RankKinds * RankKinds
 constexpr int OpponentSamples = 200000;
 constexpr unsigned OpponentSeed = 5161;
 
-Hand HandOf(const std::array<CardCode, 5>& cards) {
+} // namespace
+
+Hand HandOfCodes(const std::array<CardCode, 5>& cards) {
     Hand hand;
     for (std::size_t i = 0; i < cards.size(); ++i) {
         hand[i] = MakeHandCard(cards[i]);
     }
     return hand;
 }
-} // namespace
 
 std::vector<CardCode> CardsInPlay(bool jokers) {
     std::vector<CardCode> cards;
@@ -88,7 +89,7 @@ std::vector<FinalHand> UsualFinalHands(bool jokers, int count, unsigned seed) {
 HandStrength::HandStrength(bool jokers) : jokers(jokers), strengths(ClassCount, 0.0F) {
     std::vector<HandCode> opponents;
     for (const FinalHand& hand : UsualFinalHands(jokers, OpponentSamples, OpponentSeed)) {
-        opponents.push_back(RankHand(HandOf(hand.Cards)));
+        opponents.push_back(RankHand(HandOfCodes(hand.Cards)));
     }
     std::sort(opponents.begin(), opponents.end());
     auto strengthOf = [&](const HandCode& code) {
@@ -116,7 +117,7 @@ HandStrength::HandStrength(bool jokers) : jokers(jokers), strengths(ClassCount, 
                         const std::size_t index = ClassOf(cards);
                         if (!known[index]) {
                             known[index] = true;
-                            strengths[index] = strengthOf(RankHand(HandOf(cards)));
+                            strengths[index] = strengthOf(RankHand(HandOfCodes(cards)));
                         }
                     }
                 }

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+/// The hand records of five cards, none kept.
+Hand HandOfCodes(const std::array<CardCode, 5>& cards);
 /// Every card a deal can hold under the rules: the 52 ordinary cards, and the two jokers when they play.
 std::vector<CardCode> CardsInPlay(bool jokers);
 

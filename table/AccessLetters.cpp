@@ -32,6 +32,7 @@ constexpr AccessLetter AccessLetters[] = {
     {"Exit1", u'В', u'E'},    {"FullScreen", u'В', u'F'}, {"Speed", u'С', u'S'},
     {"Pace0", u'О', u'N'},    {"Pace1", u'Б', u'F'},      {"Pace2", u'М', u'I'},
     {"Rival", u'П', u'O'},    {"Rival0", u'О', u'C'},     {"Rival1", u'С', u'S'},
+    {"HintItem", u'д', u'H'},
 };
 
 // The action whose text a caption is: an item's own, or the one that stands for a menu in its parent.

@@ -217,6 +217,7 @@ bool TForm1::ComputerDraw() {
         random.Reseed();
         count = engine::ComputerDrawCount(unmarked, random.NextReal());
     }
+    computerDrew = count;
     QString report = texts.DrawReportHead + QLatin1Char(' ') + QString::number(count) + QLatin1Char(' ') +
                      texts.DrawReportTail;
     if (settings.Language == Language::Russian) {

@@ -75,6 +75,7 @@ void TForm1::CreateMenus() {
     newGame->setShortcut(Qt::Key_F2);
     connect(newGame, &QAction::triggered, this, &TForm1::N8Click);
     CreateOpponentItems(file);
+    CreateHintItem(file);
     file->addSeparator();
     connect(AddItem(file, "N2", QStringLiteral("Exit")), &QAction::triggered, this, &TForm1::Exit1Click);
 

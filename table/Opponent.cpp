@@ -49,11 +49,11 @@ void TForm1::BeginOpponentDeal() {
     }
     strongDeal = settings.Opponent == Opponent::Strong;
     playerDrew = -1;
+    computerDrew = -1;
     if (!strongDeal) {
         return;
     }
-    if (!strongSeat || strongSeat->Strength.Jokers() != settings.Jokers) {
-        strongSeat = std::make_unique<engine::StrongSeat>(settings.Jokers);
+    if (MakeStrongSeat()) {
         strongGame = gamesStarted;
     }
     if (strongGame != gamesStarted) {
@@ -61,6 +61,14 @@ void TForm1::BeginOpponentDeal() {
         strongGame = gamesStarted;
     }
     strongSeat->Opponent.BeginDeal();
+}
+
+bool TForm1::MakeStrongSeat() {
+    if (strongSeat && strongSeat->Strength.Jokers() == settings.Jokers) {
+        return false;
+    }
+    strongSeat = std::make_unique<engine::StrongSeat>(settings.Jokers);
+    return true;
 }
 
 engine::SeatView TForm1::ComputerSeatView() const {

@@ -377,6 +377,15 @@ private:
     engine::BetAction ComputerBet(engine::BetAction playerMove, bool lastCircle);
     /// Marks the cards the strong opponent keeps at the draw; the number it changes.
     int MarkStrongKeeps();
+    /// Makes the strong opponent's tables for the jokers in force, unless made: whether it made them.
+    bool MakeStrongSeat();
+    // The hint (Hint.cpp, H and the Game menu): what the strong opponent would do in the player's place,
+    // from the player's cards and what the table shows only.
+    void CreateHintItem(QMenu* game);
+    void HintClick();
+    void ShowDrawHint();
+    void ShowBetHint();
+    int computerDrew = -1; // the cards the computer changed in this deal, as its draw report said
     std::array<QAction*, 2> opponentItems{}; // Classic, Strong, by the number of the opponent
     std::unique_ptr<engine::StrongSeat> strongSeat;
     bool strongDeal = false; // the strong opponent plays this deal

@@ -1,6 +1,7 @@
 // The opponent of choice: Classic or Strong in the Game menu, kept in poker.ini as Opponent (a bad value
 // reads as Classic), in effect from the next deal; the strong one draws by the expected strength of its
 // hand, and decides the same whatever the cards it cannot see.
+#include "BestDraw.h"
 #include "PlayedTable.h"
 
 #include <QAction>
@@ -83,6 +84,35 @@ QString ComputerChanges(const QString& settingsFile, const char* itemBeforeTheDr
     }
     return QStringLiteral("changed %1").arg(changed);
 }
+// The hint during the draw of a deal with the designed computer, the player holding the cards given: the
+// cards it marks (1 marked for the draw) and what it says. The hint draws nothing from the game's source.
+struct DrawHint {
+    QString Marks, Message;
+    bool GameSourceUntouched = false;
+};
+DrawHint HintAtTheDraw(const std::vector<int>& playerCards, const std::vector<int>& computerCards) {
+    ScriptedRandom random(std::deque<int>(200, 0), std::deque<double>(50, 0.95));
+    std::vector<int> deck = playerCards;
+    deck.insert(deck.end(), computerCards.begin(), computerCards.end());
+    random.StackDeck(deck);
+    Table table(random, QStringLiteral("[Settings]\nSort=0\n"));
+    table.Click("Button2");
+    Raise(table.Form, engine::Raise5);
+    for (int turn = 0; turn < 6 && table.State().Phase != engine::DealPhase::Draw; ++turn) {
+        if (!RunComputerTurn(table.Form)) {
+            table.Click("Button6");
+        }
+    }
+    DrawHint hint;
+    const qsizetype calls = random.Calls().size();
+    Find<QAction>(table.Form, QStringLiteral("HintItem")).trigger();
+    hint.GameSourceUntouched = random.Calls().size() == calls;
+    for (const CardMark mark : table.State().Marks) {
+        hint.Marks += mark == CardMark::ToExchange ? QLatin1Char('1') : QLatin1Char('0');
+    }
+    hint.Message = table.Message();
+    return hint;
+}
 } // namespace
 
 class TestOpponent : public QObject {
@@ -157,6 +187,47 @@ private slots:
         QFETCH(int, changed);
         QCOMPARE(ComputerChanges(file, item.isEmpty() ? nullptr : qPrintable(item)),
                  QStringLiteral("changed %1").arg(changed));
+    }
+
+    // The hint marks the cards of the best draw for the player's hand and says his chances after it; it
+    // reads nothing of the computer's cards, and draws nothing from the game's random source.
+    void hintMarksTheBestDraw() {
+        const std::vector<int> player = {Code(14, S), Code(7, C), Code(14, H), Code(4, D), Code(9, S)};
+        const DrawHint hint = HintAtTheDraw(player, ComputerCards);
+        const engine::HandStrength strength(true);
+        const engine::BestDraw draw(strength);
+        const unsigned keep =
+            draw.Best({static_cast<engine::CardCode>(player[0]), static_cast<engine::CardCode>(player[1]),
+                       static_cast<engine::CardCode>(player[2]), static_cast<engine::CardCode>(player[3]),
+                       static_cast<engine::CardCode>(player[4])})
+                .KeepMask;
+        QCOMPARE(keep, 0b00101U); // the aces
+        QCOMPARE(hint.Marks, QStringLiteral("01011"));
+        QVERIFY2(hint.Message.startsWith(QStringLiteral("Меняйте 3: улучшение ")), qPrintable(hint.Message));
+        // With the jokers in play the likeliest gain is three of a kind: two aces and two jokers make it.
+        QVERIFY2(hint.Message.contains(Text(11)), qPrintable(hint.Message));
+        QVERIFY(hint.GameSourceUntouched);
+        const DrawHint otherComputer =
+            HintAtTheDraw(player, {Code(13, S), Code(13, C), Code(6, D), Code(3, H), Code(2, C)});
+        QCOMPARE(otherComputer.Marks, hint.Marks);
+        QCOMPARE(otherComputer.Message, hint.Message);
+    }
+
+    // While the player bets, the hint names the move and the hand.
+    void hintNamesTheMove() {
+        ScriptedRandom random(std::deque<int>(200, 0), std::deque<double>(50, 0.95));
+        random.StackDeck(DeckWith({Code(14, S), Code(14, H), Code(13, D), Code(13, C), Code(9, H)}, {}));
+        Table table(random);
+        table.Click("Button2");
+        const qsizetype calls = random.Calls().size();
+        Find<QAction>(table.Form, QStringLiteral("HintItem")).trigger();
+        QCOMPARE(random.Calls().size(), calls);
+        const QString message = table.Message();
+        QVERIFY2(message.endsWith(QStringLiteral(" до обмена")) ||
+                     message.contains(QStringLiteral(" до обмена,")),
+                 qPrintable(message));
+        QVERIFY2(message.startsWith(Text(2)) || message.startsWith(Text(3)),
+                 qPrintable(message)); // bet, check
     }
 
     // Two deals alike in the computer's cards and draw, unlike in the player's cards and his draw: the
