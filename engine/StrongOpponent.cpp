@@ -169,6 +169,11 @@ BetAction StrongOpponent::Bet(const SeatView& view, Random& random, BetReason* r
     for (int raise = 0; raise < otherRaises; ++raise) {
         equity = BluffShare * equity + (1 - BluffShare) * AgainstTop(equity, model.RaisingShare());
     }
+    // A check tells its hand is not among those it raises with, unless it checks strong hands too.
+    if (view.OtherMoves() > 0 && view.OtherLastMove() == CheckOrCall && rules.LastRaise == 0) {
+        const double capped = std::clamp(1 - model.RaiseRate(), 0.3, 1.0);
+        equity = BluffShare * equity + (1 - BluffShare) * std::min(1.0, equity / capped);
+    }
     const double foldRate = 1 - model.ContinueRate();
     const double pot = rules.Bank;
     const double cost = rules.LastRaise;

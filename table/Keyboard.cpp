@@ -23,6 +23,13 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
         LeaveFullScreen();
         return;
     }
+    // The hint's key on a Russian layout: H, its menu item's key, lies under the Cyrillic Er.
+    constexpr int CyrillicEr = 0x0420;
+    if (event->key() == CyrillicEr && (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0) {
+        event->accept();
+        HintClick();
+        return;
+    }
     const TableKeyPress press = TableKeyFor(event->key(), event->modifiers());
     if (press.Key == TableKey::None) {
         QMainWindow::keyPressEvent(event);
