@@ -91,11 +91,14 @@ void TForm1::ShowDrawHint() {
         }
     }
     const auto likeliest = std::max_element(reached.begin(), reached.end());
-    const std::size_t category = static_cast<std::size_t>(likeliest - reached.begin());
+    QString likeliestName = texts.CategoryNames[static_cast<std::size_t>(likeliest - reached.begin())];
+    if (!likeliestName.isEmpty()) {
+        likeliestName[0] = likeliestName[0].toLower(); // within the sentence
+    }
     Label10->SetCaption(dialogTexts[563]
                             .arg(changed)
                             .arg(Percent(improved, HintDrawSamples))
-                            .arg(texts.CategoryNames[category])
+                            .arg(likeliestName)
                             .arg(Percent(*likeliest, HintDrawSamples)));
 }
 
@@ -120,7 +123,10 @@ void TForm1::ShowBetHint() {
                            : (standing ? texts.RaiseCaption : texts.BetCaption) + QLatin1Char(' ') +
                                  QString::number(engine::RaiseAmount(move));
     moveText.remove(QLatin1Char('&'));
-    const QString hand = HandDescription(engine::RankHand(engine::HandOfCodes(view.Cards)), texts);
+    QString hand = HandDescription(engine::RankHand(engine::HandOfCodes(view.Cards)), texts);
+    if (!hand.isEmpty()) {
+        hand[0] = hand[0].toLower(); // within the sentence
+    }
     QString text = state.ExchangeCount == 0 ? dialogTexts[566].arg(moveText, hand)
                                             : dialogTexts[565].arg(moveText, hand).arg(computerDrew);
     if (reason.Bluff) {

@@ -23,9 +23,11 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
         LeaveFullScreen();
         return;
     }
-    // The hint's key on a Russian layout: H, its menu item's key, lies under the Cyrillic Er.
+    // The hint's key, H, also when its menu item's shortcut is not served (no active window) and on a
+    // Russian layout, where the key carries the Cyrillic Er.
     constexpr int CyrillicEr = 0x0420;
-    if (event->key() == CyrillicEr && (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0) {
+    if ((event->key() == Qt::Key_H || event->key() == CyrillicEr) &&
+        (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0) {
         event->accept();
         HintClick();
         return;

@@ -205,7 +205,7 @@ private slots:
         QCOMPARE(hint.Marks, QStringLiteral("01011"));
         QVERIFY2(hint.Message.startsWith(QStringLiteral("Меняйте 3: улучшение ")), qPrintable(hint.Message));
         // With the jokers in play the likeliest gain is three of a kind: two aces and two jokers make it.
-        QVERIFY2(hint.Message.contains(Text(11)), qPrintable(hint.Message));
+        QVERIFY2(hint.Message.contains(Text(11).toLower()), qPrintable(hint.Message));
         QVERIFY(hint.GameSourceUntouched);
         const DrawHint otherComputer =
             HintAtTheDraw(player, {Code(13, S), Code(13, C), Code(6, D), Code(3, H), Code(2, C)});
