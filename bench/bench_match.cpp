@@ -226,6 +226,69 @@ private:
     engine::StrongOpponent opponent;
 };
 
+// Learns to beat the opponent it meets: for each situation (the round, its chance of the better hand in
+// tenths, whether a bet stands, whether it may raise, how many cards the opponent changed) it keeps the
+// average result of the deals in which it folded, called or raised 25 there. While it trains it tries a
+// move at random one time in ten and otherwise the best so far (an untried move first); then it plays
+// the best. It draws by the best draw.
+class Exploiter final : public Strategy {
+public:
+    Exploiter(const engine::BestDraw& draw, long trainingDeals)
+        : draw(draw), judge(draw), left(trainingDeals) {}
+    BetAction Bet(const engine::SeatView& view, engine::Random& random) override {
+        const bool before = view.Rules->ExchangeCount == 0;
+        const double equity =
+            before ? judge.EquityBeforeDraw(view.Cards) : judge.EquityAfterDraw(view.Cards, view.OtherDrew);
+        const bool mayRaise = engine::MayRaise(*view.Rules, view.Me, view.Cycles);
+        const int tenth = std::clamp(static_cast<int>(equity * 10), 0, 9);
+        const int key = (((before ? 0 : 1) * 10 + tenth) * 2 + (view.Rules->LastRaise > 0 ? 1 : 0)) * 2 * 7 +
+                        (mayRaise ? 7 : 0) + std::clamp(view.OtherDrew + 1, 0, 6);
+        const int choices = mayRaise ? 3 : 2;
+        int choice = 0;
+        if (left > 0 && random.NextReal() < 0.1) {
+            choice = random.NextInt(choices);
+        } else {
+            double best = -1e300;
+            for (int option = 0; option < choices; ++option) {
+                const Outcome& seen =
+                    outcomes[static_cast<std::size_t>(key)][static_cast<std::size_t>(option)];
+                const double value = seen.Count == 0 ? (left > 0 ? 1e200 : 0) : seen.Sum / seen.Count;
+                if (value > best) {
+                    best = value;
+                    choice = option;
+                }
+            }
+        }
+        taken.push_back({key, choice});
+        return choice == 0 ? engine::Fold : choice == 1 ? engine::CheckOrCall : engine::Raise25;
+    }
+    unsigned Keep(const engine::SeatView& view, engine::Random&) override {
+        return draw.Best(view.Cards).KeepMask;
+    }
+    void DealOver(const engine::SeatView&, std::int32_t won, const engine::Hand*) override {
+        if (left > 0) {
+            for (const auto& [key, choice] : taken) {
+                Outcome& seen = outcomes[static_cast<std::size_t>(key)][static_cast<std::size_t>(choice)];
+                seen.Sum += won;
+                seen.Count += 1;
+            }
+            --left;
+        }
+        taken.clear();
+    }
+
+private:
+    struct Outcome {
+        double Sum = 0, Count = 0;
+    };
+    static constexpr int Situations = 2 * 10 * 2 * 2 * 7;
+    const engine::BestDraw& draw;
+    engine::StrongOpponent judge; // only its chances of the better hand are asked
+    long left;                    // deals still to train
+    std::array<std::array<Outcome, 3>, Situations> outcomes{};
+    std::vector<std::pair<int, int>> taken;
+};
+
 // ---- The outside program ----
 
 std::string CardText(CardCode code) {
@@ -473,15 +536,18 @@ public:
           unsigned seed)
         : matchRules(rules), opponent(opponent), other(other), outside(outside), random(seed) {}
 
-    void Play(long deals, bool opponentOpensFirst) {
+    /// Plays `warmup` deals that are not counted, then `deals` that are.
+    void Play(long warmup, long deals, bool opponentOpensFirst) {
         NewGame(opponentOpensFirst);
-        for (long deal = 1; deal <= deals; ++deal) {
+        for (long deal = 1; deal <= warmup + deals; ++deal) {
             const std::int32_t before = rules.ComputerMoney;
             const bool opponentOpens = rules.PlayerOpens; // the antes turn it over: the other side opens now
             PlayDeal(static_cast<int>(deal));
             const std::int32_t won = rules.ComputerMoney - before;
-            all.Add(won);
-            (opponentOpens ? opening : answering).Add(won);
+            if (deal > warmup) {
+                all.Add(won);
+                (opponentOpens ? opening : answering).Add(won);
+            }
             if (rules.PlayerBroke() || rules.ComputerBroke()) {
                 NewGame(!opponentOpens);
             }
@@ -599,14 +665,15 @@ private:
 };
 
 void Usage() {
-    std::fprintf(stderr,
-                 "usage: bench_match [--opponent strong|designed] [--against NAME | --agent COMMAND]\n"
-                 "                   [--deals N] [--seed S] [--cycles C] [--jokers 0|1] [--start-money M]\n"
-                 "                   [--seat first|second] [--timeout-ms T]\n"
-                 "  NAME: call, raise, fold, random, rules, designed, strong\n");
+    std::fprintf(
+        stderr,
+        "usage: bench_match [--opponent strong|designed] [--against NAME | --agent COMMAND]\n"
+        "                   [--deals N] [--seed S] [--cycles C] [--jokers 0|1] [--start-money M]\n"
+        "                   [--seat first|second] [--timeout-ms T] [--train N]\n"
+        "  NAME: call, raise, fold, random, rules, designed, strong, exploit (trains N deals first)\n");
 }
 
-std::unique_ptr<Strategy> MakeStrategy(const std::string& name, const engine::BestDraw& draw) {
+std::unique_ptr<Strategy> MakeStrategy(const std::string& name, const engine::BestDraw& draw, long training) {
     if (name == "call") {
         return std::make_unique<AlwaysCall>();
     }
@@ -628,6 +695,9 @@ std::unique_ptr<Strategy> MakeStrategy(const std::string& name, const engine::Be
     if (name == "strong") {
         return std::make_unique<Strong>(draw);
     }
+    if (name == "exploit") {
+        return std::make_unique<Exploiter>(draw, training);
+    }
     return nullptr;
 }
 
@@ -643,6 +713,7 @@ int main(int argc, char** argv) {
     MatchRules rules;
     std::string opponentName = "strong", againstName = "call", agentCommand;
     long deals = 10000;
+    long training = 200000; // the exploiter's deals of training, played before the counted ones
     unsigned seed = 1;
     bool opensFirst = true;
     int timeoutMs = 2000;
@@ -671,6 +742,8 @@ int main(int argc, char** argv) {
             rules.StartMoney = std::max(1, std::atoi(value.c_str()));
         } else if (option == "--seat") {
             opensFirst = value != "second";
+        } else if (option == "--train") {
+            training = std::max(0L, std::atol(value.c_str()));
         } else if (option == "--timeout-ms") {
             timeoutMs = std::max(1, std::atoi(value.c_str()));
         } else {
@@ -682,14 +755,14 @@ int main(int argc, char** argv) {
         const engine::HandStrength strength(rules.Jokers);
         const engine::BestDraw draw(strength);
         std::unique_ptr<Strategy> opponent = opponentName == "designed" || opponentName == "strong"
-                                                 ? MakeStrategy(opponentName, draw)
+                                                 ? MakeStrategy(opponentName, draw, 0)
                                                  : nullptr;
         std::unique_ptr<OutsideProgram> outside;
         std::unique_ptr<Strategy> against;
         if (!agentCommand.empty()) {
             outside = std::make_unique<OutsideProgram>(agentCommand, timeoutMs);
         } else {
-            against = MakeStrategy(againstName, draw);
+            against = MakeStrategy(againstName, draw, training);
         }
         if (!opponent || (!against && !outside)) {
             Usage();
@@ -697,7 +770,7 @@ int main(int argc, char** argv) {
         }
         Strategy& other = outside ? static_cast<Strategy&>(*outside) : *against;
         Match match(rules, *opponent, other, outside.get(), seed);
-        match.Play(deals, opensFirst);
+        match.Play(againstName == "exploit" && !outside ? training : 0, deals, opensFirst);
         std::printf("%s against %s: %d moves a round, jokers %s, start money %d, seed %u\n",
                     opponentName.c_str(), outside ? "the agent" : againstName.c_str(), rules.Cycles,
                     rules.Jokers ? "on" : "off", rules.StartMoney, seed);
