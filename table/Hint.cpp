@@ -42,10 +42,7 @@ void TForm1::HintClick() {
 }
 
 void TForm1::ShowDrawHint() {
-    std::array<engine::CardCode, 5> cards{};
-    for (std::size_t i = 0; i < cards.size(); ++i) {
-        cards[i] = state.PlayerHand[i].Code;
-    }
+    const std::array<engine::CardCode, 5> cards = SeatViewOf(engine::Side::Player).Cards;
     const unsigned keep = strongSeat->Draw.Best(cards).KeepMask;
     const std::span<THotCard* const, 5> playerCards = BlockCards(CardRow::Player);
     int changed = 0;
@@ -103,16 +100,7 @@ void TForm1::ShowDrawHint() {
 }
 
 void TForm1::ShowBetHint() {
-    engine::SeatView view;
-    view.Me = engine::Side::Player;
-    for (std::size_t i = 0; i < view.Cards.size(); ++i) {
-        view.Cards[i] = state.PlayerHand[i].Code;
-    }
-    view.Rules = &state;
-    view.Cycles = settings.Cycles;
-    view.Jokers = settings.Jokers;
-    view.StartMoney = settings.MaxMoney;
-    view.OtherDrew = computerDrew;
+    const engine::SeatView view = SeatViewOf(engine::Side::Player);
     engine::SeededRandom chooser(HintSeed + state.Changes);
     engine::BetReason reason;
     const engine::BetAction move = strongSeat->Adviser.Bet(view, chooser, &reason);

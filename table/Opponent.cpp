@@ -41,10 +41,7 @@ void TForm1::ShowOpponentChoice() {
 void TForm1::BeginOpponentDeal() {
     // What the player did in the deal just over counts for the strong opponent, within one game.
     if (strongDeal && strongSeat && state.Phase == engine::DealPhase::Over) {
-        std::array<engine::CardCode, 5> playerCards{};
-        for (std::size_t i = 0; i < playerCards.size(); ++i) {
-            playerCards[i] = state.PlayerHand[i].Code;
-        }
+        const std::array<engine::CardCode, 5> playerCards = SeatViewOf(engine::Side::Player).Cards;
         strongSeat->Opponent.DealOver(engine::OutcomeOf(state, engine::Side::Computer, playerCards));
     }
     strongDeal = settings.Opponent == Opponent::Strong;
@@ -71,17 +68,18 @@ bool TForm1::MakeStrongSeat() {
     return true;
 }
 
-engine::SeatView TForm1::ComputerSeatView() const {
+engine::SeatView TForm1::SeatViewOf(engine::Side side) const {
+    const bool computer = side == engine::Side::Computer;
     engine::SeatView view;
-    view.Me = engine::Side::Computer;
+    view.Me = side;
     for (std::size_t i = 0; i < view.Cards.size(); ++i) {
-        view.Cards[i] = state.ComputerHand[i].Code;
+        view.Cards[i] = (computer ? state.ComputerHand : state.PlayerHand)[i].Code;
     }
     view.Rules = &state;
     view.Cycles = settings.Cycles;
     view.Jokers = settings.Jokers;
     view.StartMoney = settings.MaxMoney;
-    view.OtherDrew = playerDrew;
+    view.OtherDrew = computer ? playerDrew : computerDrew;
     return view;
 }
 
@@ -89,11 +87,11 @@ engine::BetAction TForm1::ComputerBet(engine::BetAction playerMove, bool lastCir
     if (!strongDeal) {
         return engine::ChooseBet(state.ComputerCode, playerMove, state.ExchangeCount, lastCircle, random);
     }
-    return strongSeat->Opponent.Bet(ComputerSeatView(), random);
+    return strongSeat->Opponent.Bet(SeatViewOf(engine::Side::Computer), random);
 }
 
 int TForm1::MarkStrongKeeps() {
-    const unsigned keep = strongSeat->Opponent.Keep(ComputerSeatView());
+    const unsigned keep = strongSeat->Opponent.Keep(SeatViewOf(engine::Side::Computer));
     for (std::size_t i = 0; i < state.ComputerHand.size(); ++i) {
         state.ComputerHand[i].Keep = (keep >> i) & 1U;
     }

@@ -373,7 +373,8 @@ private:
     void OpponentClick(QAction* sender);
     void ShowOpponentChoice();
     void BeginOpponentDeal();
-    engine::SeatView ComputerSeatView() const;
+    /// What a side may know, for the strong opponent in the computer's place or the hint in the player's.
+    engine::SeatView SeatViewOf(engine::Side side) const;
     engine::BetAction ComputerBet(engine::BetAction playerMove, bool lastCircle);
     /// Marks the cards the strong opponent keeps at the draw; the number it changes.
     int MarkStrongKeeps();
