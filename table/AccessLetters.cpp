@@ -32,7 +32,8 @@ constexpr AccessLetter AccessLetters[] = {
     {"Exit1", u'В', u'E'},    {"FullScreen", u'В', u'F'}, {"Speed", u'С', u'S'},
     {"Pace0", u'О', u'N'},    {"Pace1", u'Б', u'F'},      {"Pace2", u'М', u'I'},
     {"KeepGame", u'И', u'K'}, {"HowToPlay", u'К', u'P'},  {"DealLog1", u'Ж', u'D'},
-    {"Sound1", u'З', u'u'},   {"GameChart1", u'Г', u'G'},
+    {"Sound1", u'З', u'u'},   {"GameChart1", u'Г', u'G'}, {"Rival", u'П', u'O'},
+    {"Rival0", u'О', u'C'},   {"Rival1", u'С', u'S'},     {"HintItem", u'д', u'H'},
 };
 
 // The action whose text a caption is: an item's own, or the one that stands for a menu in its parent.

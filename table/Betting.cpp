@@ -122,8 +122,7 @@ void TForm1::CompMove(engine::BetAction playerMove) {
         return;
     }
     const bool lastCircle = state.IsLastCircle(engine::Side::Computer, settings.Cycles);
-    const engine::BetAction choice =
-        engine::ChooseBet(state.ComputerCode, playerMove, state.ExchangeCount, lastCircle, random);
+    const engine::BetAction choice = ComputerBet(playerMove, lastCircle);
     const engine::MoveAnswer answer = state.Apply(engine::Side::Computer, choice, settings.Cycles);
     LogMove(engine::Side::Computer, choice, answer);
     if (answer.Paid > 0) {

@@ -99,6 +99,7 @@ void TForm1::ShowCategory(TableLabel& label, const engine::HandCode& code) {
 }
 
 void TForm1::Button2Click() {
+    BeginOpponentDeal();
     state.NoDealYet = false;
     ShowButtons(false, false, false, false, false);
     engine::ShuffleDeck(state.Deck, LastDeckPosition, random);
@@ -186,6 +187,7 @@ void TForm1::Button4Click() {
         state.PlayerHand[i].Keep = state.Marks[i] != CardMark::ToExchange ? 1 : 0;
         state.Marks[i] = CardMark::Kept;
     }
+    playerDrew = engine::UnmarkedCount(state.PlayerHand);
     BlockRotor(CardRow::Player, 1, true);
     for (engine::HandCard& card : state.PlayerHand) {
         if (card.Keep == 0) {
@@ -214,9 +216,15 @@ void TForm1::Button4Click() {
 }
 
 bool TForm1::ComputerDraw() {
-    const int unmarked = engine::UnmarkedCount(state.ComputerHand);
-    random.Reseed();
-    const int count = engine::ComputerDrawCount(unmarked, random.NextReal());
+    int count = 0;
+    if (strongDeal) {
+        count = MarkStrongKeeps();
+    } else {
+        const int unmarked = engine::UnmarkedCount(state.ComputerHand);
+        random.Reseed();
+        count = engine::ComputerDrawCount(unmarked, random.NextReal());
+    }
+    computerDrew = count;
     QString report = texts.DrawReportHead + QLatin1Char(' ') + QString::number(count) + QLatin1Char(' ') +
                      texts.DrawReportTail;
     if (settings.Language == Language::Russian) {

@@ -71,6 +71,8 @@ void TForm1::CreateMenus() {
     QAction* newGame = AddItem(file, "N8", QStringLiteral("New game"));
     newGame->setShortcut(Qt::Key_F2);
     connect(newGame, &QAction::triggered, this, &TForm1::N8Click);
+    CreateOpponentItems(file);
+    CreateHintItem(file);
     file->addSeparator();
     connect(AddItem(file, "N2", QStringLiteral("Exit")), &QAction::triggered, this, &TForm1::Exit1Click);
 

@@ -23,6 +23,15 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
         LeaveFullScreen();
         return;
     }
+    // The hint's key, H, also when its menu item's shortcut is not served (no active window) and on a
+    // Russian layout, where the key carries the Cyrillic Er.
+    constexpr int CyrillicEr = 0x0420;
+    if ((event->key() == Qt::Key_H || event->key() == CyrillicEr) &&
+        (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == 0) {
+        event->accept();
+        HintClick();
+        return;
+    }
     const TableKeyPress press = TableKeyFor(event->key(), event->modifiers());
     if (press.Key == TableKey::None) {
         QMainWindow::keyPressEvent(event);

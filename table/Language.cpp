@@ -26,7 +26,8 @@ constexpr CaptionTarget MainWindowCaptions[] = {
     {35, "Language1"}, {36, "L1"},        {37, "L2"},          {38, "N6"},          {39, "N5"},
     {40, "Exit1"},     {41, "Form1"},     {168, "FitCards1"},  {176, "RecordItem"}, {540, "Speed"},
     {541, "Pace0"},    {542, "Pace1"},    {543, "Pace2"},      {544, "FullScreen"}, {460, "HowToPlay"},
-    {479, "KeepGame"}, {455, "DealLog1"}, {522, "GameChart1"}, {534, "Sound1"},
+    {479, "KeepGame"}, {455, "DealLog1"}, {522, "GameChart1"}, {534, "Sound1"},     {560, "Rival"},
+    {561, "Rival0"},   {562, "Rival1"},   {569, "HintItem"},
 };
 // The interface settings dialog's captions; its brightness caption it builds itself.
 constexpr CaptionTarget InterDialogCaptions[] = {

@@ -63,6 +63,8 @@ Settings ReadSettings(const TIniFile& file) {
     settings.Speed = PaceNumbered(read(SettingsSection, "Speed", static_cast<int>(defaults.Speed)));
     settings.KeepGame = file.ReadBool(SettingsSection, QStringLiteral("KeepGame"), defaults.KeepGame);
     settings.Sound = file.ReadBool(SettingsSection, QStringLiteral("Sound"), defaults.Sound);
+    settings.Opponent =
+        OpponentNumbered(read(SettingsSection, "Opponent", static_cast<int>(defaults.Opponent)));
 
     settings.Looks.GStart = read(GradientSection, "GStart", defaults.Looks.GStart);
     settings.Looks.GFin = read(GradientSection, "GFin", defaults.Looks.GFin);
@@ -111,6 +113,8 @@ void WriteSettings(const Settings& settings, TIniFile& file) {
                 static_cast<int>(Pace::Normal));
     WriteChoice(file, SettingsSection, "KeepGame", settings.KeepGame ? 1 : 0, 0);
     WriteChoice(file, SettingsSection, "Sound", settings.Sound ? 1 : 0, 0);
+    WriteChoice(file, SettingsSection, "Opponent", static_cast<int>(settings.Opponent),
+                static_cast<int>(Opponent::Classic));
 
     write(GradientSection, "GStart", settings.Looks.GStart);
     write(GradientSection, "GFin", settings.Looks.GFin);

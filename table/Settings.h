@@ -10,6 +10,17 @@
 
 class TIniFile;
 
+/// Who plays the computer's cards: the designed computer, or the strong opponent; by the number the
+/// settings file keeps.
+enum class Opponent : std::uint8_t {
+    Classic = 0,
+    Strong = 1,
+};
+/// The opponent a stored number names: 1 the strong one, any other number the designed computer.
+constexpr Opponent OpponentNumbered(int number) {
+    return number == static_cast<int>(Opponent::Strong) ? Opponent::Strong : Opponent::Classic;
+}
+
 // Everything the program keeps between runs, each value named after its key in the settings file. The
 // main window holds them in its state and its controls; they meet the file only at the first activation
 // (ReadSettings) and at the close (WriteSettings).
@@ -30,10 +41,11 @@ struct Settings {
     engine::RuleSet Rules = engine::RulesToSet(367);
     QString DTDLL = QStringLiteral("dtop.dll");          // the desktop-picture library
     QString ColodaPath = QStringLiteral("coloda00.col"); // the card-face library
-    bool FitCards = false;     // the cards grow with the table, up to twice the deck's size
-    Pace Speed = Pace::Normal; // how soon the pauses and the cards' slides end
-    bool KeepGame = false;     // a game under way at the close goes on at the next start
-    bool Sound = false;        // the table's sounds play
+    bool FitCards = false;                     // the cards grow with the table, up to twice the deck's size
+    Pace Speed = Pace::Normal;                 // how soon the pauses and the cards' slides end
+    bool KeepGame = false;                     // a game under way at the close goes on at the next start
+    bool Sound = false;                        // the table's sounds play
+    ::Opponent Opponent = ::Opponent::Classic; // who plays the computer's cards from the next deal on
 
     // Sections "Gradient" (the table panel: GStart, GFin, RBright, DeskColor) and "Fontc" (the table's
     // messages: DColor is DialogColor, PColor is StatusColor).

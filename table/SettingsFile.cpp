@@ -64,6 +64,7 @@ void TForm1::ReadSettingsFile() {
     }
     ApplySpeed();
     ApplySound();
+    ShowOpponentChoice();
     if (settings.FullScreen) {
         boundsBeforeFullScreen = QRect(placed.topLeft(), placed.size() - frameSize);
         maximizedBeforeFullScreen = isMaximized();

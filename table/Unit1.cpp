@@ -11,6 +11,7 @@
 #include "Host.h"
 #include "Pause.h"
 #include "QelPanel.h"
+#include "StrongSeat.h"
 #include "TableLabel.h"
 #include "Unit2.h"
 #include "Unit5.h"

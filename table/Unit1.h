@@ -10,6 +10,7 @@
 #include "MenuPictureList.h"
 #include "PlayerRecord.h"
 #include "Random.h"
+#include "SeatView.h"
 #include "Settings.h"
 #include "TableCodes.h"
 #include "TableState.h"
@@ -44,6 +45,9 @@ class TGameDlg;
 class THotCard;
 class TInterDlg;
 class TQelPanel;
+namespace engine {
+struct StrongSeat;
+}
 class Announcer;
 class TableLabel;
 class LogPanel;
@@ -415,6 +419,33 @@ private:
     std::unique_ptr<HistoryFile> history;
     std::unique_ptr<LangTexts> englishTexts;
 
+    // The computer's opponent of choice (Opponent.cpp): the designed computer, or the strong one, made at
+    // the first deal it plays; chosen in the Game menu, in effect from the next deal. The strong one is told
+    // only what the computer's seat may know: its cards, the deal's open state, how many cards the player
+    // changed, the rules, and within a game how the player's deals ended.
+    void CreateOpponentItems(QMenu* game);
+    void OpponentClick(QAction* sender);
+    void ShowOpponentChoice();
+    void BeginOpponentDeal();
+    /// What a side may know, for the strong opponent in the computer's place or the hint in the player's.
+    engine::SeatView SeatViewOf(engine::Side side) const;
+    engine::BetAction ComputerBet(engine::BetAction playerMove, bool lastCircle);
+    /// Marks the cards the strong opponent keeps at the draw; the number it changes.
+    int MarkStrongKeeps();
+    /// Makes the strong opponent's tables for the jokers in force, unless made: whether it made them.
+    bool MakeStrongSeat();
+    // The hint (Hint.cpp, H and the Game menu): what the strong opponent would do in the player's place,
+    // from the player's cards and what the table shows only.
+    void CreateHintItem(QMenu* game);
+    void HintClick();
+    void ShowDrawHint();
+    void ShowBetHint();
+    int computerDrew = -1; // the cards the computer changed in this deal, as its draw report said
+    std::array<QAction*, 2> opponentItems{}; // Classic, Strong, by the number of the opponent
+    std::unique_ptr<engine::StrongSeat> strongSeat;
+    bool strongDeal = false; // the strong opponent plays this deal
+    int playerDrew = -1;     // the cards the player changed in this deal, once he has drawn
+    int strongGame = 0;      // the game the strong opponent's knowledge of the player belongs to
 public:
     /// The caption with its access letter marked ("&New game"): the first place of the letter, in either
     /// case; a caption without the letter is left without one.

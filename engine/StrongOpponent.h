@@ -1,0 +1,86 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "BestDraw.h"
+#include "SeatView.h"
+
+namespace engine {
+
+/// What the strong opponent has learnt of the other side in this game: how often it goes on when bet
+/// into, and how often it raises when it moves. Counts start from a prior of a middling player, so the
+/// first deals play as against anyone.
+struct OtherSideModel {
+    double FacedBets = 0, Continued = 0;            // bets the other side faced, and calls or raises of them
+    double Moves = 0, Raises = 0;                   // the other side's moves seen, and raises among them
+    double RaisedShowdowns = 0, RaisedStrength = 0; // showdowns after its raises, and its hands' strengths
+    double Showdowns = 0, ShownPlace = 0; // showdowns, and where its hands stood among a plain player's
+
+    /// Where the other side's hands at the showdown stand on average among those a plain player makes
+    /// changing as many cards: 0.5 for such a player, less for one who plays weaker hands.
+    double ShownMean() const;
+    /// The share of its hands the other side raises with.
+    double RaiseRate() const;
+    /// The share of the best hands the other side's raises come from, as its hands at the showdowns after
+    /// them tell: a player who raises with anything shows average hands, one who raises with the best
+    /// hands only shows those.
+    double RaisingShare() const;
+    /// The share of its hands the other side goes on with after a bet.
+    double ContinueRate() const;
+};
+
+/// Why the strong opponent chose a move, in numbers a hint can put in words.
+struct BetReason {
+    double Equity = 0;     // the chance of the better hand against what the other side holds
+    double PotOdds = 0;    // what a call costs against the bank it could win
+    bool Bluff = false;    // a bet or raise with a weak hand
+    bool SlowPlay = false; // a check or call with a strong hand
+};
+
+/// A computer opponent that plays from its seat's knowledge only. It draws by BestDraw. It bets by its
+/// chance of the better hand: before the draw against the hands dealt, after it against the hands a
+/// player makes drawing that many cards, narrowed by each raise of the other side to the share of hands
+/// that side raises with. Facing a bet it calls when that chance pays for the call, raises the most with
+/// strong hands, and bluffs at a rate that grows with how often the other side folds; with no bet
+/// standing it bets the most with the hands that beat what calls it, and bluffs with the weakest. Every
+/// choice is drawn, so no single hand tells what it holds.
+class StrongOpponent {
+public:
+    explicit StrongOpponent(const BestDraw& draw);
+
+    /// A new deal begins: the other side's moves of the last one are counted, then forgotten.
+    void BeginDeal();
+    /// The side's move, one the rules allow.
+    BetAction Bet(const SeatView& view, Random& random, BetReason* reason = nullptr);
+    /// The cards to keep at the draw (bit i the card at position i).
+    unsigned Keep(const SeatView& view) const;
+    /// The deal is over: what the other side did with the last bet counts for the next deals.
+    void DealOver(const DealOutcome& outcome);
+    /// A new game: nothing is known of the other side.
+    void NewGame();
+
+    /// The chance of the better hand before the draw, against a hand dealt at random.
+    double EquityBeforeDraw(const std::array<CardCode, 5>& cards) const;
+    /// The chance of the better hand after the draw, against the other side having changed that many.
+    double EquityAfterDraw(const std::array<CardCode, 5>& cards, int otherDrew) const;
+    /// EquityAfterDraw against the other side's hands as its showdowns tell them.
+    double EquityAgainstOther(const std::array<CardCode, 5>& cards, int otherDrew) const;
+    const OtherSideModel& Model() const { return model; }
+
+private:
+    void NoteOtherMove(const SeatView& view);
+
+    const BestDraw& draw;
+    std::vector<double> valuesBeforeDraw;               // best keeps' values of hands dealt, ascending
+    std::array<std::vector<double>, 6> valuesAfterDraw; // strengths after drawing 0..5 cards, ascending
+    std::vector<double> valuesAfterAnyDraw;
+    OtherSideModel model;
+    bool awaitingAnswer = false; // our bet or raise is standing
+    bool otherRaised = false;    // the other side raised in this deal
+    int otherDrew = -1;          // the cards it changed in this deal, once told
+    std::uint8_t betRound = 0;   // the round of that bet: 0 before the draw, 1 after
+};
+
+} // namespace engine

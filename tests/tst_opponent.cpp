@@ -1,0 +1,247 @@
+// The opponent of choice: Classic or Strong in the Game menu, kept in poker.ini as Opponent (a bad value
+// reads as Classic), in effect from the next deal; the strong one draws by the expected strength of its
+// hand, and decides the same whatever the cards it cannot see.
+#include "BestDraw.h"
+#include "PlayedTable.h"
+
+#include <QAction>
+#include <QtTest>
+
+namespace {
+// The computer holds a pair of queens; it draws from the deck's places 10 to 14, the player after it.
+const std::vector<int> ComputerCards = {Code(12, S), Code(12, C), Code(7, D), Code(4, H), Code(2, S)};
+const std::vector<int> ComputerDraws = {Code(12, D), Code(9, C), Code(5, S), Code(3, D), Code(8, H)};
+
+std::vector<int> DeckWith(const std::vector<int>& playerCards, const std::vector<int>& playerDraws) {
+    std::vector<int> deck = playerCards;
+    deck.insert(deck.end(), ComputerCards.begin(), ComputerCards.end());
+    deck.insert(deck.end(), ComputerDraws.begin(), ComputerDraws.end());
+    deck.insert(deck.end(), playerDraws.begin(), playerDraws.end());
+    return deck;
+}
+
+// The computer's side of a deal, after each of its moves and its draw: its move, the message line, the
+// bank and its cards. The player bets 5, then calls or checks whatever comes, and changes his first two
+// cards.
+QStringList ComputerSide(const std::vector<int>& deck) {
+    ScriptedRandom random(std::deque<int>(200, 0), std::deque<double>(50, 0.5));
+    random.StackDeck(deck);
+    Table table(random, QStringLiteral("[Settings]\nOpponent=1\nCycles=3\n"));
+    QStringList steps;
+    const auto note = [&](const char* when) {
+        const TableState& state = table.State();
+        steps << QStringLiteral("%1: move %2, '%3', bank %4, cards %5")
+                     .arg(QString::fromLatin1(when))
+                     .arg(static_cast<int>(state.ComputerLastMove))
+                     .arg(table.Message())
+                     .arg(state.Bank)
+                     .arg(table.Hand(state.ComputerHand));
+    };
+    table.Click("Button2");
+    Raise(table.Form, engine::Raise5);
+    for (int turn = 0; turn < 12 && table.State().Phase != engine::DealPhase::Over &&
+                       table.State().Phase != engine::DealPhase::Showdown;
+         ++turn) {
+        if (RunComputerTurn(table.Form)) {
+            note("computer's turn");
+        } else if (table.State().Phase == engine::DealPhase::Draw) {
+            QTest::mouseClick(table.Form.FindCardControl(1), Qt::LeftButton);
+            QTest::mouseClick(table.Form.FindCardControl(2), Qt::LeftButton);
+            table.Click("Button4");
+            note("draw");
+        } else {
+            table.Click("Button6");
+        }
+    }
+    return steps;
+}
+
+// How many cards the computer changes in a deal where the player bets and calls.
+QString ComputerChanges(const QString& settingsFile, const char* itemBeforeTheDraw) {
+    // The designed computer's reals: its keeps at the deal (none drawn for these hands), then its draw.
+    ScriptedRandom random(std::deque<int>(200, 0), std::deque<double>(50, 0.95));
+    random.StackDeck(DeckWith({Code(14, S), Code(14, H), Code(13, D), Code(8, C), Code(9, H)},
+                              {Code(10, H), Code(11, C)}));
+    Table table(random, settingsFile);
+    table.Click("Button2");
+    if (itemBeforeTheDraw != nullptr) {
+        Find<QAction>(table.Form, QString::fromLatin1(itemBeforeTheDraw)).trigger();
+    }
+    Raise(table.Form, engine::Raise5);
+    for (int turn = 0; turn < 6 && table.State().Phase != engine::DealPhase::Draw; ++turn) {
+        if (!RunComputerTurn(table.Form)) {
+            table.Click("Button6");
+        }
+    }
+    if (table.State().Phase != engine::DealPhase::Draw) {
+        return QStringLiteral("no draw: phase %1").arg(static_cast<int>(table.State().Phase));
+    }
+    table.Click("Button4");
+    int changed = 0;
+    for (const engine::HandCard& card : table.State().ComputerHand) {
+        changed +=
+            std::find(ComputerCards.begin(), ComputerCards.end(), card.Code) == ComputerCards.end() ? 1 : 0;
+    }
+    return QStringLiteral("changed %1").arg(changed);
+}
+// The hint during the draw of a deal with the designed computer, the player holding the cards given: the
+// cards it marks (1 marked for the draw) and what it says. The hint draws nothing from the game's source.
+struct DrawHint {
+    QString Marks, Message;
+    bool GameSourceUntouched = false;
+};
+DrawHint HintAtTheDraw(const std::vector<int>& playerCards, const std::vector<int>& computerCards) {
+    ScriptedRandom random(std::deque<int>(200, 0), std::deque<double>(50, 0.95));
+    std::vector<int> deck = playerCards;
+    deck.insert(deck.end(), computerCards.begin(), computerCards.end());
+    random.StackDeck(deck);
+    Table table(random, QStringLiteral("[Settings]\nSort=0\n"));
+    table.Click("Button2");
+    Raise(table.Form, engine::Raise5);
+    for (int turn = 0; turn < 6 && table.State().Phase != engine::DealPhase::Draw; ++turn) {
+        if (!RunComputerTurn(table.Form)) {
+            table.Click("Button6");
+        }
+    }
+    DrawHint hint;
+    const qsizetype calls = random.Calls().size();
+    Find<QAction>(table.Form, QStringLiteral("HintItem")).trigger();
+    hint.GameSourceUntouched = random.Calls().size() == calls;
+    for (const CardMark mark : table.State().Marks) {
+        hint.Marks += mark == CardMark::ToExchange ? QLatin1Char('1') : QLatin1Char('0');
+    }
+    hint.Message = table.Message();
+    return hint;
+}
+} // namespace
+
+class TestOpponent : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { StartTableTests(); }
+
+    void choiceKeptInTheSettings_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("item"); // chosen from the menu; empty: none
+        QTest::addColumn<int>("checked");
+        QTest::addColumn<QString>("written"); // the Opponent lines of the file after the close
+        QTest::newRow("no key") << QString() << QString() << 0 << QString();
+        QTest::newRow("Strong kept") << QStringLiteral("Opponent=1") << QString() << 1 << "Opponent=1";
+        QTest::newRow("a bad value is Classic")
+            << QStringLiteral("Opponent=7") << QString() << 0 << "Opponent=0";
+        QTest::newRow("Strong chosen") << QString() << QStringLiteral("Rival1") << 1 << "Opponent=1";
+        QTest::newRow("Classic chosen again")
+            << QStringLiteral("Opponent=1") << QStringLiteral("Rival0") << 0 << "Opponent=0";
+    }
+    void choiceKeptInTheSettings() {
+        QFETCH(QString, file);
+        QFETCH(QString, item);
+        QFETCH(int, checked);
+        QFETCH(QString, written);
+        ScriptedRandom random({0});
+        Table table(random, QStringLiteral("[Settings]\n") + file + QLatin1Char('\n'));
+        if (!item.isEmpty()) {
+            Find<QAction>(table.Form, item).trigger();
+        }
+        QVERIFY(Find<QAction>(table.Form, QStringLiteral("Rival%1").arg(checked)).isChecked());
+        QVERIFY(!Find<QAction>(table.Form, QStringLiteral("Rival%1").arg(1 - checked)).isChecked());
+        QVERIFY(table.Form.WriteSettingsQuietly());
+        QFile saved(table.Folder.FilePath(QStringLiteral("poker.ini")));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QStringList lines;
+        for (const QByteArray& line : saved.readAll().split('\n')) {
+            if (line.startsWith("Opponent=")) {
+                lines << QString::fromLatin1(line.trimmed());
+            }
+        }
+        QCOMPARE(lines.join(QLatin1Char(' ')), written);
+    }
+
+    void menuTextsInBothLanguages() {
+        ScriptedRandom random({0, 0, 0});
+        Table table(random, QStringLiteral("[Settings]\nLanguage=2\n"));
+        QCOMPARE(Find<QAction>(table.Form, QStringLiteral("Rival1")).text().remove(QLatin1Char('&')),
+                 QStringLiteral("Strong"));
+        QCOMPARE(Text(562), QStringLiteral("Сильный"));
+        Find<QAction>(table.Form, QStringLiteral("L1")).trigger();
+        QCOMPARE(Find<QAction>(table.Form, QStringLiteral("Rival0")).text().remove(QLatin1Char('&')),
+                 QStringLiteral("Обычный"));
+    }
+
+    // The same real that makes the designed computer change one card of its pair of queens and three
+    // others: the strong one keeps the pair and changes three. A choice made during a deal waits for the
+    // next one.
+    void theChoiceDrawsFromTheNextDeal_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("changed");
+        QTest::newRow("classic") << QString() << QString() << 1;
+        QTest::newRow("strong") << QStringLiteral("[Settings]\nOpponent=1\n") << QString() << 3;
+        QTest::newRow("strong chosen during the deal") << QString() << QStringLiteral("Rival1") << 1;
+        QTest::newRow("classic chosen during the deal")
+            << QStringLiteral("[Settings]\nOpponent=1\n") << QStringLiteral("Rival0") << 3;
+    }
+    void theChoiceDrawsFromTheNextDeal() {
+        QFETCH(QString, file);
+        QFETCH(QString, item);
+        QFETCH(int, changed);
+        QCOMPARE(ComputerChanges(file, item.isEmpty() ? nullptr : qPrintable(item)),
+                 QStringLiteral("changed %1").arg(changed));
+    }
+
+    // The hint marks the cards of the best draw for the player's hand and says his chances after it; it
+    // reads nothing of the computer's cards, and draws nothing from the game's random source.
+    void hintMarksTheBestDraw() {
+        const std::vector<int> player = {Code(14, S), Code(7, C), Code(14, H), Code(4, D), Code(9, S)};
+        const DrawHint hint = HintAtTheDraw(player, ComputerCards);
+        const engine::HandStrength strength(true);
+        const engine::BestDraw draw(strength);
+        const unsigned keep =
+            draw.Best({static_cast<engine::CardCode>(player[0]), static_cast<engine::CardCode>(player[1]),
+                       static_cast<engine::CardCode>(player[2]), static_cast<engine::CardCode>(player[3]),
+                       static_cast<engine::CardCode>(player[4])})
+                .KeepMask;
+        QCOMPARE(keep, 0b00101U); // the aces
+        QCOMPARE(hint.Marks, QStringLiteral("01011"));
+        QVERIFY2(hint.Message.startsWith(QStringLiteral("Меняйте 3: улучшение ")), qPrintable(hint.Message));
+        // With the jokers in play the likeliest gain is three of a kind: two aces and two jokers make it.
+        QVERIFY2(hint.Message.contains(Text(11).toLower()), qPrintable(hint.Message));
+        QVERIFY(hint.GameSourceUntouched);
+        const DrawHint otherComputer =
+            HintAtTheDraw(player, {Code(13, S), Code(13, C), Code(6, D), Code(3, H), Code(2, C)});
+        QCOMPARE(otherComputer.Marks, hint.Marks);
+        QCOMPARE(otherComputer.Message, hint.Message);
+    }
+
+    // While the player bets, the hint names the move and the hand.
+    void hintNamesTheMove() {
+        ScriptedRandom random(std::deque<int>(200, 0), std::deque<double>(50, 0.95));
+        random.StackDeck(DeckWith({Code(14, S), Code(14, H), Code(13, D), Code(13, C), Code(9, H)}, {}));
+        Table table(random);
+        table.Click("Button2");
+        const qsizetype calls = random.Calls().size();
+        Find<QAction>(table.Form, QStringLiteral("HintItem")).trigger();
+        QCOMPARE(random.Calls().size(), calls);
+        const QString message = table.Message();
+        QVERIFY2(message.endsWith(QStringLiteral(" до обмена")) ||
+                     message.contains(QStringLiteral(" до обмена,")),
+                 qPrintable(message));
+        QVERIFY2(message.startsWith(Text(2)) || message.startsWith(Text(3)),
+                 qPrintable(message)); // bet, check
+    }
+
+    // Two deals alike in the computer's cards and draw, unlike in the player's cards and his draw: the
+    // strong opponent moves and draws the same in both.
+    void hiddenCardsChangeNothing() {
+        const QStringList seen = ComputerSide(DeckWith(
+            {Code(14, S), Code(14, H), Code(13, D), Code(13, C), Code(9, H)}, {Code(11, H), Code(11, C)}));
+        const QStringList other = ComputerSide(DeckWith(
+            {Code(2, C), Code(3, C), Code(6, H), Code(8, D), Code(10, D)}, {Code(5, H), Code(6, S)}));
+        QVERIFY2(seen.size() >= 3, qPrintable(seen.join(QLatin1Char('\n'))));
+        QVERIFY2(!seen.filter(QStringLiteral("draw:")).isEmpty(), qPrintable(seen.join(QLatin1Char('\n'))));
+        QCOMPARE(other, seen);
+    }
+};
+
+QTEST_MAIN(TestOpponent)
+#include "tst_opponent.moc"
