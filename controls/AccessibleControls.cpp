@@ -5,6 +5,7 @@
 #include "OwnerDrawButton.h"
 #include "QelLabel.h"
 #include "QelPanel.h"
+#include "RadioGroup.h"
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
@@ -15,6 +16,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QRadioButton>
 
 namespace {
 constexpr const char* SpokenNameProperty = "spokenName";
@@ -169,6 +171,49 @@ public:
     }
 };
 
+// An item of a captioned group of radio buttons. Qt labels every control of a captioned group box by the
+// box's caption, so a screen reader said the caption twice on coming into the group (once for the group,
+// once as the item's label) and again on every arrow; the group alone names itself here.
+class RadioItemAccessible : public QAccessibleWidget {
+public:
+    explicit RadioItemAccessible(QRadioButton* button)
+        : QAccessibleWidget(button, QAccessible::RadioButton) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            return QString(Button()->text()).remove(QLatin1Char('&')).trimmed();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = Button()->isChecked();
+        return state;
+    }
+    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        auto found = QAccessibleWidget::relations(match);
+        found.removeIf([group = widget()->parentWidget()](const auto& relation) {
+            return relation.second == QAccessible::Label && relation.first->object() == group;
+        });
+        return found;
+    }
+    QStringList actionNames() const override {
+        return QStringList{toggleAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == toggleAction()) {
+            ClickLater(Button(), [](QRadioButton* button) { button->click(); });
+        } else {
+            QAccessibleWidget::doAction(action);
+        }
+    }
+
+private:
+    QRadioButton* Button() const { return static_cast<QRadioButton*>(widget()); }
+};
+
 // A menu item whose caption means nothing read out (the raise menu's "$$"): named by SetSpokenName.
 class MenuItemAccessible : public QAccessibleObject, public QAccessibleActionInterface {
 public:
@@ -249,6 +294,9 @@ QAccessibleInterface* ControlsFactory(const QString& className, QObject* object)
     }
     if (className == QLatin1String("QFrame") && object->property(GroupingProperty).toBool()) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
+    }
+    if (className == QLatin1String("QRadioButton") && qobject_cast<TRadioGroup*>(object->parent())) {
+        return new RadioItemAccessible(static_cast<QRadioButton*>(object));
     }
     if (className == QLatin1String("QAction") && object->property(SpokenNameProperty).isValid()) {
         return new MenuItemAccessible(static_cast<QAction*>(object));

@@ -17,6 +17,7 @@ class QWidget;
 // - The hyperlink label: a link named by its text, described by its address; a press is a click on it.
 // - A menu item given a spoken name (SetSpokenName): a menu item by that name, its tooltip as its
 //   description; a press triggers it.
+// - An item of a TRadioGroup: a radio button that the group names, not the group's caption again.
 // - A panel (TQelPanel, TPictPanel): a pane when it holds other controls, else a picture (a preview),
 //   named by the captioned group it lies in.
 
