@@ -21,6 +21,7 @@
 namespace {
 constexpr const char* SpokenNameProperty = "spokenName";
 constexpr const char* GroupingProperty = "groupsControls";
+constexpr const char* WindowMenuProperty = "menuOfItsWindow";
 
 // A press from a screen reader arrives inside its request; the click runs afterwards, from the event loop,
 // and only when the control is still shown and enabled then, as a click of the mouse would need.
@@ -224,9 +225,14 @@ public:
                                                     : nullptr;
     }
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(Menu()); }
-    int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    // An item that opens a submenu holds it, as Qt's own items do; the submenu names the item its parent.
+    int childCount() const override { return Item()->menu() ? 1 : 0; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 && Item()->menu() ? QAccessible::queryAccessibleInterface(Item()->menu()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child && Item()->menu() && child->object() == Item()->menu() ? 0 : -1;
+    }
     QAccessible::Role role() const override { return QAccessible::MenuItem; }
     QString text(QAccessible::Text kind) const override {
         switch (kind) {
@@ -249,6 +255,10 @@ public:
         state.selected = state.focused;
         state.disabled = !Item()->isEnabled();
         state.invisible = !Item()->isVisible() || !menu || !menu->isVisible();
+        // A check mark is heard as "checked"; the bridge tells no "checkable", so an item without one is
+        // heard by its name alone.
+        state.checkable = Item()->isCheckable();
+        state.checked = Item()->isChecked();
         return state;
     }
     QRect rect() const override {
@@ -279,6 +289,40 @@ private:
     }
 };
 
+// A popup menu of a window (the raise menu): Qt makes it a window of its own to a screen reader, which
+// then says the window it came from when that window is told active again as the menu opens. It belongs to
+// its window here, as a menu bar's menus do, and holds its items.
+class WindowMenuAccessible : public QAccessibleWidget {
+public:
+    explicit WindowMenuAccessible(QMenu* menu) : QAccessibleWidget(menu, QAccessible::PopupMenu) {}
+
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(widget()->parentWidget());
+    }
+    int childCount() const override { return static_cast<int>(Items().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QAction*> items = Items();
+        return index >= 0 && index < items.size() ? QAccessible::queryAccessibleInterface(items[index])
+                                                  : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child ? static_cast<int>(Items().indexOf(child->object())) : -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const QMenu* menu = static_cast<QMenu*>(widget());
+        QAction* item = menu->actionAt(menu->mapFromGlobal(QPoint(x, y)));
+        return item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    }
+
+private:
+    // The items a screen reader is told of: those given a spoken name.
+    QList<QAction*> Items() const {
+        QList<QAction*> items = widget()->actions();
+        items.removeIf([](const QAction* item) { return !item->property(SpokenNameProperty).isValid(); });
+        return items;
+    }
+};
+
 QAccessibleInterface* ControlsFactory(const QString& className, QObject* object) {
     if (className == QLatin1String("TCustomCard")) {
         return new CardAccessible(static_cast<TCustomCard*>(object));
@@ -297,6 +341,9 @@ QAccessibleInterface* ControlsFactory(const QString& className, QObject* object)
     }
     if (className == QLatin1String("QRadioButton") && qobject_cast<TRadioGroup*>(object->parent())) {
         return new RadioItemAccessible(static_cast<QRadioButton*>(object));
+    }
+    if (className == QLatin1String("QMenu") && object->property(WindowMenuProperty).toBool()) {
+        return new WindowMenuAccessible(static_cast<QMenu*>(object));
     }
     if (className == QLatin1String("QAction") && object->property(SpokenNameProperty).isValid()) {
         return new MenuItemAccessible(static_cast<QAction*>(object));
@@ -319,6 +366,10 @@ void InstallAccessibleFactory(QAccessible::InterfaceFactory factory) {
 
 void MarkAsGrouping(QWidget* frame) {
     frame->setProperty(GroupingProperty, true);
+}
+
+void MarkAsWindowMenu(QMenu* menu) {
+    menu->setProperty(WindowMenuProperty, true);
 }
 
 void SetSpokenName(QAction* item, const QString& name) {
