@@ -353,6 +353,22 @@ private slots:
         QCOMPARE(menuFace->parent()->object(), &table.Form);
     }
 
+    // The program's locale, which a screen reader may ask for, and the widgets' follow the language in use,
+    // at the start and at each switch.
+    void localeFollowsTheLanguage() {
+        ScriptedRandom random({0, 0, 0});
+        Table table(random, QStringLiteral("[Settings]\nLanguage=1\n"));
+        auto& rules = Find<QWidget>(table.Form, QStringLiteral("Panel3"));
+        const auto names = [&] {
+            return QStringList{QLocale().name(), table.Form.locale().name(), rules.locale().name()};
+        };
+        QCOMPARE(names(), QStringList(3, QStringLiteral("ru_RU")));
+        Find<QAction>(table.Form, QStringLiteral("L2")).trigger();
+        QCOMPARE(names(), QStringList(3, QStringLiteral("en_US")));
+        Find<QAction>(table.Form, QStringLiteral("L1")).trigger();
+        QCOMPARE(names(), QStringList(3, QStringLiteral("ru_RU")));
+    }
+
     // An item that opens a submenu is heard as one and holds it; the keys of the items are said (F1, F2,
     // F11), and the check mark of the language in use.
     void menuItemsSayWhatTheyOpen_data() { languages_data(); }
