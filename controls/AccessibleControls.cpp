@@ -300,13 +300,9 @@ public:
         return QAccessible::queryAccessibleInterface(widget()->parentWidget());
     }
     int childCount() const override { return static_cast<int>(Items().size()); }
-    QAccessibleInterface* child(int index) const override {
-        const QList<QAction*> items = Items();
-        return index >= 0 && index < items.size() ? QAccessible::queryAccessibleInterface(items[index])
-                                                  : nullptr;
-    }
+    QAccessibleInterface* child(int index) const override { return ChildAt(Items(), index); }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        return child ? static_cast<int>(Items().indexOf(child->object())) : -1;
+        return IndexOfChild(Items(), child);
     }
     QAccessibleInterface* childAt(int x, int y) const override {
         const QMenu* menu = static_cast<QMenu*>(widget());

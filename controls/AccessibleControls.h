@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAccessible>
+#include <QList>
 
 class QAction;
 class QMenu;
@@ -42,6 +43,16 @@ void MarkAsWindowMenu(QMenu* menu);
 /// Makes a plain frame that only holds controls (a row of buttons) a group to a screen reader rather than a
 /// frame, which it would take for a window of its own and name after every move. Before it is first read.
 void MarkAsGrouping(QWidget* frame);
+
+/// The interface of the child at an index of a list that an interface holds as its children; none outside.
+template <typename Child> QAccessibleInterface* ChildAt(const QList<Child*>& children, int index) {
+    return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children[index])
+                                                 : nullptr;
+}
+/// Where a child's object stands in such a list; -1 for none.
+template <typename Child> int IndexOfChild(const QList<Child*>& children, const QAccessibleInterface* child) {
+    return child ? static_cast<int>(children.indexOf(child->object())) : -1;
+}
 
 /// Tells a screen reader that something of the object changed, when one listens.
 void NotifyAccessible(QObject* object, QAccessible::Event change);
