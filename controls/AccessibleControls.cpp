@@ -5,6 +5,7 @@
 #include "OwnerDrawButton.h"
 #include "QelLabel.h"
 #include "QelPanel.h"
+#include "RadioGroup.h"
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
@@ -15,10 +16,12 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QRadioButton>
 
 namespace {
 constexpr const char* SpokenNameProperty = "spokenName";
 constexpr const char* GroupingProperty = "groupsControls";
+constexpr const char* WindowMenuProperty = "menuOfItsWindow";
 
 // A press from a screen reader arrives inside its request; the click runs afterwards, from the event loop,
 // and only when the control is still shown and enabled then, as a click of the mouse would need.
@@ -169,6 +172,49 @@ public:
     }
 };
 
+// An item of a captioned group of radio buttons. Qt labels every control of a captioned group box by the
+// box's caption, so a screen reader said the caption twice on coming into the group (once for the group,
+// once as the item's label) and again on every arrow; the group alone names itself here.
+class RadioItemAccessible : public QAccessibleWidget {
+public:
+    explicit RadioItemAccessible(QRadioButton* button)
+        : QAccessibleWidget(button, QAccessible::RadioButton) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            return QString(Button()->text()).remove(QLatin1Char('&')).trimmed();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = Button()->isChecked();
+        return state;
+    }
+    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        auto found = QAccessibleWidget::relations(match);
+        found.removeIf([group = widget()->parentWidget()](const auto& relation) {
+            return relation.second == QAccessible::Label && relation.first->object() == group;
+        });
+        return found;
+    }
+    QStringList actionNames() const override {
+        return QStringList{toggleAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == toggleAction()) {
+            ClickLater(Button(), [](QRadioButton* button) { button->click(); });
+        } else {
+            QAccessibleWidget::doAction(action);
+        }
+    }
+
+private:
+    QRadioButton* Button() const { return static_cast<QRadioButton*>(widget()); }
+};
+
 // A menu item whose caption means nothing read out (the raise menu's "$$"): named by SetSpokenName.
 class MenuItemAccessible : public QAccessibleObject, public QAccessibleActionInterface {
 public:
@@ -179,9 +225,14 @@ public:
                                                     : nullptr;
     }
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(Menu()); }
-    int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    // An item that opens a submenu holds it, as Qt's own items do; the submenu names the item its parent.
+    int childCount() const override { return Item()->menu() ? 1 : 0; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 && Item()->menu() ? QAccessible::queryAccessibleInterface(Item()->menu()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child && Item()->menu() && child->object() == Item()->menu() ? 0 : -1;
+    }
     QAccessible::Role role() const override { return QAccessible::MenuItem; }
     QString text(QAccessible::Text kind) const override {
         switch (kind) {
@@ -204,6 +255,10 @@ public:
         state.selected = state.focused;
         state.disabled = !Item()->isEnabled();
         state.invisible = !Item()->isVisible() || !menu || !menu->isVisible();
+        // A check mark is heard as "checked"; the bridge tells no "checkable", so an item without one is
+        // heard by its name alone.
+        state.checkable = Item()->isCheckable();
+        state.checked = Item()->isChecked();
         return state;
     }
     QRect rect() const override {
@@ -234,6 +289,36 @@ private:
     }
 };
 
+// A popup menu of a window (the raise menu): Qt makes it a window of its own to a screen reader, which
+// then says the window it came from when that window is told active again as the menu opens. It belongs to
+// its window here, as a menu bar's menus do, and holds its items.
+class WindowMenuAccessible : public QAccessibleWidget {
+public:
+    explicit WindowMenuAccessible(QMenu* menu) : QAccessibleWidget(menu, QAccessible::PopupMenu) {}
+
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(widget()->parentWidget());
+    }
+    int childCount() const override { return static_cast<int>(Items().size()); }
+    QAccessibleInterface* child(int index) const override { return ChildAt(Items(), index); }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return IndexOfChild(Items(), child);
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const QMenu* menu = static_cast<QMenu*>(widget());
+        QAction* item = menu->actionAt(menu->mapFromGlobal(QPoint(x, y)));
+        return item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    }
+
+private:
+    // The items a screen reader is told of: those given a spoken name.
+    QList<QAction*> Items() const {
+        QList<QAction*> items = widget()->actions();
+        items.removeIf([](const QAction* item) { return !item->property(SpokenNameProperty).isValid(); });
+        return items;
+    }
+};
+
 QAccessibleInterface* ControlsFactory(const QString& className, QObject* object) {
     if (className == QLatin1String("TCustomCard")) {
         return new CardAccessible(static_cast<TCustomCard*>(object));
@@ -249,6 +334,12 @@ QAccessibleInterface* ControlsFactory(const QString& className, QObject* object)
     }
     if (className == QLatin1String("QFrame") && object->property(GroupingProperty).toBool()) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
+    }
+    if (className == QLatin1String("QRadioButton") && qobject_cast<TRadioGroup*>(object->parent())) {
+        return new RadioItemAccessible(static_cast<QRadioButton*>(object));
+    }
+    if (className == QLatin1String("QMenu") && object->property(WindowMenuProperty).toBool()) {
+        return new WindowMenuAccessible(static_cast<QMenu*>(object));
     }
     if (className == QLatin1String("QAction") && object->property(SpokenNameProperty).isValid()) {
         return new MenuItemAccessible(static_cast<QAction*>(object));
@@ -271,6 +362,10 @@ void InstallAccessibleFactory(QAccessible::InterfaceFactory factory) {
 
 void MarkAsGrouping(QWidget* frame) {
     frame->setProperty(GroupingProperty, true);
+}
+
+void MarkAsWindowMenu(QMenu* menu) {
+    menu->setProperty(WindowMenuProperty, true);
 }
 
 void SetSpokenName(QAction* item, const QString& name) {

@@ -37,14 +37,8 @@ public:
         : QAccessibleWidget(announcer, QAccessible::StatusBar) {}
 
     int childCount() const override { return static_cast<int>(Said().size()); }
-    QAccessibleInterface* child(int index) const override {
-        const QList<QObject*> said = Said();
-        return index >= 0 && index < said.size() ? QAccessible::queryAccessibleInterface(said[index])
-                                                 : nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        return child ? static_cast<int>(Said().indexOf(child->object())) : -1;
-    }
+    QAccessibleInterface* child(int index) const override { return ChildAt(Said(), index); }
+    int indexOfChild(const QAccessibleInterface* child) const override { return IndexOfChild(Said(), child); }
 
 private:
     QList<QObject*> Said() const {

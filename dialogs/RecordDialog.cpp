@@ -29,13 +29,16 @@ QGroupBox* MakeGroup(QWidget* parent, const char* name, const QString& caption) 
     return group;
 }
 
-// A row of a grid: the caption on the left, the figure (named after its field) on the right.
+// A row of a grid: the caption on the left, the figure (named after its field) on the right. The caption
+// labels its figure, so that a screen reader says them together, and neither is read on its own among the
+// dialog's loose texts, which a reader takes in the order of the screen, across the groups.
 template <typename Row> Row AddRow(QGridLayout* grid, const QString& caption, const char* figureName) {
     const int line = grid->rowCount();
     auto* captionLabel = new QLabel(caption);
     auto* figure = new QLabel;
     figure->setObjectName(QLatin1String(figureName));
     figure->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    captionLabel->setBuddy(figure);
     grid->addWidget(captionLabel, line, 0);
     grid->addWidget(figure, line, 1);
     grid->setColumnMinimumWidth(1, FigureWidth);
@@ -116,6 +119,37 @@ void TRecordDlg::ShowFigures(const TRecordFigures& figures) {
     show(biggestBank, figures.BiggestBank);
     // A dash stands for a hand not shown yet, as it does in a printed table.
     bestHand.Figure->setText(figures.BestHand.isEmpty() ? QStringLiteral("—") : figures.BestHand);
+    bestHand.Figure->setAccessibleName(figures.BestHand.isEmpty() ? texts.NoBestHand
+                                                                  : figures.SpokenBestHand);
+    setAccessibleDescription(SpokenRecord(texts, figures));
+}
+
+QString TRecordDlg::SpokenRecord(const TRecordTexts& texts, const TRecordFigures& figures) {
+    struct Line {
+        const QString& Caption;
+        int Figure;
+    };
+    const auto group = [](const QString& caption, std::initializer_list<Line> lines) {
+        QStringList said;
+        for (const Line& line : lines) {
+            said << line.Caption + QLatin1Char(' ') + QString::number(line.Figure);
+        }
+        return caption + QStringLiteral(": ") + said.join(QStringLiteral(", "));
+    };
+    const QString bestHand = figures.BestHand.isEmpty() ? texts.NoBestHand : figures.SpokenBestHand;
+    return QStringList{group(texts.Games, {{texts.Played, figures.GamesPlayed},
+                                           {texts.Won, figures.GamesWon},
+                                           {texts.Lost, figures.GamesLost}}),
+                       group(texts.Deals, {{texts.Played, figures.DealsPlayed},
+                                           {texts.PlayerFolded, figures.PlayerFolded},
+                                           {texts.ComputerFolded, figures.ComputerFolded},
+                                           {texts.TwoChecks, figures.TwoChecks}}),
+                       group(texts.Showdowns, {{texts.Won, figures.ShowdownsWon},
+                                               {texts.Lost, figures.ShowdownsLost},
+                                               {texts.Tied, figures.ShowdownsTied}}),
+                       texts.BiggestBank + QStringLiteral(": ") + QString::number(figures.BiggestBank),
+                       texts.BestHand + QStringLiteral(": ") + bestHand}
+        .join(QStringLiteral(". "));
 }
 
 void TRecordDlg::ResetBtnClick() {

@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 
 namespace {
@@ -84,7 +85,13 @@ void TGameDlg::ShowInForce() {
     const bool shown = cyclesInForce.has_value();
     InForce->setText(shown ? WithLimit(inForceLine, *cyclesInForce) : QString());
     InForce->setVisible(shown);
-    RadioGroup1->setAccessibleDescription(shown ? WithLimit(inForceDescription, *cyclesInForce) : QString());
+    // A screen reader says the limit with the group's items too: it reads a group's items, not the group's
+    // own description, when the focus comes into it.
+    const QString description = shown ? WithLimit(inForceDescription, *cyclesInForce) : QString();
+    RadioGroup1->setAccessibleDescription(description);
+    for (int item = 0; item < RadioGroup1->ItemCount(); ++item) {
+        RadioGroup1->ItemButton(item)->setAccessibleDescription(description);
+    }
     const int below = shown ? InForceLineHeight : 0;
     setFixedSize(BaseSize + QSize(0, below));
     for (QPushButton* button : {OKBtn, CancelBtn}) {

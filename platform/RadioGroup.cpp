@@ -13,6 +13,7 @@ TRadioGroup::TRadioGroup(QWidget* parent) : QGroupBox(parent), Group(new QButton
         classic->setParent(this);
         setStyle(classic);
     }
+    connect(Group, &QButtonGroup::idToggled, this, &TRadioGroup::KeepTabOnChosen);
 }
 
 void TRadioGroup::SetItems(const QStringList& captions) {
@@ -25,6 +26,7 @@ void TRadioGroup::SetItems(const QStringList& captions) {
         button->show();
     }
     ArrangeButtons();
+    KeepTabOnChosen();
 }
 
 QString TRadioGroup::ItemCaption(int index) const {
@@ -56,6 +58,7 @@ void TRadioGroup::SetItemIndex(int index) {
         button->setChecked(false);
     }
     Group->setExclusive(true);
+    KeepTabOnChosen();
 }
 
 void TRadioGroup::SetColumns(int value) {
@@ -92,5 +95,14 @@ void TRadioGroup::ArrangeButtons() {
     const int count = static_cast<int>(Buttons.size());
     for (int index = 0; index < count; ++index) {
         Buttons.at(index)->setGeometry(ItemRect(contentsRect(), count, columns, index));
+    }
+}
+
+void TRadioGroup::KeepTabOnChosen() {
+    // Tab comes into the group on its chosen item, or on the first while none is; the arrows move between
+    // the items (an exclusive group's buttons answer them whatever their focus policy).
+    const QRadioButton* stop = ItemButton(qMax(0, ItemIndex()));
+    for (QRadioButton* button : std::as_const(Buttons)) {
+        button->setFocusPolicy(button == stop ? Qt::StrongFocus : Qt::ClickFocus);
     }
 }

@@ -43,6 +43,7 @@ protected:
 
 private:
     void ArrangeButtons();
+    void KeepTabOnChosen();
 
     QButtonGroup* Group;
     QList<QRadioButton*> Buttons;

@@ -77,16 +77,26 @@ void TForm1::ShowAccessLetters() {
             }
         }
     }
-    // The plain items of the menu bar's menus are heard without the dots of an item that opens a dialog,
-    // and with their keys (F1, F2); the items with a check mark keep Qt's reading, which says it.
+    // The items of the menu bar's menus and their submenus are heard without the dots of an item that opens
+    // a dialog, with their keys (F1, F2, F11), checked or not where they can be, and an item that opens a
+    // submenu as one.
     for (QAction* menuItem : menuBar()->actions()) {
-        if (!menuItem->menu()) {
+        if (menuItem->menu()) {
+            NameMenuItems(*menuItem->menu());
+        }
+    }
+}
+
+void TForm1::NameMenuItems(QMenu& menu) {
+    for (QAction* item : menu.actions()) {
+        if (item->isSeparator()) {
             continue;
         }
-        for (QAction* item : menuItem->menu()->actions()) {
-            if (!item->menu() && !item->isSeparator() && !item->isCheckable()) {
-                SetSpokenName(item, SpokenMenuItem(*item));
-            }
+        if (item->menu()) {
+            SetSpokenName(item, SpokenMenuItem(*item) + QLatin1Char(' ') + texts.SubmenuText);
+            NameMenuItems(*item->menu());
+        } else {
+            SetSpokenName(item, SpokenMenuItem(*item));
         }
     }
 }

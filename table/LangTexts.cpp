@@ -174,6 +174,12 @@ void KeepAddedText(LangTexts& texts, int id, const QString& text) {
     case 426:
         texts.ReaderKeys = text;
         break;
+    case 427:
+        texts.Record.NoBestHand = text;
+        break;
+    case 428:
+        texts.SubmenuText = text;
+        break;
     default:
         if (id >= FirstHandPatternId && id <= LastHandAndSumId) {
             KeepHandAndSumText(texts, id, text);

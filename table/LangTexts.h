@@ -78,6 +78,7 @@ struct LangTexts {
     // What a screen reader hears unasked (ids 420..426): a card marked or kept, the two rows of cards, the
     // raise menu's items ("Raise" and the amount), the moves offered, the keys that repeat and tell all.
     QString MarkedText, KeptText, YourCardsText, ComputerCardsText, RaiseItemText, YouMayText, ReaderKeys;
+    QString SubmenuText; // said after a menu item that opens a submenu
 };
 
 // Every text of a language has an id of 1..199 or 401..599: 1..165 and, after them, the texts added since

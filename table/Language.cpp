@@ -13,6 +13,7 @@
 #include "Unit5.h"
 
 #include <QAction>
+#include <QLocale>
 
 namespace {
 const QString StringLibraryName = QStringLiteral("langlib.dll");
@@ -123,6 +124,12 @@ void TForm1::ChangeLanguage(Language language) {
     dialogTextsRead = true;
     SetCaptions(mainCaptions, dialogTexts);
     UseQtTranslations(language == Language::English ? QStringLiteral("en") : QStringLiteral("ru"));
+    // The language of the texts is the program's locale, which a screen reader may ask for to choose its
+    // voice (Qt answers it from the default locale), and the widgets' own.
+    const QLocale locale = language == Language::English ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                                         : QLocale(QLocale::Russian, QLocale::Russia);
+    QLocale::setDefault(locale);
+    setLocale(locale);
     ApplyRulesDialogTexts();
     ApplyInterDialogTexts();
     ShowBetOffers();

@@ -23,10 +23,14 @@ TRecordFigures TForm1::RecordFigures() const {
         QString category;
         CategoryName(record.BestHand.front(), category);
         QStringList cards;
+        QStringList spokenCards;
         for (const engine::CardCode card : record.BestCards) {
             cards << ShortCardName(card, texts);
+            spokenCards << CardName(card, texts);
         }
         figures.BestHand = category + QStringLiteral(": ") + cards.join(QLatin1Char(' '));
+        // A screen reader would read the suits' signs one by one: it gets the cards' names.
+        figures.SpokenBestHand = category + QStringLiteral(": ") + spokenCards.join(QStringLiteral(", "));
     }
     return figures;
 }

@@ -28,6 +28,7 @@ void TForm1::NameForScreenReaders() {
     }
     ShowAccessLetters();
     // The raise menu shows its amounts as "$".."$$$$$"; a screen reader says what they raise.
+    MarkAsWindowMenu(PopupMenu2);
     for (QAction* item : PopupMenu2->actions()) {
         SetSpokenName(item, texts.RaiseItemText + QLatin1Char(' ') +
                                 QString::number(engine::RaiseAmount(RaiseOf(item))));

@@ -380,6 +380,7 @@ private:
     void ReleaseFocusOfGoingButton(const std::array<bool, 5>& staying);
     // The menus by keys (AccessLetters.cpp): the access letters of the language in use, F10 and Alt alone.
     void ShowAccessLetters();
+    void NameMenuItems(QMenu& menu); // the spoken names of a menu's items and of its submenus' items
     bool MenuBarKey(QKeyEvent* event);
     void OpenMenuBar();
     void keyReleaseEvent(QKeyEvent* event) override;
@@ -450,8 +451,8 @@ public:
     /// The caption with its access letter marked ("&New game"): the first place of the letter, in either
     /// case; a caption without the letter is left without one.
     static QString WithAccessLetter(const QString& caption, QChar letter);
-    /// What a screen reader says for a plain menu item: its caption without the access letter's mark and
-    /// the dots of an item that opens a dialog, then its key ("New game F2").
+    /// What a screen reader says for a menu item: its caption without the access letter's mark and the
+    /// dots of an item that opens a dialog, then its key ("New game F2").
     static QString SpokenMenuItem(const QAction& item);
 
     // How to play (Help menu, Shift+F1): the page of the rules in force, the keys and the hand rankings.

@@ -345,8 +345,61 @@ private slots:
             QCOMPARE(item->role(), QAccessible::MenuItem);
             QCOMPARE(item->text(QAccessible::Name), Text(424 + offset) + u' ' + QString::number(5 * (i + 1)));
             QCOMPARE(item->parent()->object(), &menu);
+            QCOMPARE(menuFace->indexOfChild(item), i);
             QCOMPARE(menu.actions().at(i)->text(), QString(i + 1, u'$'));
         }
+        // A menu inside the window, not a window of its own that a screen reader would leave for the table.
+        QCOMPARE(menuFace->role(), QAccessible::PopupMenu);
+        QCOMPARE(menuFace->parent()->object(), &table.Form);
+    }
+
+    // The program's locale, which a screen reader may ask for, and the widgets' follow the language in use,
+    // at the start and at each switch.
+    void localeFollowsTheLanguage() {
+        ScriptedRandom random({0, 0, 0});
+        Table table(random, QStringLiteral("[Settings]\nLanguage=1\n"));
+        auto& rules = Find<QWidget>(table.Form, QStringLiteral("Panel3"));
+        const auto names = [&] {
+            return QStringList{QLocale().name(), table.Form.locale().name(), rules.locale().name()};
+        };
+        QCOMPARE(names(), QStringList(3, QStringLiteral("ru_RU")));
+        Find<QAction>(table.Form, QStringLiteral("L2")).trigger();
+        QCOMPARE(names(), QStringList(3, QStringLiteral("en_US")));
+        Find<QAction>(table.Form, QStringLiteral("L1")).trigger();
+        QCOMPARE(names(), QStringList(3, QStringLiteral("ru_RU")));
+    }
+
+    // An item that opens a submenu is heard as one and holds it; the keys of the items are said (F1, F2,
+    // F11), and the check mark of the language in use.
+    void menuItemsSayWhatTheyOpen_data() { languages_data(); }
+    void menuItemsSayWhatTheyOpen() {
+        QFETCH(QString, language);
+        QFETCH(int, offset);
+        ScriptedRandom random({0});
+        Table table(random, QStringLiteral("[Settings]\nLanguage=%1\n").arg(language));
+        const auto face = [&table](const char* name) {
+            return QAccessible::queryAccessibleInterface(&Find<QAction>(table.Form, QLatin1String(name)));
+        };
+        const QString submenu = QLatin1Char(' ') + Text(428 + offset);
+        const std::pair<const char*, int> submenus[] = {{"N4", 24}, {"Language1", 35}, {"Speed", 540}};
+        for (const auto& [name, caption] : submenus) {
+            QMenu& menu = Find<QMenu>(table.Form, QLatin1String(name));
+            QAccessibleInterface* item = QAccessible::queryAccessibleInterface(menu.menuAction());
+            QCOMPARE(item->text(QAccessible::Name), Text(caption + offset) + submenu);
+            QCOMPARE(item->childCount(), 1);
+            QAccessibleInterface* opened = item->child(0);
+            QCOMPARE(opened->object(), &menu);
+            QCOMPARE(opened->parent()->object(), item->object());
+            QCOMPARE(item->indexOfChild(opened), 0);
+        }
+        QCOMPARE(face("N5")->text(QAccessible::Name), Text(39 + offset) + QStringLiteral(" F1"));
+        QCOMPARE(face("FullScreen")->text(QAccessible::Name), Text(544 + offset) + QStringLiteral(" F11"));
+        QCOMPARE(face("FullScreen")->childCount(), 0);
+        const bool english = offset > 0;
+        QCOMPARE(bool(face("L2")->state().checked), english);
+        QCOMPARE(bool(face("L1")->state().checked), !english);
+        QVERIFY(face("L1")->state().checkable);
+        QVERIFY(!face("N5")->state().checkable);
     }
 
     // Access letters: the first place of the letter, in either case; a caption keeps one mark only.

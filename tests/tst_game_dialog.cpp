@@ -1,5 +1,6 @@
 // The rules dialog: its fixed controls, the items it shows for the rules in force, and what a choice
 // closed with OK or Cancel means for the game (restart, confirmation, the sort order at once).
+#include "AccessibleControls.h"
 #include "RadioGroup.h"
 #include "Unit2.h"
 #include "support/ControlTesting.h"
@@ -185,6 +186,66 @@ private slots:
                                      "RadioGroup4"}));
     }
 
+    // Tab comes into each group on its chosen item, or on the first while none is chosen (the circle limit
+    // of 2 that no item shows); an arrow chooses the next item, and Tab comes back to that one.
+    void tabLandsOnTheChosenItem_data() {
+        QTest::addColumn<GameRules>("rules");
+        QTest::addColumn<QList<int>>("landings"); // the item Tab reaches in each group, in tab order
+        QTest::newRow("the defaults") << GameRules{} << QList<int>{0, 2, 0, 0};
+        QTest::newRow("the last items") << GameRules{1000, 99, false, false} << QList<int>{2, 3, 1, 1};
+        QTest::newRow("the middle ones") << GameRules{200, 5, true, false} << QList<int>{1, 1, 0, 1};
+    }
+    void tabLandsOnTheChosenItem() {
+        QFETCH(GameRules, rules);
+        QFETCH(QList<int>, landings);
+        TGameDlg dialog;
+        dialog.ShowRules(rules);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        dialog.CancelBtn->setFocus();
+        const QList<TRadioGroup*> groups = {dialog.RadioGroup1, dialog.RadioGroup2, dialog.RadioGroup3,
+                                            dialog.RadioGroup4};
+        for (qsizetype group = 0; group < groups.size(); ++group) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), groups[group]->ItemButton(landings[group]));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), dialog.OKBtn);
+
+        // Start money: an arrow moves to another item and chooses it; Tab then comes back to it.
+        dialog.CancelBtn->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        const int next = landings[1] == 3 ? 2 : landings[1] + 1;
+        QTest::keyClick(QApplication::focusWidget(), next > landings[1] ? Qt::Key_Down : Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), dialog.RadioGroup2->ItemButton(next));
+        QCOMPARE(dialog.RadioGroup2->ItemIndex(), next);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), dialog.RadioGroup2->ItemButton(next));
+    }
+
+    // A screen reader hears each group's caption once, from the group: its items are named by their own
+    // captions and are not labelled by the group's again; each says whether it is chosen.
+    void groupNamedOnce() {
+        InstallAccessibleControls();
+        TGameDlg dialog;
+        dialog.ShowRules(GameRules{200, 5, true, false});
+        dialog.show();
+        for (TRadioGroup* group :
+             {dialog.RadioGroup1, dialog.RadioGroup2, dialog.RadioGroup3, dialog.RadioGroup4}) {
+            QCOMPARE(QAccessible::queryAccessibleInterface(group)->text(QAccessible::Name), group->title());
+            for (int item = 0; item < group->ItemCount(); ++item) {
+                QAccessibleInterface* face = QAccessible::queryAccessibleInterface(group->ItemButton(item));
+                QCOMPARE(face->role(), QAccessible::RadioButton);
+                QCOMPARE(face->text(QAccessible::Name), group->ItemCaption(item).trimmed());
+                QVERIFY2(face->relations(QAccessible::Label).isEmpty(), qPrintable(group->title()));
+                QCOMPARE(bool(face->state().checked), item == group->ItemIndex());
+            }
+        }
+    }
+
     void selectionForRules_data() {
         QTest::addColumn<GameRules>("rules");
         QTest::addColumn<RulesSelection>("shownBefore");
@@ -323,6 +384,10 @@ private slots:
             shown ? QStringLiteral("Limit in force: %1, until an item is chosen").arg(cycles) : QString();
         QCOMPARE(QAccessible::queryAccessibleInterface(dialog.RadioGroup1)->text(QAccessible::Description),
                  description);
+        // Its items say it too: a screen reader reads the items, not the group, as the focus comes in.
+        for (int item = 0; item < dialog.RadioGroup1->ItemCount(); ++item) {
+            QCOMPARE(dialog.RadioGroup1->ItemButton(item)->accessibleDescription(), description);
+        }
         const int buttonsTop = shown ? 131 : 116;
         QCOMPARE(dialog.size(), QSize(313, buttonsTop + 32));
         QCOMPARE(dialog.minimumSize(), dialog.maximumSize());

@@ -6,6 +6,8 @@
 #include "PlayerRecord.h"
 #include "RecordDialog.h"
 
+#include <QAccessible>
+#include <QLabel>
 #include <QPushButton>
 #include <QtTest>
 
@@ -357,7 +359,19 @@ private slots:
                                 .arg(language));
         table.Host.ConfirmAnswers = {false, true};
         QStringList seen;
+        QStringList heard;         // the dialog's description, as it opens and once reset
+        QStringList wonLabelledBy; // what labels the figure of the games won
         const ModalAnswers answers([&](QWidget* modal) {
+            const auto description = [modal] {
+                return QAccessible::queryAccessibleInterface(modal)->text(QAccessible::Description);
+            };
+            heard << description();
+            const auto relations =
+                QAccessible::queryAccessibleInterface(&Find<QLabel>(*modal, QStringLiteral("GamesWon")))
+                    ->relations(QAccessible::Label);
+            for (const auto& [label, relation] : relations) {
+                wonLabelledBy << label->text(QAccessible::Name);
+            }
             seen << modal->windowTitle() << FigureText(*modal, "GamesWon")
                  << FigureText(*modal, "ShowdownsTied") << FigureText(*modal, "BiggestBank")
                  << FigureText(*modal, "BestHand");
@@ -367,6 +381,7 @@ private slots:
             seen << FigureText(*modal, "GamesWon");
             reset.click(); // Yes
             seen << FigureText(*modal, "GamesWon") << FigureText(*modal, "BestHand");
+            heard << description();
             Find<QPushButton>(*modal, QStringLiteral("OKBtn")).click();
         });
         table.Form.RecordItemClick();
@@ -385,6 +400,26 @@ private slots:
                  (QStringList{QStringLiteral("confirm ") + Text(191 + offset),
                               QStringLiteral("confirm ") + Text(191 + offset)}));
         QVERIFY(table.Form.Record() == PlayerRecord());
+
+        // A screen reader hears the record group by group as the dialog opens, each figure after its row's
+        // caption, and the best hand by its cards' names.
+        const auto word = [offset](int id) { return Text(id + offset); };
+        const auto part = [offset](int id, int index) { return Text(id + offset).split(u'|').at(index); };
+        const QString bestHand = word(14) + QStringLiteral(": %1 %2, %1 %3, %4 %3, %4 %5, %1 %6")
+                                                .arg(part(193, 5), part(194, 0), part(194, 1), part(192, 5),
+                                                     part(194, 2), part(194, 3));
+        const auto record = [&](const QStringList& figures, const QString& best) {
+            return QStringLiteral("%1: %2 %3, %4 %5, %6 %7. %8: %2 %9, %10 0, %11 0, %12 0. "
+                                  "%13: %4 0, %6 0, %14 %15. %16: %17. %18: %19")
+                .arg(word(178), word(181), figures[0], word(182), figures[1], word(183), QStringLiteral("0"),
+                     word(179), figures[2])
+                .arg(word(185), word(186), word(187), word(180), word(184), figures[3], word(188), figures[4])
+                .arg(word(189), best);
+        };
+        QCOMPARE(heard, (QStringList{record({"4", "3", "9", "2", "160"}, bestHand),
+                                     record({"0", "0", "0", "0", "0"}, word(427))}));
+        // Its row first; Qt adds the group around it.
+        QCOMPARE(wonLabelledBy.value(0), word(182));
     }
 };
 

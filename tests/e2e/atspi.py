@@ -14,6 +14,7 @@ Usage: atspi.py PID COMMAND [ARGUMENT...]
   text ROLE              the text of every object of that role, shown or not (e.g. "label" of a message box)
   announced SECONDS NAME presses the shown object NAME, then waits up to SECONDS for a notification of the
                          program to show, and prints its text
+  locale                 the locale the program tells a screen reader that asks (e.g. "ru_RU")
 
 It waits up to ten seconds for the program to appear on the accessibility bus; any failure prints a line
 on the standard error and exits with 1.
@@ -23,7 +24,7 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+from gi.repository import Gio, GLib
 
 
 def fail(message):
@@ -140,6 +141,20 @@ def announced(app, seconds, name):
     return heard[0]
 
 
+def locale(app):
+    """What the program answers to the Application interface's GetLocale, asked on the accessibility bus
+    directly: the library's own call reads another property, which the program does not have."""
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                                GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, -1, None).unpack()[0]
+    bus = Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
+        None, None)
+    reply = bus.call_sync(app.app.bus_name, app.path, "org.a11y.atspi.Application", "GetLocale",
+                          GLib.Variant("(u)", (0,)), GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, -1, None)
+    return reply.unpack()[0]
+
+
 def main(arguments):
     if len(arguments) < 2:
         fail("usage: atspi.py PID COMMAND [ARGUMENT...]")
@@ -170,6 +185,8 @@ def main(arguments):
             print(name)
     elif command == "announced" and len(rest) == 2:
         print(announced(app, float(rest[0]), rest[1]))
+    elif command == "locale" and not rest:
+        print(locale(app))
     else:
         fail("unknown command: " + " ".join(arguments[1:]))
 

@@ -6,6 +6,7 @@
 # check waits for the speech it expects, with a generous deadline, and never on a fixed pause alone.
 
 ORCA_PID=""
+ORCA_IN_NAMESPACE=""
 SPEECHD_PID=""
 WM_PID=""
 
@@ -55,36 +56,54 @@ EOF
     gsettings set org.gnome.desktop.a11y.applications screen-reader-enabled true
 
     trap 'orca_end; e2e_end' EXIT
-    orca_take_turn
-    orca --debug-file="$E2E_WORK/orca.debug" >"$E2E_WORK/orca.out" 2>&1 &
-    ORCA_PID=$!
     orca_mark
+    orca_start
     orca_wait 'Screen reader on' 60
 }
 
-# Orca will not start while another Orca of the same user runs, on any display: test runs side by side
-# (two builds' suites, ctest -j) take turns through a lock held until the test ends, and an Orca that is
-# still ending is waited for.
-orca_take_turn() {
-    exec {ORCA_TURN}>"${TMPDIR:-/tmp}/poker-e2e-orca-$(id -u).lock"
-    flock -w 300 "$ORCA_TURN" || e2e_fail "another screen-reader test held its turn for 5 minutes"
-    for _ in $(seq 1 600); do
-        pgrep -u "$(id -u)" -x orca >/dev/null || return 0
-        sleep 0.2
-    done
-    e2e_fail "another Orca of this user runs (pid $(pgrep -u "$(id -u)" -x orca | tr '\n' ' ')): it must end first"
+# Starts Orca. Orca will not start while another Orca of the same user runs anywhere on the machine (another
+# test's, on a busy build machine): in a process namespace of its own it sees none, and it goes with the
+# namespace when it is told to end. Where the system gives no such namespace, the test waits for the other
+# Orcas to end first, for at most 150 s, and fails saying so.
+orca_start() {
+    local orca=(orca --debug-file="$E2E_WORK/orca.debug")
+    if unshare --pid --fork --mount-proc true 2>/dev/null; then
+        unshare --pid --fork --mount-proc --kill-child "${orca[@]}" >"$E2E_WORK/orca.out" 2>&1 &
+        ORCA_IN_NAMESPACE=yes
+    else
+        local deadline=$((SECONDS + 150))
+        while pgrep -u "$(id -u)" -x orca >/dev/null; do
+            [ "$SECONDS" -lt "$deadline" ] || orca_fail "another Orca of this user kept running for 150 s"
+            sleep 1
+        done
+        "${orca[@]}" >"$E2E_WORK/orca.out" 2>&1 &
+    fi
+    ORCA_PID=$!
 }
 
-# Ends what orca_begin started, each by its own process id.
+# Ends what orca_begin started, each by its own process id. Orca in a namespace of its own is the child of
+# unshare, which leaves the signals to it.
 orca_end() {
     [ -n "${GAME_PID:-}" ] && kill "$GAME_PID" 2>/dev/null
+    [ -n "$ORCA_PID" ] && [ -n "$ORCA_IN_NAMESPACE" ] && orca_stop "$(pgrep -P "$ORCA_PID")"
     local pid
     for pid in "$ORCA_PID" "$WM_PID" "$SPEECHD_PID"; do
-        if [ -n "$pid" ]; then
-            kill "$pid" 2>/dev/null
-            wait "$pid" 2>/dev/null
-        fi
+        orca_stop "$pid"
     done
+    return 0
+}
+
+# Ends one process: told to, then forced after 5 s.
+orca_stop() {
+    local pid=$1
+    [ -n "$pid" ] || return 0
+    kill "$pid" 2>/dev/null || return 0
+    for _ in $(seq 1 50); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
     return 0
 }
 
@@ -141,10 +160,11 @@ orca_settle() {
 }
 
 # ORCA_DEBUG_COPY names a file to keep Orca's debug log in, for a failure that needs to know why Orca said
-# what it said.
+# what it said; what Orca printed itself comes with the failure.
 orca_fail() {
     [ -n "${ORCA_DEBUG_COPY:-}" ] && cp "$E2E_WORK/orca.debug" "$ORCA_DEBUG_COPY"
     echo "FAIL: $*" >&2
+    [ -s "$E2E_WORK/orca.out" ] && sed 's/^/orca: /' "$E2E_WORK/orca.out" | tail -n 5 >&2
     echo "--- said since the last step:" >&2
     orca_since_with_language >&2
     exit 1

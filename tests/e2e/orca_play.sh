@@ -3,7 +3,8 @@
 # (see orca_lib.sh), the program is played by keys alone, and the test asserts on what Orca said: the cards
 # after the deal and the draw, each mark, the computer's draw report, its cards at the showdown with both
 # hands and the result, the sums on demand, the raise menu's amounts, the menu bar by F10 and its items,
-# and a fold; once in English and once in Russian.
+# a fold, the rules and record dialogs opened by their access letters, and the program's locale; once in
+# English and once in Russian.
 # Usage: orca_play.sh PROGRAM_FOLDER [TRANSCRIPT_FILE]
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -43,7 +44,7 @@ wait_for_button() {
 
 # One deal in the language whose texts are OFFSET ids on (0 Russian, 200 English), played to the showdown.
 play_language() {
-    local offset=$1 language=$2
+    local offset=$1 language=$2 expected_locale=$3
     local check call draw deal bet raise cards_heading computer_heading marked kept report
     deal=$(text $((1 + offset)))
     bet=$(text $((2 + offset)))
@@ -170,13 +171,77 @@ play_language() {
     orca_settle
     orca_log "Enter, F: a deal folded"
 
+    # The rules dialog by its access letters: the limit in force that no item shows (2 moves, the default)
+    # is said with the dialog and again as Tab comes into its group, on the first item since none is
+    # chosen; Tab comes into Start money on the chosen 500; each group's name is said once.
+    local settings_letter rules_letter help_letter record_letter
+    if [ "$offset" = 0 ]; then
+        settings_letter=Cyrillic_en rules_letter=Cyrillic_pe help_letter=Cyrillic_es record_letter=Cyrillic_es
+    else
+        settings_letter=s rules_letter=g help_letter=h record_letter=r
+    fi
+    local rules_item circles money in_force limit
+    rules_item=$(text $((22 + offset)) | sed 's/\.\.\.$//')
+    circles=$(text $((43 + offset)))
+    money=$(text $((47 + offset)))
+    in_force=$(text $((408 + offset)) | sed 's/%s/2/')
+    limit=$(text $((409 + offset)) | sed 's/%s/2/')
+    orca_keys "alt+$settings_letter"
+    orca_wait "$rules_item" 20
+    orca_settle
+    orca_keys "$rules_letter"
+    orca_wait "$(text $((42 + offset))) dialog $in_force" 20
+    orca_wait "$(text $((401 + offset))) push button" 20
+    orca_settle
+    orca_log "Alt+$settings_letter, $rules_letter: the rules dialog"
+    orca_keys Tab Tab
+    orca_wait "$circles panel\. $(text $((44 + offset)))\. not selected radio button $limit" 20
+    orca_settle
+    [ "$(orca_heard | grep -o -- "$circles" | wc -l)" = 1 ] || orca_fail "the group $circles not named once"
+    orca_log "Tab, Tab: the circles group"
+    orca_keys Tab
+    orca_wait "$money panel\. 500 [$] selected radio button" 20
+    orca_settle
+    [ "$(orca_heard | grep -o -- "$money" | wc -l)" = 1 ] || orca_fail "the group $money not named once"
+    orca_log "Tab: the start money group"
+    orca_keys Escape
+    orca_wait "$deal" 20
+    orca_settle
+
+    # The record dialog by its access letters: the groups in order, each figure after its row's caption,
+    # the best hand of the showdown by its cards' names.
+    local played won lost
+    played=$(text $((181 + offset)))
+    won=$(text $((182 + offset)))
+    lost=$(text $((183 + offset)))
+    orca_keys "alt+$help_letter"
+    orca_wait "$(text $((176 + offset)) | sed 's/\.\.\.$//')" 20
+    orca_settle
+    orca_keys "$record_letter"
+    orca_wait "$(text $((177 + offset))) dialog $(text $((178 + offset))): $played [0-9]+, $won [0-9]+, $lost [0-9]+\. \
+$(text $((179 + offset))): $played [1-9][0-9]*, .*\. $(text $((180 + offset))): $won [0-9]+, $lost [0-9]+, \
+$(text $((184 + offset))) [0-9]+\. $(text $((188 + offset))): [0-9]+\. $(text $((189 + offset))): [^:]+: \
+$card, $card, $card, $card, $card" 20
+    orca_settle
+    orca_log "Alt+$help_letter, $record_letter: the record"
+    orca_keys Escape
+    orca_wait "$deal" 20
+    orca_settle
+
+    # The program tells a screen reader the language in use as its locale. Orca 43 asks no program for one:
+    # it speaks in the voice it is set to (see "voices heard" at the end).
+    local locale
+    locale=$(e2e_atspi locale)
+    [ "$locale" = "$expected_locale" ] || orca_fail "the program's locale is $locale, not $expected_locale"
+
     kill "$GAME_PID"
     wait "$GAME_PID" 2>/dev/null || true
     GAME_PID=""
 }
 
-play_language 200 2
-play_language 0 1
-# Every line Orca said is in the table's language or in the voice it was set to; say which it was.
-echo "voices heard: $(cut -f 1 "$SPOKEN" | sort | uniq -c | tr -s ' ' | tr '\n' ',')"
+play_language 200 2 en_US
+play_language 0 1 ru_RU
+# The language of every utterance (the line of a sentence cut in two carries none): Orca 43 speaks all in
+# the voice it is set to, whatever the program's locale.
+echo "voices heard: $(awk -F '\t' 'NF > 1 { print $1 }' "$SPOKEN" | sort | uniq -c | tr -s ' ' | tr '\n' ',')"
 echo "1 passed, 0 failed"
