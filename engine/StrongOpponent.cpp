@@ -44,20 +44,25 @@ double AgainstTop(double equity, double share) {
     return std::clamp((equity - (1 - share)) / share, 0.0, 1.0);
 }
 
+// Where the counts of the other side's answers to a bet in this round are kept.
+std::size_t BetSituation(int round, bool afterCheck) {
+    return static_cast<std::size_t>(round * 2 + (afterCheck ? 1 : 0));
+}
+
 // The share of the best hands dealt that the other side calls a bet before the draw with. What it held
 // before the draw is never seen, only what it showed after it: a player who ends with much weaker hands
 // than a plain player's draws and calls with anything, and calls with more than its best hands.
 double CallingBeforeDraw(const OtherSideModel& model) {
-    const double c = model.ContinueRate(0);
+    const double c = model.ContinueRate(0, false);
     return c + (1 - c) * std::clamp((AnyHandShown - model.ShownMean()) / 0.1, 0.0, 1.0);
 }
 
 } // namespace
 
-double OtherSideModel::ContinueRate(int round) const {
+double OtherSideModel::ContinueRate(int round, bool afterCheck) const {
     // A prior of six bets faced, four of them answered.
-    const auto r = static_cast<std::size_t>(round);
-    return (Continued[r] + 4) / (FacedBets[r] + 6);
+    const std::size_t at = BetSituation(round, afterCheck);
+    return (Continued[at] + 4) / (FacedBets[at] + 6);
 }
 
 double OtherSideModel::RaisingShare() const {
@@ -73,7 +78,7 @@ double OtherSideModel::ShownMean() const {
 
 double OtherSideModel::CallingShare() const {
     // A prior of four showdowns with hands from the top of its range as often as it goes on.
-    const double prior = 1 - ContinueRate(1) / 2;
+    const double prior = 1 - ContinueRate(1, false) / 2;
     const double mean = (CalledStrength + 4 * prior) / (CalledShowdowns + 4);
     return std::clamp(2 * (1 - mean), 0.1, 1.0);
 }
@@ -147,9 +152,9 @@ void StrongOpponent::BeginDeal() {
 
 void StrongOpponent::DealOver(const DealOutcome& outcome) {
     if (awaitingAnswer && !outcome.IFolded) {
-        model.FacedBets[betRound] += 1;
+        model.FacedBets[BetSituation(betRound, betAfterCheck)] += 1;
         model.Moves[betRound] += 1;
-        model.Continued[betRound] += outcome.OtherFolded ? 0 : 1;
+        model.Continued[BetSituation(betRound, betAfterCheck)] += outcome.OtherFolded ? 0 : 1;
     }
     if (outcome.Showdown && otherDrew >= 0) {
         // Where the other side's hand stood among those a plain player makes drawing as many cards.
@@ -177,8 +182,8 @@ void StrongOpponent::NoteOtherMove(const SeatView& view) {
     const bool raisedNow = view.OtherMoves() > 0 && IsRaise(view.OtherLastMove());
     if (awaitingAnswer) {
         // Our bet was answered: by a raise when the round goes on, by a call when a new one has opened.
-        model.FacedBets[betRound] += 1;
-        model.Continued[betRound] += 1;
+        model.FacedBets[BetSituation(betRound, betAfterCheck)] += 1;
+        model.Continued[BetSituation(betRound, betAfterCheck)] += 1;
         if (!(sameRound && raisedNow)) {
             model.Moves[betRound] += 1;
             otherCalled = otherCalled || betRound == 1;
@@ -211,7 +216,9 @@ BetAction StrongOpponent::Bet(const SeatView& view, Random& random, BetReason* r
         const double capped = std::clamp(1 - model.RaiseRate(rules.ExchangeCount), 0.3, 1.0);
         equity = bluffShare * equity + (1 - bluffShare) * std::min(1.0, equity / capped);
     }
-    const double continueRate = model.ContinueRate(rules.ExchangeCount);
+    const bool afterCheck =
+        view.OtherMoves() > 0 && view.OtherLastMove() == CheckOrCall && rules.LastRaise == 0;
+    const double continueRate = model.ContinueRate(rules.ExchangeCount, afterCheck);
     const double foldRate = 1 - continueRate;
     const double pot = rules.Bank;
     const double cost = rules.LastRaise;
@@ -243,6 +250,7 @@ BetAction StrongOpponent::Bet(const SeatView& view, Random& random, BetReason* r
     }
     awaitingAnswer = IsRaise(move);
     betRound = rules.ExchangeCount;
+    betAfterCheck = afterCheck;
     if (reason != nullptr) {
         *reason = why;
     }

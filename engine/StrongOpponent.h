@@ -13,8 +13,9 @@ namespace engine {
 /// into, and how often it raises when it moves. Counts start from a prior of a middling player, so the
 /// first deals play as against anyone.
 struct OtherSideModel {
-    // Before the draw and after it apart: a player may fold much more often in one round than the other.
-    std::array<double, 2> FacedBets{}, Continued{}; // bets the other side faced, and calls or raises of them
+    // Before the draw and after it apart, and whether it had checked to the bet: a player may fold much
+    // more often in one round than the other, and a check may come from the hands it gives up on.
+    std::array<double, 4> FacedBets{}, Continued{}; // bets the other side faced, and calls or raises of them
     std::array<double, 2> Moves{}, Raises{};        // the other side's moves seen, and raises among them
     double RaisedShowdowns = 0, RaisedStrength = 0; // showdowns after its raises, and its hands' strengths
     double RaisedWeak = 0; // of those, the hands weaker than what it raises with at best
@@ -32,8 +33,9 @@ struct OtherSideModel {
     double RaisingShare() const;
     /// The share of its raises made with weak hands, as its showdowns after them tell.
     double BluffShare() const;
-    /// The share of its hands the other side goes on with after a bet in the round.
-    double ContinueRate(int round) const;
+    /// The share of its hands the other side goes on with after a bet in the round, one made after its
+    /// check or not.
+    double ContinueRate(int round, bool afterCheck) const;
     /// The share of the best hands the other side's calls of a bet after the draw come from, as its
     /// showdowns after them tell: about the share it goes on with for a player who calls with its best
     /// hands, all of them for one who calls with anything.
@@ -91,6 +93,7 @@ private:
     bool otherCalled = false;    // the other side called a bet of ours after the draw
     int otherDrew = -1;          // the cards it changed in this deal, once told
     std::uint8_t betRound = 0;   // the round of that bet: 0 before the draw, 1 after
+    bool betAfterCheck = false;  // that bet followed a check of the other side
 };
 
 } // namespace engine
