@@ -15,7 +15,10 @@ constexpr double SlowPlayShare = 0.15;
 constexpr double BalancingBluffShare = 0.1;
 constexpr double WeakHand = 0.2;
 constexpr double StrongHand = 0.9;
-constexpr double BluffShare = 0.1; // of the other side's raises, taken as made with any hand
+// A hand at the showdown after a raise below this strength counts as a raise made with a weak hand.
+constexpr double WeakRaise = 0.4;
+// Where among a plain player's hands the showdowns of a player who calls with anything stand on average.
+constexpr double AnyHandShown = 0.4;
 
 // The samples that give the hands the other side is likely to hold; fixed, so that the opponent plays the
 // same for the same cards and draws.
@@ -41,11 +44,25 @@ double AgainstTop(double equity, double share) {
     return std::clamp((equity - (1 - share)) / share, 0.0, 1.0);
 }
 
+// Where the counts of the other side's answers to a bet in this round are kept.
+std::size_t BetSituation(int round, bool afterCheck) {
+    return static_cast<std::size_t>(round * 2 + (afterCheck ? 1 : 0));
+}
+
+// The share of the best hands dealt that the other side calls a bet before the draw with. What it held
+// before the draw is never seen, only what it showed after it: a player who ends with much weaker hands
+// than a plain player's draws and calls with anything, and calls with more than its best hands.
+double CallingBeforeDraw(const OtherSideModel& model) {
+    const double c = model.ContinueRate(0, false);
+    return c + (1 - c) * std::clamp((AnyHandShown - model.ShownMean()) / 0.1, 0.0, 1.0);
+}
+
 } // namespace
 
-double OtherSideModel::ContinueRate() const {
+double OtherSideModel::ContinueRate(int round, bool afterCheck) const {
     // A prior of six bets faced, four of them answered.
-    return (Continued + 4) / (FacedBets + 6);
+    const std::size_t at = BetSituation(round, afterCheck);
+    return (Continued[at] + 4) / (FacedBets[at] + 6);
 }
 
 double OtherSideModel::RaisingShare() const {
@@ -59,9 +76,22 @@ double OtherSideModel::ShownMean() const {
     return (ShownPlace + 6 * 0.5) / (Showdowns + 6);
 }
 
-double OtherSideModel::RaiseRate() const {
+double OtherSideModel::CallingShare() const {
+    // A prior of four showdowns with hands from the top of its range as often as it goes on.
+    const double prior = 1 - ContinueRate(1, false) / 2;
+    const double mean = (CalledStrength + 4 * prior) / (CalledShowdowns + 4);
+    return std::clamp(2 * (1 - mean), 0.1, 1.0);
+}
+
+double OtherSideModel::BluffShare() const {
+    // A prior of five showdowns after raises, half a weak hand among them.
+    return (RaisedWeak + 0.5) / (RaisedShowdowns + 5);
+}
+
+double OtherSideModel::RaiseRate(int round) const {
     // A prior of ten moves, half of them raises.
-    return (Raises + 5) / (Moves + 10);
+    const auto r = static_cast<std::size_t>(round);
+    return (Raises[r] + 5) / (Moves[r] + 10);
 }
 
 StrongOpponent::StrongOpponent(const BestDraw& draw) : draw(draw) {
@@ -110,48 +140,59 @@ void StrongOpponent::NewGame() {
     model = {};
     awaitingAnswer = false;
     otherRaised = false;
+    otherCalled = false;
 }
 
 void StrongOpponent::BeginDeal() {
     awaitingAnswer = false;
     otherDrew = -1;
     otherRaised = false;
+    otherCalled = false;
 }
 
 void StrongOpponent::DealOver(const DealOutcome& outcome) {
     if (awaitingAnswer && !outcome.IFolded) {
-        model.FacedBets += 1;
-        model.Moves += 1;
-        model.Continued += outcome.OtherFolded ? 0 : 1;
+        model.FacedBets[BetSituation(betRound, betAfterCheck)] += 1;
+        model.Moves[betRound] += 1;
+        model.Continued[BetSituation(betRound, betAfterCheck)] += outcome.OtherFolded ? 0 : 1;
     }
     if (outcome.Showdown && otherDrew >= 0) {
         // Where the other side's hand stood among those a plain player makes drawing as many cards.
         model.Showdowns += 1;
         model.ShownPlace += EquityAfterDraw(outcome.OtherShown, otherDrew);
     }
+    if (outcome.Showdown && !otherRaised && (otherCalled || (awaitingAnswer && betRound == 1))) {
+        model.CalledShowdowns += 1;
+        model.CalledStrength += draw.Strength().Of(outcome.OtherShown);
+    }
     if (outcome.Showdown && otherRaised) {
         model.RaisedShowdowns += 1;
-        model.RaisedStrength += draw.Strength().Of(outcome.OtherShown);
+        const double strength = draw.Strength().Of(outcome.OtherShown);
+        model.RaisedStrength += strength;
+        model.RaisedWeak += strength < WeakRaise ? 1 : 0;
     }
     awaitingAnswer = false;
     otherRaised = false;
+    otherCalled = false;
 }
 
 void StrongOpponent::NoteOtherMove(const SeatView& view) {
-    const bool sameRound = view.Rules->ExchangeCount == betRound;
+    const std::uint8_t round = view.Rules->ExchangeCount;
+    const bool sameRound = round == betRound;
     const bool raisedNow = view.OtherMoves() > 0 && IsRaise(view.OtherLastMove());
     if (awaitingAnswer) {
         // Our bet was answered: by a raise when the round goes on, by a call when a new one has opened.
-        model.FacedBets += 1;
-        model.Continued += 1;
+        model.FacedBets[BetSituation(betRound, betAfterCheck)] += 1;
+        model.Continued[BetSituation(betRound, betAfterCheck)] += 1;
         if (!(sameRound && raisedNow)) {
-            model.Moves += 1;
+            model.Moves[betRound] += 1;
+            otherCalled = otherCalled || betRound == 1;
         }
         awaitingAnswer = false;
     }
     if (view.OtherMoves() > 0) {
-        model.Moves += 1;
-        model.Raises += raisedNow ? 1 : 0;
+        model.Moves[round] += 1;
+        model.Raises[round] += raisedNow ? 1 : 0;
     }
     otherRaised = otherRaised || raisedNow;
 }
@@ -166,21 +207,26 @@ BetAction StrongOpponent::Bet(const SeatView& view, Random& random, BetReason* r
     // Each raise of the other side in this round tells its hand is among those it raises with, or a bluff
     // with any hand.
     const int otherRaises = IsRaise(view.OtherLastMove()) ? std::max(1, view.OtherMoves() - 1) : 0;
+    const double bluffShare = model.BluffShare();
     for (int raise = 0; raise < otherRaises; ++raise) {
-        equity = BluffShare * equity + (1 - BluffShare) * AgainstTop(equity, model.RaisingShare());
+        equity = bluffShare * equity + (1 - bluffShare) * AgainstTop(equity, model.RaisingShare());
     }
     // A check tells its hand is not among those it raises with, unless it checks strong hands too.
     if (view.OtherMoves() > 0 && view.OtherLastMove() == CheckOrCall && rules.LastRaise == 0) {
-        const double capped = std::clamp(1 - model.RaiseRate(), 0.3, 1.0);
-        equity = BluffShare * equity + (1 - BluffShare) * std::min(1.0, equity / capped);
+        const double capped = std::clamp(1 - model.RaiseRate(rules.ExchangeCount), 0.3, 1.0);
+        equity = bluffShare * equity + (1 - bluffShare) * std::min(1.0, equity / capped);
     }
-    const double foldRate = 1 - model.ContinueRate();
+    const bool afterCheck =
+        view.OtherMoves() > 0 && view.OtherLastMove() == CheckOrCall && rules.LastRaise == 0;
+    const double continueRate = model.ContinueRate(rules.ExchangeCount, afterCheck);
+    const double foldRate = 1 - continueRate;
     const double pot = rules.Bank;
     const double cost = rules.LastRaise;
     const double size = RaiseAmount(OnlyBet);
     const bool mayRaise = MayRaise(rules, view.Me, view.Cycles);
     // The chance of winning when the other side goes on after our bet or raise, with its best hands.
-    const double equityCalled = AgainstTop(equity, model.ContinueRate());
+    const double equityCalled =
+        AgainstTop(equity, beforeDraw ? CallingBeforeDraw(model) : model.CallingShare());
 
     const double raiseValue = foldRate * pot + (1 - foldRate) * (equityCalled * (pot + cost + size) -
                                                                  (1 - equityCalled) * (cost + size));
@@ -204,6 +250,7 @@ BetAction StrongOpponent::Bet(const SeatView& view, Random& random, BetReason* r
     }
     awaitingAnswer = IsRaise(move);
     betRound = rules.ExchangeCount;
+    betAfterCheck = afterCheck;
     if (reason != nullptr) {
         *reason = why;
     }

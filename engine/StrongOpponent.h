@@ -13,22 +13,33 @@ namespace engine {
 /// into, and how often it raises when it moves. Counts start from a prior of a middling player, so the
 /// first deals play as against anyone.
 struct OtherSideModel {
-    double FacedBets = 0, Continued = 0;            // bets the other side faced, and calls or raises of them
-    double Moves = 0, Raises = 0;                   // the other side's moves seen, and raises among them
+    // Before the draw and after it apart, and whether it had checked to the bet: a player may fold much
+    // more often in one round than the other, and a check may come from the hands it gives up on.
+    std::array<double, 4> FacedBets{}, Continued{}; // bets the other side faced, and calls or raises of them
+    std::array<double, 2> Moves{}, Raises{};        // the other side's moves seen, and raises among them
     double RaisedShowdowns = 0, RaisedStrength = 0; // showdowns after its raises, and its hands' strengths
+    double RaisedWeak = 0; // of those, the hands weaker than what it raises with at best
+    double CalledShowdowns = 0, CalledStrength = 0; // showdowns after it only called our bets, and its hands
     double Showdowns = 0, ShownPlace = 0; // showdowns, and where its hands stood among a plain player's
 
     /// Where the other side's hands at the showdown stand on average among those a plain player makes
     /// changing as many cards: 0.5 for such a player, less for one who plays weaker hands.
     double ShownMean() const;
-    /// The share of its hands the other side raises with.
-    double RaiseRate() const;
+    /// The share of its hands the other side raises with in the round (0 before the draw, 1 after).
+    double RaiseRate(int round) const;
     /// The share of the best hands the other side's raises come from, as its hands at the showdowns after
     /// them tell: a player who raises with anything shows average hands, one who raises with the best
     /// hands only shows those.
     double RaisingShare() const;
-    /// The share of its hands the other side goes on with after a bet.
-    double ContinueRate() const;
+    /// The share of its raises made with weak hands, as its showdowns after them tell.
+    double BluffShare() const;
+    /// The share of its hands the other side goes on with after a bet in the round, one made after its
+    /// check or not.
+    double ContinueRate(int round, bool afterCheck) const;
+    /// The share of the best hands the other side's calls of a bet after the draw come from, as its
+    /// showdowns after them tell: about the share it goes on with for a player who calls with its best
+    /// hands, all of them for one who calls with anything.
+    double CallingShare() const;
 };
 
 /// Why the strong opponent chose a move, in numbers a hint can put in words.
@@ -79,8 +90,10 @@ private:
     OtherSideModel model;
     bool awaitingAnswer = false; // our bet or raise is standing
     bool otherRaised = false;    // the other side raised in this deal
+    bool otherCalled = false;    // the other side called a bet of ours after the draw
     int otherDrew = -1;          // the cards it changed in this deal, once told
     std::uint8_t betRound = 0;   // the round of that bet: 0 before the draw, 1 after
+    bool betAfterCheck = false;  // that bet followed a check of the other side
 };
 
 } // namespace engine

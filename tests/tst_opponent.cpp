@@ -1,8 +1,13 @@
 // The opponent of choice: Classic or Strong in the Game menu, kept in poker.ini as Opponent (a bad value
 // reads as Classic), in effect from the next deal; the strong one draws by the expected strength of its
-// hand, and decides the same whatever the cards it cannot see.
+// hand, and decides the same whatever the cards it cannot see; it learns how the other side answers its
+// bets.
 #include "BestDraw.h"
 #include "PlayedTable.h"
+#include "SeededRandom.h"
+#include "StrongSeat.h"
+
+#include <random>
 
 #include <QAction>
 #include <QtTest>
@@ -112,6 +117,84 @@ DrawHint HintAtTheDraw(const std::vector<int>& playerCards, const std::vector<in
     }
     hint.Message = table.Message();
     return hint;
+}
+// Deals between the strong opponent and a side that checks and calls everything, except a bet after the
+// draw that comes after its own check, which it folds to. Then the share of 200 decisions in which the
+// strong opponent bets a jack high after the draw, with the other side's check before it or opening.
+double BetsWithNothing(bool afterTheCheck) {
+    static const engine::StrongSeat seat(false);
+    engine::StrongOpponent strong(seat.Draw);
+    engine::SeededRandom random(7);
+    std::mt19937 shuffle(7);
+    std::vector<engine::CardCode> deck = engine::CardsInPlay(false);
+    engine::DealRules rules;
+    rules.NewGame(500);
+    engine::SeatView view;
+    view.Rules = &rules;
+    view.Jokers = false;
+    view.StartMoney = 500;
+    view.OtherDrew = 3;
+    const auto betting = [&] {
+        bool otherChecked = false;
+        while (true) {
+            const engine::Side side = rules.ToMove;
+            engine::BetAction move = engine::CheckOrCall;
+            if (side == engine::Side::Computer) {
+                move = strong.Bet(view, random);
+            } else if (rules.ExchangeCount > 0 && rules.LastRaise > 0 && otherChecked) {
+                move = engine::Fold;
+            }
+            otherChecked = otherChecked || (side == engine::Side::Player && rules.LastRaise == 0);
+            const engine::AfterMove next = rules.Apply(side, move, view.Cycles).Next;
+            if (next != engine::AfterMove::OtherSidesTurn) {
+                return next;
+            }
+        }
+    };
+    for (int deal = 0; deal < 2000; ++deal) {
+        if (rules.PlayerBroke() || rules.ComputerBroke()) {
+            rules.NewGame(500);
+        }
+        std::shuffle(deck.begin(), deck.end(), shuffle);
+        std::array<engine::CardCode, 5> otherHand{};
+        std::copy_n(deck.begin(), 5, view.Cards.begin());
+        std::copy_n(deck.begin() + 5, 5, otherHand.begin());
+        rules.BeginDeal();
+        rules.TakeAntes(5);
+        strong.BeginDeal();
+        engine::AfterMove end = betting();
+        if (end == engine::AfterMove::DrawOpens) {
+            rules.BeginExchange();
+            rules.OpenSecondBetting();
+            end = betting();
+        }
+        if (end == engine::AfterMove::Showdown) {
+            rules.Settle(engine::CompareHands(engine::RankHand(engine::HandOfCodes(otherHand)),
+                                              engine::RankHand(engine::HandOfCodes(view.Cards))));
+        }
+        strong.DealOver(engine::OutcomeOf(rules, engine::Side::Computer, otherHand));
+    }
+    view.Cards = {static_cast<engine::CardCode>(Code(2, S)), static_cast<engine::CardCode>(Code(4, D)),
+                  static_cast<engine::CardCode>(Code(7, H)), static_cast<engine::CardCode>(Code(9, C)),
+                  static_cast<engine::CardCode>(Code(11, D))};
+    int bets = 0;
+    for (int decision = 0; decision < 200; ++decision) {
+        engine::StrongOpponent probe = strong;
+        rules.NewGame(500);
+        rules.PlayerOpens = !afterTheCheck; // the antes give the opening to the other side
+        rules.BeginDeal();
+        rules.TakeAntes(5);
+        rules.Apply(rules.ToMove, engine::CheckOrCall, view.Cycles);
+        rules.Apply(rules.ToMove, engine::CheckOrCall, view.Cycles);
+        rules.BeginExchange();
+        rules.OpenSecondBetting();
+        if (afterTheCheck) {
+            rules.Apply(engine::Side::Player, engine::CheckOrCall, view.Cycles);
+        }
+        probe.BeginDeal();
+        bets += engine::IsRaise(probe.Bet(view, random)) ? 1 : 0;
+    }
+    return bets / 200.0;
 }
 } // namespace
 
@@ -228,6 +311,23 @@ private slots:
                  qPrintable(message));
         QVERIFY2(message.startsWith(Text(2)) || message.startsWith(Text(3)),
                  qPrintable(message)); // bet, check
+    }
+
+    // A player who gives up after checking is bet into with nothing; one who calls when bet into first is
+    // not bluffed as often.
+    void foldsAfterChecksAreBetInto_data() {
+        QTest::addColumn<bool>("afterTheCheck");
+        QTest::addColumn<double>("atLeast");
+        QTest::addColumn<double>("atMost");
+        QTest::newRow("after the other side's check") << true << 0.8 << 1.0;
+        QTest::newRow("opening the round") << false << 0.0 << 0.3;
+    }
+    void foldsAfterChecksAreBetInto() {
+        QFETCH(bool, afterTheCheck);
+        QFETCH(double, atLeast);
+        QFETCH(double, atMost);
+        const double share = BetsWithNothing(afterTheCheck);
+        QVERIFY2(share >= atLeast && share <= atMost, qPrintable(QString::number(share)));
     }
 
     // Two deals alike in the computer's cards and draw, unlike in the player's cards and his draw: the
