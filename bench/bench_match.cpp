@@ -1,5 +1,5 @@
 // Matches between one of the game's computer opponents and a strategy: deals played through the same rules
-// of a deal, evaluator, designed computer and strong opponent as the table plays, the opponent in the
+// of a deal, evaluator, classic computer and strong opponent as the table plays, the opponent in the
 // computer's place. The result is the opponent's chips per deal with a 95% confidence interval, in all and
 // by who opened the deal (the opener changes every deal). The other side is a fixed strategy or an outside
 // program that answers one line for each line it is told (the protocol is in the README).
@@ -169,8 +169,8 @@ class HandRules final : public Strategy {
     }
 };
 
-// The designed computer: its betting tables and its draw, from either seat.
-class Designed final : public Strategy {
+// The classic computer, the one the game plays by default: its betting tables and its draw, from either seat.
+class Classic final : public Strategy {
     BetAction Bet(const engine::SeatView& view, engine::Random& random) override {
         engine::Hand hand = engine::HandOfCodes(view.Cards);
         const engine::HandCode code = engine::EvaluateHand(hand, view.Rules->ExchangeCount > 0, random);
@@ -667,10 +667,10 @@ private:
 void Usage() {
     std::fprintf(
         stderr,
-        "usage: bench_match [--opponent strong|designed] [--against NAME | --agent COMMAND]\n"
+        "usage: bench_match [--opponent strong|classic] [--against NAME | --agent COMMAND]\n"
         "                   [--deals N] [--seed S] [--cycles C] [--jokers 0|1] [--start-money M]\n"
         "                   [--seat first|second] [--timeout-ms T] [--train N]\n"
-        "  NAME: call, raise, fold, random, rules, designed, strong, exploit (trains N deals first)\n");
+        "  NAME: call, raise, fold, random, rules, classic, strong, exploit (trains N deals first)\n");
 }
 
 std::unique_ptr<Strategy> MakeStrategy(const std::string& name, const engine::BestDraw& draw, long training) {
@@ -689,8 +689,8 @@ std::unique_ptr<Strategy> MakeStrategy(const std::string& name, const engine::Be
     if (name == "rules") {
         return std::make_unique<HandRules>();
     }
-    if (name == "designed") {
-        return std::make_unique<Designed>();
+    if (name == "classic") {
+        return std::make_unique<Classic>();
     }
     if (name == "strong") {
         return std::make_unique<Strong>(draw);
@@ -754,7 +754,7 @@ int main(int argc, char** argv) {
     try {
         const engine::HandStrength strength(rules.Jokers);
         const engine::BestDraw draw(strength);
-        std::unique_ptr<Strategy> opponent = opponentName == "designed" || opponentName == "strong"
+        std::unique_ptr<Strategy> opponent = opponentName == "classic" || opponentName == "strong"
                                                  ? MakeStrategy(opponentName, draw, 0)
                                                  : nullptr;
         std::unique_ptr<OutsideProgram> outside;
