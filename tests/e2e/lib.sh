@@ -29,16 +29,22 @@ e2e_start_accessibility() {
     fi
 }
 
+# Waits up to TENTHS tenths of a second for the process PID to end, then forces it; it is reaped either way.
+e2e_await_end() {
+    local pid=$1 tenths=$2
+    for _ in $(seq 1 "$tenths"); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+}
+
 # What a test leaves running or on disk goes at its end. A game told to end (kill sends SIGTERM) closes as
 # a window would and writes its files on the way out: it is given time for that before its folder goes.
 e2e_end() {
     if [ -n "${GAME_PID:-}" ]; then
-        for _ in $(seq 1 100); do
-            kill -0 "$GAME_PID" 2>/dev/null || break
-            sleep 0.1
-        done
-        kill -KILL "$GAME_PID" 2>/dev/null || true
-        wait "$GAME_PID" 2>/dev/null || true
+        e2e_await_end "$GAME_PID" 100
     fi
     if [ -n "$E2E_OPENBOX_PID" ]; then
         kill "$E2E_OPENBOX_PID" 2>/dev/null || true
