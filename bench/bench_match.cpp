@@ -566,6 +566,7 @@ private:
         view.Jokers = matchRules.Jokers;
         view.StartMoney = matchRules.StartMoney;
         view.OtherDrew = seat.OtherDrew;
+        view.MyDrew = seat.IDrew;
         return view;
     }
     Strategy& StrategyOf(Side side) { return side == Side::Computer ? opponent : other; }

@@ -6,6 +6,7 @@
 
 #include "BestDraw.h"
 #include "SeatView.h"
+#include "StrategyTable.h"
 
 namespace engine {
 
@@ -71,6 +72,9 @@ public:
     void DealOver(const DealOutcome& outcome);
     /// A new game: nothing is known of the other side.
     void NewGame();
+    /// The mixed strategy it plays while it knows little of the other side (none: it plays by its read
+    /// of the other side alone). The table must outlive the opponent's use of it.
+    void UseTable(const StrategyTable* mixes) { table = mixes; }
 
     /// The chance of the better hand before the draw, against a hand dealt at random.
     double EquityBeforeDraw(const std::array<CardCode, 5>& cards) const;
@@ -88,6 +92,8 @@ private:
     std::array<std::vector<double>, 6> valuesAfterDraw; // strengths after drawing 0..5 cards, ascending
     std::vector<double> valuesAfterAnyDraw;
     OtherSideModel model;
+    const StrategyTable* table = nullptr;
+    int dealsSeen = 0; // deals of this game over, each telling something of the other side
     bool awaitingAnswer = false; // our bet or raise is standing
     bool otherRaised = false;    // the other side raised in this deal
     bool otherCalled = false;    // the other side called a bet of ours after the draw

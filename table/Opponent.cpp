@@ -80,6 +80,7 @@ engine::SeatView TForm1::SeatViewOf(engine::Side side) const {
     view.Jokers = settings.Jokers;
     view.StartMoney = settings.MaxMoney;
     view.OtherDrew = computer ? playerDrew : computerDrew;
+    view.MyDrew = computer ? computerDrew : playerDrew;
     return view;
 }
 
