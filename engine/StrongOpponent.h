@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "BestDraw.h"
@@ -86,6 +87,8 @@ public:
 
 private:
     void NoteOtherMove(const SeatView& view);
+    // The solved mix at the side's spot, when the table has it.
+    std::optional<MoveMix> MixAt(const SeatView& view) const;
 
     const BestDraw& draw;
     std::vector<double> valuesBeforeDraw;               // best keeps' values of hands dealt, ascending
@@ -93,7 +96,6 @@ private:
     std::vector<double> valuesAfterAnyDraw;
     OtherSideModel model;
     const StrategyTable* table = nullptr;
-    int dealsSeen = 0; // deals of this game over, each telling something of the other side
     bool awaitingAnswer = false; // our bet or raise is standing
     bool otherRaised = false;    // the other side raised in this deal
     bool otherCalled = false;    // the other side called a bet of ours after the draw
