@@ -28,23 +28,8 @@ Sample MakeSample() {
     const engine::HandStrength strength(false);
     const engine::BestDraw draw(strength);
     const std::vector<DealValues> values = SampleDeals(draw, DealCount, 11, 1);
-    std::vector<float> before, after;
-    for (const DealValues& deal : values) {
-        before.insert(before.end(), deal.Before.begin(), deal.Before.end());
-        after.insert(after.end(), deal.After.begin(), deal.After.end());
-    }
     Sample sample;
-    sample.Cuts.SetCuts(false, 0, CutsOf(before, engine::BucketsBeforeDraw));
-    sample.Cuts.SetCuts(false, 1, CutsOf(after, engine::BucketsAfterDraw));
-    for (const DealValues& deal : values) {
-        SampledDeal sampled{{}, {}, deal.Drew, deal.Result};
-        for (std::size_t seat = 0; seat < 2; ++seat) {
-            sampled.Before[seat] =
-                static_cast<std::uint8_t>(sample.Cuts.BucketOf(false, 0, deal.Before[seat]));
-            sampled.After[seat] = static_cast<std::uint8_t>(sample.Cuts.BucketOf(false, 1, deal.After[seat]));
-        }
-        sample.Deals.push_back(sampled);
-    }
+    sample.Deals = BucketedDeals(values, false, sample.Cuts);
     return sample;
 }
 

@@ -209,7 +209,11 @@ bool BettingSolver::Load(const std::string& path, std::string& error) {
     std::ifstream file(path, std::ios::binary);
     const std::string header = Header();
     std::string read(header.size(), '\0');
-    if (!file.read(read.data(), static_cast<std::streamsize>(read.size())) || read != header) {
+    if (!file.read(read.data(), static_cast<std::streamsize>(read.size()))) {
+        error = "the checkpoint " + path + " is damaged; remove it to start again";
+        return false;
+    }
+    if (read != header) {
         error = "the checkpoint " + path +
                 " belongs to another solve (seed, deals or rules); remove it to start again";
         return false;

@@ -77,3 +77,25 @@ std::vector<float> CutsOf(std::vector<float> values, int buckets) {
     }
     return cuts;
 }
+
+std::vector<SampledDeal> BucketedDeals(const std::vector<DealValues>& values, bool jokers,
+                                       engine::StrategyTable& table) {
+    std::vector<float> before, after;
+    for (const DealValues& deal : values) {
+        before.insert(before.end(), deal.Before.begin(), deal.Before.end());
+        after.insert(after.end(), deal.After.begin(), deal.After.end());
+    }
+    table.SetCuts(jokers, 0, CutsOf(before, engine::BucketsBeforeDraw));
+    table.SetCuts(jokers, 1, CutsOf(after, engine::BucketsAfterDraw));
+    std::vector<SampledDeal> deals;
+    deals.reserve(values.size());
+    for (const DealValues& deal : values) {
+        SampledDeal sampled{{}, {}, deal.Drew, deal.Result};
+        for (std::size_t seat = 0; seat < 2; ++seat) {
+            sampled.Before[seat] = static_cast<std::uint8_t>(table.BucketOf(jokers, 0, deal.Before[seat]));
+            sampled.After[seat] = static_cast<std::uint8_t>(table.BucketOf(jokers, 1, deal.After[seat]));
+        }
+        deals.push_back(sampled);
+    }
+    return deals;
+}

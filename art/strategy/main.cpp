@@ -96,23 +96,7 @@ int main(int argc, char** argv) {
         const engine::BestDraw draw(strength);
         const std::vector<DealValues> values =
             SampleDeals(draw, options.Deals, MixedSeed(options.Seed, jokers ? 1 : 0), options.Threads);
-        std::vector<float> before, after;
-        for (const DealValues& deal : values) {
-            before.insert(before.end(), deal.Before.begin(), deal.Before.end());
-            after.insert(after.end(), deal.After.begin(), deal.After.end());
-        }
-        table.SetCuts(jokers, 0, CutsOf(before, engine::BucketsBeforeDraw));
-        table.SetCuts(jokers, 1, CutsOf(after, engine::BucketsAfterDraw));
-        std::vector<SampledDeal>& deals = samples[jokers ? 1 : 0];
-        for (const DealValues& deal : values) {
-            SampledDeal sampled{{}, {}, deal.Drew, deal.Result};
-            for (std::size_t seat = 0; seat < 2; ++seat) {
-                sampled.Before[seat] =
-                    static_cast<std::uint8_t>(table.BucketOf(jokers, 0, deal.Before[seat]));
-                sampled.After[seat] = static_cast<std::uint8_t>(table.BucketOf(jokers, 1, deal.After[seat]));
-            }
-            deals.push_back(sampled);
-        }
+        samples[jokers ? 1 : 0] = BucketedDeals(values, jokers, table);
         std::fprintf(stderr, "deals sampled, jokers %s: %.0f s\n", jokers ? "on" : "off",
                      SecondsSince(start));
     }
