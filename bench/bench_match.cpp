@@ -765,6 +765,7 @@ int main(int argc, char** argv) {
     engine::StrategyTable table;
     const engine::StrategyTable* mixes = nullptr;
     if (tableFile != "none") {
+        const auto start = std::chrono::steady_clock::now();
         std::ifstream file(tableFile, std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
         if (!file || !table.Read(bytes)) {
@@ -774,6 +775,9 @@ int main(int argc, char** argv) {
             return 2;
         }
         mixes = &table;
+        std::printf(
+            "%s: %zu spots read and checked in %.1f ms\n", tableFile.c_str(), table.Size(),
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     try {
         const engine::HandStrength strength(rules.Jokers);
