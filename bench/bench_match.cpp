@@ -13,6 +13,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -197,7 +200,9 @@ class Classic final : public Strategy {
 
 class Strong final : public Strategy {
 public:
-    explicit Strong(const engine::BestDraw& draw) : opponent(draw) {}
+    Strong(const engine::BestDraw& draw, const engine::StrategyTable* table) : opponent(draw) {
+        opponent.UseTable(table);
+    }
     void NewGame() override { opponent.NewGame(); }
     void BeginDeal(int, const engine::SeatView&) override { opponent.BeginDeal(); }
     BetAction Bet(const engine::SeatView& view, engine::Random& random) override {
@@ -566,6 +571,7 @@ private:
         view.Jokers = matchRules.Jokers;
         view.StartMoney = matchRules.StartMoney;
         view.OtherDrew = seat.OtherDrew;
+        view.MyDrew = seat.IDrew;
         return view;
     }
     Strategy& StrategyOf(Side side) { return side == Side::Computer ? opponent : other; }
@@ -669,11 +675,12 @@ void Usage() {
         stderr,
         "usage: bench_match [--opponent strong|classic] [--against NAME | --agent COMMAND]\n"
         "                   [--deals N] [--seed S] [--cycles C] [--jokers 0|1] [--start-money M]\n"
-        "                   [--seat first|second] [--timeout-ms T] [--train N]\n"
+        "                   [--seat first|second] [--timeout-ms T] [--train N] [--table FILE|none]\n"
         "  NAME: call, raise, fold, random, rules, classic, strong, exploit (trains N deals first)\n");
 }
 
-std::unique_ptr<Strategy> MakeStrategy(const std::string& name, const engine::BestDraw& draw, long training) {
+std::unique_ptr<Strategy> MakeStrategy(const std::string& name, const engine::BestDraw& draw,
+                                       const engine::StrategyTable* table, long training) {
     if (name == "call") {
         return std::make_unique<AlwaysCall>();
     }
@@ -693,7 +700,7 @@ std::unique_ptr<Strategy> MakeStrategy(const std::string& name, const engine::Be
         return std::make_unique<Classic>();
     }
     if (name == "strong") {
-        return std::make_unique<Strong>(draw);
+        return std::make_unique<Strong>(draw, table);
     }
     if (name == "exploit") {
         return std::make_unique<Exploiter>(draw, training);
@@ -717,6 +724,8 @@ int main(int argc, char** argv) {
     unsigned seed = 1;
     bool opensFirst = true;
     int timeoutMs = 2000;
+    // The strong opponent's table of mixed strategies: the build's, beside this program, unless named.
+    std::string tableFile = (std::filesystem::path(argv[0]).parent_path() / "strong.mix").string();
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         if (i + 1 >= argc) {
@@ -744,6 +753,8 @@ int main(int argc, char** argv) {
             opensFirst = value != "second";
         } else if (option == "--train") {
             training = std::max(0L, std::atol(value.c_str()));
+        } else if (option == "--table") {
+            tableFile = value;
         } else if (option == "--timeout-ms") {
             timeoutMs = std::max(1, std::atoi(value.c_str()));
         } else {
@@ -751,18 +762,35 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    engine::StrategyTable table;
+    const engine::StrategyTable* mixes = nullptr;
+    if (tableFile != "none") {
+        const auto start = std::chrono::steady_clock::now();
+        std::ifstream file(tableFile, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        if (!file || !table.Read(bytes)) {
+            std::fprintf(stderr,
+                         "bench_match: %s is not a table of mixed strategies (--table none plays without)\n",
+                         tableFile.c_str());
+            return 2;
+        }
+        mixes = &table;
+        std::printf(
+            "%s: %zu spots read and checked in %.1f ms\n", tableFile.c_str(), table.Size(),
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
     try {
         const engine::HandStrength strength(rules.Jokers);
         const engine::BestDraw draw(strength);
         std::unique_ptr<Strategy> opponent = opponentName == "classic" || opponentName == "strong"
-                                                 ? MakeStrategy(opponentName, draw, 0)
+                                                 ? MakeStrategy(opponentName, draw, mixes, 0)
                                                  : nullptr;
         std::unique_ptr<OutsideProgram> outside;
         std::unique_ptr<Strategy> against;
         if (!agentCommand.empty()) {
             outside = std::make_unique<OutsideProgram>(agentCommand, timeoutMs);
         } else {
-            against = MakeStrategy(againstName, draw, training);
+            against = MakeStrategy(againstName, draw, mixes, training);
         }
         if (!opponent || (!against && !outside)) {
             Usage();

@@ -74,6 +74,10 @@ void DealRules::OpenBetting() {
     ComputerLastMove = NoMoveYet;
     LastRaise = 0;
     ToMove = PlayerOpens ? Side::Player : Side::Computer;
+    for (std::size_t round = ExchangeCount; round < RoundRaises.size(); ++round) {
+        OpenedWithCheck[round] = false;
+        RoundRaises[round] = 0;
+    }
     ++Changes;
 }
 
@@ -120,6 +124,8 @@ MoveAnswer DealRules::Apply(Side side, BetAction move, std::uint8_t cycles) {
         answer.OpeningBet = LastRaise == 0;
         UpdateBank(answer.Paid, Pays(side));
         LastRaise = RaiseAmount(move);
+        std::uint8_t& raises = RoundRaises[ExchangeCount != 0 ? 1 : 0];
+        raises = raises == 255 ? raises : static_cast<std::uint8_t>(raises + 1);
         answer.Next = AfterMove::OtherSidesTurn;
         // The player raises while he has made fewer than cycles - 1 moves of the round.
         answer.RaiseAllowed = static_cast<int>(PlayerMoves) < static_cast<int>(cycles) - 1;
@@ -127,6 +133,7 @@ MoveAnswer DealRules::Apply(Side side, BetAction move, std::uint8_t cycles) {
     } else if (move == CheckOrCall) {
         if (otherLast == NoMoveYet) {
             // The opener checked: the other side has every move open.
+            OpenedWithCheck[ExchangeCount != 0 ? 1 : 0] = true;
             answer.Next = AfterMove::OtherSidesTurn;
             answer.RaiseAllowed = true;
             ToMove = Other(side);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "BetAction.h"
@@ -57,6 +58,10 @@ struct DealRules {
     std::uint8_t ComputerMoves = 0; // moves in this betting round; counted as bytes, as the circle limit is
     std::uint8_t ExchangeCount = 0; // 0 before the draw, 1 from the draw on
     std::uint32_t Changes = 0;      // grows at every change: what was shown of one state can tell it is gone
+    // The path of each betting round (0 before the draw, 1 after): whether its opener checked, and the
+    // raises made in it (as many as 255 are told apart). With who opens, these tell the round's moves.
+    std::array<bool, 2> OpenedWithCheck{};
+    std::array<std::uint8_t, 2> RoundRaises{};
 
     /// A new game: both sides get the start money, the bank is empty, the player opens the first deal.
     void NewGame(std::int32_t startMoney);

@@ -19,6 +19,7 @@ struct SeatView {
     bool Jokers = true;      // the jokers play
     std::int32_t StartMoney = 0;
     int OtherDrew = -1; // cards the other side changed; -1 before it has drawn
+    int MyDrew = -1;    // cards this side changed; -1 before it has drawn
 
     std::uint8_t MyMoves() const;
     std::uint8_t OtherMoves() const;

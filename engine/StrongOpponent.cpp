@@ -12,6 +12,8 @@ namespace {
 constexpr int HandSize = 5;
 constexpr BetAction OnlyBet = Raise25; // one size for strong hands and bluffs alike: the size tells nothing
 constexpr double SlowPlayShare = 0.15;
+// The share of the start money the other side wins from it in a game before the solved mix plays.
+constexpr double BehindForMix = 0.4;
 constexpr double BalancingBluffShare = 0.1;
 constexpr double WeakHand = 0.2;
 constexpr double StrongHand = 0.9;
@@ -176,6 +178,19 @@ void StrongOpponent::DealOver(const DealOutcome& outcome) {
     otherCalled = false;
 }
 
+std::optional<MoveMix> StrongOpponent::MixAt(const SeatView& view) const {
+    if (table == nullptr) {
+        return std::nullopt;
+    }
+    const DealRules& rules = *view.Rules;
+    const int round = rules.ExchangeCount != 0 ? 1 : 0;
+    const double value = round == 0 ? draw.Best(view.Cards).Value : draw.Strength().Of(view.Cards);
+    const int bucket = table->BucketOf(view.Jokers, round, value);
+    // None at a spot the solve never reached, such as more raises than it allows.
+    return table->Mix(
+        KeyOf(SpotOf(rules, view.Me, view.Cycles, view.Jokers, bucket, view.MyDrew, view.OtherDrew)));
+}
+
 void StrongOpponent::NoteOtherMove(const SeatView& view) {
     const std::uint8_t round = view.Rules->ExchangeCount;
     const bool sameRound = round == betRound;
@@ -247,6 +262,22 @@ BetAction StrongOpponent::Bet(const SeatView& view, Random& random, BetReason* r
     } else if (mayRaise && equity < WeakHand && r < BalancingBluffShare) {
         move = OnlyBet;
         why.Bluff = true;
+    }
+    // The read of the other side plays while it wins. Once the other side is well ahead in this game, the
+    // read may be what it beats: the solved mix, which no strategy beats by much, plays more and more
+    // often, and all the time when the other side has won twice as much.
+    const std::int32_t mine = view.Me == Side::Computer ? rules.ComputerMoney : rules.PlayerMoney;
+    const std::int32_t theirs = view.Me == Side::Computer ? rules.PlayerMoney : rules.ComputerMoney;
+    const double behind = std::max(0, theirs - mine) / 2.0;
+    const double mixFrom = BehindForMix * std::max(view.StartMoney, 1);
+    const std::optional<MoveMix> mix = behind > mixFrom ? MixAt(view) : std::nullopt;
+    if (mix && random.NextReal() < behind / mixFrom - 1) {
+        const double chance = random.NextReal();
+        const double fold = (*mix)[static_cast<std::size_t>(MixedMove::Fold)];
+        const double call = (*mix)[static_cast<std::size_t>(MixedMove::CheckOrCall)];
+        move = chance < fold && cost > 0 ? Fold : chance < fold + call || !mayRaise ? CheckOrCall : OnlyBet;
+        why.Bluff = IsRaise(move) && equity < 0.5;
+        why.SlowPlay = !IsRaise(move) && mayRaise && equity > StrongHand;
     }
     awaitingAnswer = IsRaise(move);
     betRound = rules.ExchangeCount;

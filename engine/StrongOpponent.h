@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "BestDraw.h"
 #include "SeatView.h"
+#include "StrategyTable.h"
 
 namespace engine {
 
@@ -71,6 +73,9 @@ public:
     void DealOver(const DealOutcome& outcome);
     /// A new game: nothing is known of the other side.
     void NewGame();
+    /// The mixed strategy it plays while it knows little of the other side (none: it plays by its read
+    /// of the other side alone). The table must outlive the opponent's use of it.
+    void UseTable(const StrategyTable* mixes) { table = mixes; }
 
     /// The chance of the better hand before the draw, against a hand dealt at random.
     double EquityBeforeDraw(const std::array<CardCode, 5>& cards) const;
@@ -82,12 +87,15 @@ public:
 
 private:
     void NoteOtherMove(const SeatView& view);
+    // The solved mix at the side's spot, when the table has it.
+    std::optional<MoveMix> MixAt(const SeatView& view) const;
 
     const BestDraw& draw;
     std::vector<double> valuesBeforeDraw;               // best keeps' values of hands dealt, ascending
     std::array<std::vector<double>, 6> valuesAfterDraw; // strengths after drawing 0..5 cards, ascending
     std::vector<double> valuesAfterAnyDraw;
     OtherSideModel model;
+    const StrategyTable* table = nullptr;
     bool awaitingAnswer = false; // our bet or raise is standing
     bool otherRaised = false;    // the other side raised in this deal
     bool otherCalled = false;    // the other side called a bet of ours after the draw

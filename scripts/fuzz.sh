@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
-targets=(settings_file resource_library)
+targets=(settings_file resource_library strategy_table)
 
 bash scripts/install-deps.sh test
 source scripts/configure.sh

@@ -1,17 +1,56 @@
 // The computer's opponent of choice, in the Game menu: the designed computer (its betting tables and its
 // draw), or the strong one, which plays from what its seat may know. The choice is kept in the settings and
-// takes effect at the next deal; either one speaks through the same messages at the same pace.
+// takes effect at the next deal; either one speaks through the same messages at the same pace. The strong
+// one bets by a table of mixed strategies read from a file beside the program.
 #include "Unit1.h"
 
 #include "Computer.h"
+#include "Host.h"
 #include "Place.h"
 #include "StrongSeat.h"
 #include "Tag.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <bit>
+#include <string_view>
+
+namespace {
+constexpr qint64 LargestStrategyTable = qint64{8} << 20; // bytes: far beyond what the table's spots take
+constexpr int StrategyTableFailedId = 570;
+
+QString StrategyTableName() {
+    return QStringLiteral("strong.mix");
+}
+
+// Where the table lies: the program's folder, else the current directory, as the libraries are found;
+// empty when neither holds it.
+QString StrategyTablePath() {
+    for (const QString& folder : {QCoreApplication::applicationDirPath(), QDir::currentPath()}) {
+        const QFileInfo candidate(QDir(folder).filePath(StrategyTableName()));
+        if (candidate.isFile()) {
+            return candidate.filePath();
+        }
+    }
+    return {};
+}
+
+// A file far too large for a table is refused before it is read: it could fill the memory.
+bool ReadStrategyFile(const QString& path, engine::StrategyTable& table) {
+    QFile file(path);
+    if (file.size() > LargestStrategyTable || !file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray bytes = file.read(LargestStrategyTable + 1);
+    return bytes.size() <= LargestStrategyTable &&
+           table.Read(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+} // namespace
 
 void TForm1::CreateOpponentItems(QMenu* game) {
     QMenu* opponents = AddSubmenu(game, "Rival", QStringLiteral("Opponent"));
@@ -44,9 +83,9 @@ void TForm1::BeginOpponentDeal() {
         const std::array<engine::CardCode, 5> playerCards = SeatViewOf(engine::Side::Player).Cards;
         strongSeat->Opponent.DealOver(engine::OutcomeOf(state, engine::Side::Computer, playerCards));
     }
-    strongDeal = settings.Opponent == Opponent::Strong;
     playerDrew = -1;
     computerDrew = -1;
+    strongDeal = settings.Opponent == Opponent::Strong && ReadStrategyTable();
     if (!strongDeal) {
         return;
     }
@@ -65,7 +104,36 @@ bool TForm1::MakeStrongSeat() {
         return false;
     }
     strongSeat = std::make_unique<engine::StrongSeat>(settings.Jokers);
+    GiveStrategyTable();
     return true;
+}
+
+bool TForm1::ReadStrategyTable() {
+    if (strategyTableTried) {
+        return strategyTable != nullptr;
+    }
+    strategyTableTried = true;
+    const QString path = StrategyTablePath();
+    auto table = std::make_unique<engine::StrategyTable>();
+    if (!path.isEmpty() && ReadStrategyFile(path, *table)) {
+        strategyTable = std::move(table);
+        GiveStrategyTable();
+        return true;
+    }
+    QString text = dialogTexts[StrategyTableFailedId];
+    if (text.isEmpty()) { // a string library older than the table
+        text = QStringLiteral("%s cannot be read; the classic computer plays");
+    }
+    CurrentHost().ShowMessage(
+        FillIn(text, QDir::toNativeSeparators(path.isEmpty() ? StrategyTableName() : path)));
+    return false;
+}
+
+void TForm1::GiveStrategyTable() {
+    if (strongSeat) {
+        strongSeat->Opponent.UseTable(strategyTable.get());
+        strongSeat->Adviser.UseTable(strategyTable.get());
+    }
 }
 
 engine::SeatView TForm1::SeatViewOf(engine::Side side) const {
@@ -80,6 +148,7 @@ engine::SeatView TForm1::SeatViewOf(engine::Side side) const {
     view.Jokers = settings.Jokers;
     view.StartMoney = settings.MaxMoney;
     view.OtherDrew = computer ? playerDrew : computerDrew;
+    view.MyDrew = computer ? computerDrew : playerDrew;
     return view;
 }
 

@@ -221,6 +221,36 @@ private slots:
         QCOMPARE(rules.LastRaise, 0);
     }
 
+    // The path of each round as the rules keep it: whether the opener checked, and the raises; the second
+    // round starts its own, and a new deal clears both.
+    void roundPaths_data() {
+        QTest::addColumn<QString>("moves");
+        QTest::addColumn<bool>("firstChecked");
+        QTest::addColumn<int>("firstRaises");
+        QTest::addColumn<bool>("secondChecked");
+        QTest::addColumn<int>("secondRaises");
+        QTest::newRow("nothing yet") << QString() << false << 0 << false << 0;
+        QTest::newRow("check, raise") << QStringLiteral("P6 C5") << true << 1 << false << 0;
+        QTest::newRow("raise, raise") << QStringLiteral("P5 C5") << false << 2 << false << 0;
+        QTest::newRow("check, raise, raise") << QStringLiteral("P6 C1 P3") << true << 2 << false << 0;
+        QTest::newRow("second round") << QStringLiteral("P5 C6 X P6 C2 P4 C1") << false << 1 << true << 3;
+        QTest::newRow("second round, a raise") << QStringLiteral("P6 C5 P6 X P2") << true << 1 << false << 1;
+    }
+    void roundPaths() {
+        QFETCH(QString, moves);
+        DealRules rules = DealtGame(true);
+        Play(rules, moves, 99);
+        QTEST(rules.OpenedWithCheck[0], "firstChecked");
+        QTEST(static_cast<int>(rules.RoundRaises[0]), "firstRaises");
+        QTEST(rules.OpenedWithCheck[1], "secondChecked");
+        QTEST(static_cast<int>(rules.RoundRaises[1]), "secondRaises");
+
+        rules.BeginDeal();
+        rules.TakeAntes(Ante);
+        QCOMPARE(rules.OpenedWithCheck, (std::array<bool, 2>{}));
+        QCOMPARE(rules.RoundRaises, (std::array<std::uint8_t, 2>{}));
+    }
+
     void lastCircle_data() {
         QTest::addColumn<bool>("playerOpens");
         QTest::addColumn<int>("cycles");

@@ -2,6 +2,7 @@
 // real files, and every input that once made a target fail (kept under the name "crash-...").
 #include "LibraryCheck.h"
 #include "SettingsFileCheck.h"
+#include "StrategyTableCheck.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,7 +33,8 @@ private:
 private slots:
     void initTestCase() {
         QVERIFY(Folder.isValid());
-        for (const QString& target : {QStringLiteral("settings_file"), QStringLiteral("resource_library")}) {
+        for (const QString& target : {QStringLiteral("settings_file"), QStringLiteral("resource_library"),
+                                      QStringLiteral("strategy_table")}) {
             QVERIFY2(!InputFolder(target).isEmpty(), qPrintable(InputFolder(target).path()));
         }
         Previous = QDir::currentPath();
@@ -51,6 +53,13 @@ private slots:
     void resourceLibrary() {
         QFETCH(QByteArray, bytes);
         const QString failure = CheckLibrary(bytes, QStringLiteral("fuzzed.lib"));
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+
+    void strategyTable_data() { AddInputRows(QStringLiteral("strategy_table")); }
+    void strategyTable() {
+        QFETCH(QByteArray, bytes);
+        const QString failure = CheckStrategyTable(bytes);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 };

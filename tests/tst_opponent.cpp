@@ -5,6 +5,7 @@
 #include "BestDraw.h"
 #include "PlayedTable.h"
 #include "SeededRandom.h"
+#include "StrategySpot.h"
 #include "StrongSeat.h"
 
 #include <random>
@@ -196,6 +197,59 @@ double BetsWithNothing(bool afterTheCheck) {
     }
     return bets / 200.0;
 }
+
+// The share of 200 decisions in which the strong opponent, opening after the draw with a jack high, bets:
+// the stacks as given, start money 500, with a table whose mix at that spot always raises (or, without a
+// table, by its read alone). The first round went check, raise, call.
+double BetsWithTable(std::int32_t ownStack, std::int32_t otherStack, const engine::StrategyTable* table) {
+    static const engine::StrongSeat seat(false);
+    engine::StrongOpponent strong(seat.Draw);
+    strong.UseTable(table);
+    engine::SeededRandom random(7);
+    engine::DealRules rules;
+    engine::SeatView view;
+    view.Rules = &rules;
+    view.Jokers = false;
+    view.StartMoney = 500;
+    view.OtherDrew = 3;
+    view.MyDrew = 4;
+    view.Cards = {static_cast<engine::CardCode>(Code(2, S)), static_cast<engine::CardCode>(Code(4, D)),
+                  static_cast<engine::CardCode>(Code(7, H)), static_cast<engine::CardCode>(Code(9, C)),
+                  static_cast<engine::CardCode>(Code(11, D))};
+    int bets = 0;
+    for (int decision = 0; decision < 200; ++decision) {
+        rules.ResumeGame(otherStack, ownStack, 0, false); // the computer opens
+        rules.BeginDeal();
+        rules.TakeAntes(5);
+        rules.Apply(engine::Side::Computer, engine::CheckOrCall, view.Cycles);
+        rules.Apply(engine::Side::Player, engine::Raise5, view.Cycles);
+        rules.Apply(engine::Side::Computer, engine::CheckOrCall, view.Cycles);
+        rules.BeginExchange();
+        rules.OpenSecondBetting();
+        strong.BeginDeal();
+        bets += engine::IsRaise(strong.Bet(view, random)) ? 1 : 0;
+    }
+    return bets / 200.0;
+}
+
+// A table whose every bucket at the spot of BetsWithTable raises.
+engine::StrategyTable RaisingTable() {
+    engine::StrategyTable table;
+    engine::DealRules rules;
+    rules.ResumeGame(500, 500, 0, false);
+    rules.BeginDeal();
+    rules.TakeAntes(5);
+    rules.Apply(engine::Side::Computer, engine::CheckOrCall, 2);
+    rules.Apply(engine::Side::Player, engine::Raise5, 2);
+    rules.Apply(engine::Side::Computer, engine::CheckOrCall, 2);
+    rules.BeginExchange();
+    rules.OpenSecondBetting();
+    for (int bucket = 0; bucket < engine::BucketsAfterDraw; ++bucket) {
+        table.Set(engine::KeyOf(engine::SpotOf(rules, engine::Side::Computer, 2, false, bucket, 4, 3)),
+                  {0, 0, 1});
+    }
+    return table;
+}
 } // namespace
 
 class TestOpponent : public QObject {
@@ -328,6 +382,35 @@ private slots:
         QFETCH(double, atMost);
         const double share = BetsWithNothing(afterTheCheck);
         QVERIFY2(share >= atLeast && share <= atMost, qPrintable(QString::number(share)));
+    }
+
+    // The solved mix plays only once the other side is well ahead in the game: from 40% of the start
+    // money won, more often the more it won, always from 80%. Ahead or a little behind, the read alone
+    // decides, drawing from the random source as it would without a table.
+    void solvedMixWhenFarBehind_data() {
+        QTest::addColumn<int>("ownStack");
+        QTest::addColumn<int>("otherStack");
+        QTest::addColumn<double>("atLeast");
+        QTest::addColumn<double>("atMost");
+        QTest::newRow("far behind: the mix always") << 100 << 900 << 1.0 << 1.0; // 400 won of 500
+        QTest::newRow("behind: the mix often") << 200 << 800 << 0.3 << 0.95;     // 300 won
+    }
+    void solvedMixWhenFarBehind() {
+        QFETCH(int, ownStack);
+        QFETCH(int, otherStack);
+        QFETCH(double, atLeast);
+        QFETCH(double, atMost);
+        const engine::StrategyTable table = RaisingTable();
+        const double withTable = BetsWithTable(ownStack, otherStack, &table);
+        const double readAlone = BetsWithTable(ownStack, otherStack, nullptr);
+        QVERIFY2(readAlone < 0.3, qPrintable(QString::number(readAlone)));
+        QVERIFY2(withTable >= atLeast && withTable <= atMost, qPrintable(QString::number(withTable)));
+    }
+    void readAloneWhileAhead() {
+        const engine::StrategyTable table = RaisingTable();
+        for (const auto& [own, other] : {std::pair{500, 500}, {700, 300}, {400, 600}}) {
+            QCOMPARE(BetsWithTable(own, other, &table), BetsWithTable(own, other, nullptr));
+        }
     }
 
     // Two deals alike in the computer's cards and draw, unlike in the player's cards and his draw: the

@@ -42,6 +42,7 @@ dpkg-deb -x "$deb" "$root"
 for library in "$build"/bin/*.col "$build"/bin/*.dll; do
     cmp -s "$library" "$root/usr/lib/poker/$(basename "$library")" || e2e_fail "$(basename "$library") is not packed"
 done
+cmp -s "$build/bin/strong.mix" "$root/usr/lib/poker/strong.mix" || e2e_fail "strong.mix is not packed"
 for sound in "$build"/bin/sounds/*.wav; do
     cmp -s "$sound" "$root/usr/lib/poker/sounds/$(basename "$sound")" || e2e_fail "sounds/$(basename "$sound") is not packed"
 done
