@@ -17,6 +17,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -228,6 +229,27 @@ private:
         const auto spent = std::chrono::steady_clock::now() - start;
         DecisionMicroseconds.push_back(std::chrono::duration<double, std::micro>(spent).count());
     }
+    engine::StrongOpponent opponent;
+};
+
+// The strong opponent's solved mix alone, read or not: every move drawn from the table at its spot (the
+// read decides only at a spot the table lacks); the draw the strong opponent's.
+class MixAlone final : public Strategy {
+public:
+    MixAlone(const engine::BestDraw& draw, const engine::StrategyTable* table) : opponent(draw) {
+        opponent.UseTable(table);
+    }
+    void NewGame() override { opponent.NewGame(); }
+    void BeginDeal(int, const engine::SeatView&) override { opponent.BeginDeal(); }
+    BetAction Bet(const engine::SeatView& view, engine::Random& random) override {
+        const std::optional<engine::MoveMix> mix = opponent.MixAt(view);
+        return mix ? engine::MoveOfMix(*mix, random.NextReal(), view.Rules->LastRaise > 0,
+                                       engine::MayRaise(*view.Rules, view.Me, view.Cycles))
+                   : opponent.Bet(view, random);
+    }
+    unsigned Keep(const engine::SeatView& view, engine::Random&) override { return opponent.Keep(view); }
+
+private:
     engine::StrongOpponent opponent;
 };
 
@@ -673,10 +695,10 @@ private:
 void Usage() {
     std::fprintf(
         stderr,
-        "usage: bench_match [--opponent strong|classic] [--against NAME | --agent COMMAND]\n"
+        "usage: bench_match [--opponent strong|classic|mix] [--against NAME | --agent COMMAND]\n"
         "                   [--deals N] [--seed S] [--cycles C] [--jokers 0|1] [--start-money M]\n"
         "                   [--seat first|second] [--timeout-ms T] [--train N] [--table FILE|none]\n"
-        "  NAME: call, raise, fold, random, rules, classic, strong, exploit (trains N deals first)\n");
+        "  NAME: call, raise, fold, random, rules, classic, strong, mix, exploit (trains N deals first)\n");
 }
 
 std::unique_ptr<Strategy> MakeStrategy(const std::string& name, const engine::BestDraw& draw,
@@ -701,6 +723,9 @@ std::unique_ptr<Strategy> MakeStrategy(const std::string& name, const engine::Be
     }
     if (name == "strong") {
         return std::make_unique<Strong>(draw, table);
+    }
+    if (name == "mix" && table != nullptr) {
+        return std::make_unique<MixAlone>(draw, table);
     }
     if (name == "exploit") {
         return std::make_unique<Exploiter>(draw, training);
@@ -782,9 +807,10 @@ int main(int argc, char** argv) {
     try {
         const engine::HandStrength strength(rules.Jokers);
         const engine::BestDraw draw(strength);
-        std::unique_ptr<Strategy> opponent = opponentName == "classic" || opponentName == "strong"
-                                                 ? MakeStrategy(opponentName, draw, mixes, 0)
-                                                 : nullptr;
+        std::unique_ptr<Strategy> opponent =
+            opponentName == "classic" || opponentName == "strong" || opponentName == "mix"
+                ? MakeStrategy(opponentName, draw, mixes, 0)
+                : nullptr;
         std::unique_ptr<OutsideProgram> outside;
         std::unique_ptr<Strategy> against;
         if (!agentCommand.empty()) {

@@ -58,6 +58,15 @@ private:
 
 } // namespace
 
+BetAction MoveOfMix(const MoveMix& mix, double chance, bool facingBet, bool mayRaise) {
+    const double fold = mix[static_cast<std::size_t>(MixedMove::Fold)];
+    const double call = mix[static_cast<std::size_t>(MixedMove::CheckOrCall)];
+    if (chance < fold && facingBet) {
+        return Fold;
+    }
+    return chance < fold + call || !mayRaise ? CheckOrCall : Raise25;
+}
+
 bool StrategyTable::Read(std::string_view bytes) {
     *this = {};
     if (bytes.size() < Mark.size() + 8 || bytes.substr(0, Mark.size()) != Mark) {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "BetAction.h"
 #include "StrategySpot.h"
 
 namespace engine {
@@ -14,6 +15,10 @@ namespace engine {
 /// The moves the mixed strategy tells apart: a raise is always the largest.
 enum class MixedMove : std::uint8_t { Fold, CheckOrCall, Raise };
 using MoveMix = std::array<double, 3>; // by MixedMove
+
+/// The move a mix draws for a chance in 0..1: a fold only facing a bet (else a check), a raise (of 25) only
+/// where one is allowed (else a check or call).
+BetAction MoveOfMix(const MoveMix& mix, double chance, bool facingBet, bool mayRaise);
 
 constexpr int BucketsBeforeDraw = 10;
 constexpr int BucketsAfterDraw = 16;

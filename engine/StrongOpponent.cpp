@@ -272,10 +272,7 @@ BetAction StrongOpponent::Bet(const SeatView& view, Random& random, BetReason* r
     const double mixFrom = BehindForMix * std::max(view.StartMoney, 1);
     const std::optional<MoveMix> mix = behind > mixFrom ? MixAt(view) : std::nullopt;
     if (mix && random.NextReal() < behind / mixFrom - 1) {
-        const double chance = random.NextReal();
-        const double fold = (*mix)[static_cast<std::size_t>(MixedMove::Fold)];
-        const double call = (*mix)[static_cast<std::size_t>(MixedMove::CheckOrCall)];
-        move = chance < fold && cost > 0 ? Fold : chance < fold + call || !mayRaise ? CheckOrCall : OnlyBet;
+        move = MoveOfMix(*mix, random.NextReal(), cost > 0, mayRaise);
         why.Bluff = IsRaise(move) && equity < 0.5;
         why.SlowPlay = !IsRaise(move) && mayRaise && equity > StrongHand;
     }

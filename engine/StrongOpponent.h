@@ -84,11 +84,11 @@ public:
     /// EquityAfterDraw against the other side's hands as its showdowns tell them.
     double EquityAgainstOther(const std::array<CardCode, 5>& cards, int otherDrew) const;
     const OtherSideModel& Model() const { return model; }
+    /// The solved mix at the side's spot, when it has a table and the table has the spot.
+    std::optional<MoveMix> MixAt(const SeatView& view) const;
 
 private:
     void NoteOtherMove(const SeatView& view);
-    // The solved mix at the side's spot, when the table has it.
-    std::optional<MoveMix> MixAt(const SeatView& view) const;
 
     const BestDraw& draw;
     std::vector<double> valuesBeforeDraw;               // best keeps' values of hands dealt, ascending

@@ -84,9 +84,17 @@ play_language() {
     orca_settle
     orca_log "S: the state"
 
-    # The raise menu, heard as its amounts.
+    # The raise menu, heard as its amounts. A computer that opens may fold at once: then the next deal.
     local shown
-    shown=$(wait_for_button "$check" "$call")
+    for _ in $(seq 1 6); do
+        shown=$(wait_for_button "$check" "$call" "$deal")
+        grep -qw -- "$deal" <<<"$shown" || break
+        orca_keys Return
+        orca_wait "$cards_heading: $row" 30
+        orca_settle
+        orca_log "Enter: the next deal, as the computer folded"
+    done
+    grep -Eqw -- "$check|$call" <<<"$shown" || orca_fail "the computer folded six deals in a row"
     if grep -Eqw -- "$bet|$raise" <<<"$shown"; then
         orca_keys b
         orca_wait "$(text $((424 + offset))) 5" 20
