@@ -501,7 +501,7 @@ private:
 
     // The strong opponent's table of mixed strategies (Opponent.cpp), strong.mix: read whole at the first
     // deal that opponent plays, not at the start, and only once a run. Without a table that reads, the
-    // designed computer plays every deal of the run, after one message; the setting stays as chosen.
+    // classic computer plays every deal of the run, after one message; the setting stays as chosen.
     /// Reads the table at the first call, with the message when it does not read: whether there is one.
     bool ReadStrategyTable();
     /// The strong opponent and the adviser play by the table, when there is one.

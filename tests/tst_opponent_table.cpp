@@ -1,6 +1,6 @@
 // The strong opponent's table file, strong.mix, as the table reads it at the first deal of that opponent:
 // with a sound file the strong opponent plays; with none, or a damaged one, one message names the file in
-// the language of the settings, and the designed computer plays that deal and the next exactly as it plays
+// the language of the settings, and the classic computer plays that deal and the next exactly as it plays
 // when chosen, while the choice stays Strong.
 //
 // This program is built into a folder of its own without a table file beside it, so the table finds the
@@ -16,7 +16,7 @@
 namespace {
 const QString TableFile = QStringLiteral("strong.mix");
 
-// The computer holds a pair of queens, which the strong opponent keeps at the draw and the designed one,
+// The computer holds a pair of queens, which the strong opponent keeps at the draw and the classic one,
 // with the reals of these tests, breaks.
 const std::vector<int> PlayerCards = {Code(14, S), Code(14, H), Code(13, D), Code(8, C), Code(9, H)};
 const std::vector<int> ComputerCards = {Code(12, S), Code(12, C), Code(7, D), Code(4, H), Code(2, S)};
