@@ -199,16 +199,22 @@ class Classic final : public Strategy {
     }
 };
 
+// The strong opponent; or, with mixAlone, its solved mix alone, every move drawn from the table at its spot
+// whoever leads (the read decides only at a spot the table lacks). The draw is the strong opponent's.
 class Strong final : public Strategy {
 public:
-    Strong(const engine::BestDraw& draw, const engine::StrategyTable* table) : opponent(draw) {
+    Strong(const engine::BestDraw& draw, const engine::StrategyTable* table, bool mixAlone)
+        : opponent(draw), mixAlone(mixAlone) {
         opponent.UseTable(table);
     }
     void NewGame() override { opponent.NewGame(); }
     void BeginDeal(int, const engine::SeatView&) override { opponent.BeginDeal(); }
     BetAction Bet(const engine::SeatView& view, engine::Random& random) override {
         const auto start = std::chrono::steady_clock::now();
-        const BetAction move = opponent.Bet(view, random);
+        const std::optional<engine::MoveMix> mix = mixAlone ? opponent.MixAt(view) : std::nullopt;
+        const BetAction move = mix ? engine::MoveOfMix(*mix, random.NextReal(), view.Rules->LastRaise > 0,
+                                                       engine::MayRaise(*view.Rules, view.Me, view.Cycles))
+                                   : opponent.Bet(view, random);
         Note(start);
         return move;
     }
@@ -230,27 +236,7 @@ private:
         DecisionMicroseconds.push_back(std::chrono::duration<double, std::micro>(spent).count());
     }
     engine::StrongOpponent opponent;
-};
-
-// The strong opponent's solved mix alone, read or not: every move drawn from the table at its spot (the
-// read decides only at a spot the table lacks); the draw the strong opponent's.
-class MixAlone final : public Strategy {
-public:
-    MixAlone(const engine::BestDraw& draw, const engine::StrategyTable* table) : opponent(draw) {
-        opponent.UseTable(table);
-    }
-    void NewGame() override { opponent.NewGame(); }
-    void BeginDeal(int, const engine::SeatView&) override { opponent.BeginDeal(); }
-    BetAction Bet(const engine::SeatView& view, engine::Random& random) override {
-        const std::optional<engine::MoveMix> mix = opponent.MixAt(view);
-        return mix ? engine::MoveOfMix(*mix, random.NextReal(), view.Rules->LastRaise > 0,
-                                       engine::MayRaise(*view.Rules, view.Me, view.Cycles))
-                   : opponent.Bet(view, random);
-    }
-    unsigned Keep(const engine::SeatView& view, engine::Random&) override { return opponent.Keep(view); }
-
-private:
-    engine::StrongOpponent opponent;
+    bool mixAlone;
 };
 
 // Learns to beat the opponent it meets: for each situation (the round, its chance of the better hand in
@@ -722,10 +708,10 @@ std::unique_ptr<Strategy> MakeStrategy(const std::string& name, const engine::Be
         return std::make_unique<Classic>();
     }
     if (name == "strong") {
-        return std::make_unique<Strong>(draw, table);
+        return std::make_unique<Strong>(draw, table, false);
     }
     if (name == "mix" && table != nullptr) {
-        return std::make_unique<MixAlone>(draw, table);
+        return std::make_unique<Strong>(draw, table, true);
     }
     if (name == "exploit") {
         return std::make_unique<Exploiter>(draw, training);
